@@ -9,19 +9,27 @@ constexpr const char* kNibbleGroups[16] = {"0000", "0001", "0010", "0011", "0100
 
 // Digits are meant to be 0..15; a damaged file could hold more, and a table
 // must never be indexed with it.
-int Digit(const Cell& cell, int k) { return cell.digits[k] & 0xF; }
+int Digit(const Cell& cell, int k) {
+  return cell.digits[k] & 0xF;
+}
 
 }  // namespace
 
-void ClearCell(Cell& cell) { cell = Cell{}; }
+void ClearCell(Cell& cell) {
+  cell = Cell{};
+}
 
 void ClearMemory(Memory& memory) {
   for (Cell& cell : memory) ClearCell(cell);
 }
 
-void Load(MachineState& m, int cell) { m.registers.work = m.memory[cell - 1]; }
+void Load(MachineState& m, int cell) {
+  m.registers.work = m.memory[cell - 1];
+}
 
-void Store(MachineState& m, int cell) { m.memory[cell - 1] = m.registers.work; }
+void Store(MachineState& m, int cell) {
+  m.memory[cell - 1] = m.registers.work;
+}
 
 void Decode(Registers& r) {
   auto byte = [&](int k) { return Digit(r.work, 2 * k) * 16 + Digit(r.work, 2 * k + 1); };

@@ -23,13 +23,13 @@ struct Cell {
 using Memory = std::array<Cell, kCells>;  // cell n is memory[n - 1]
 
 struct Registers {
-  Cell work;        // every load, store and number conversion passes through it
-  int kop = 0;      // operation code of the current instruction, 0..255
-  int a1 = 1;       // cell numbers 1..64 designated by the address bytes
+  Cell work;    // every load, store and number conversion passes through it
+  int kop = 0;  // operation code of the current instruction, 0..255
+  int a1 = 1;   // cell numbers 1..64 designated by the address bytes
   int a2 = 1;
   int a3 = 1;
-  int pc = 0;       // 0-based index of the current instruction's cell
-  int w = 0;        // 1 when the last number written was greater than 0
+  int pc = 0;  // 0-based index of the current instruction's cell
+  int w = 0;   // 1 when the last number written was greater than 0
 };
 
 // The machine as the program stores hold it.
@@ -44,10 +44,14 @@ struct MachineState {
 inline constexpr char kHexDigits[] = "0123456789ABCDEF";
 
 // The cell designated by an address byte: its two low bits are ignored.
-constexpr int CellOfAddress(int byte) { return (byte & 0xFF) / 4 + 1; }
+constexpr int CellOfAddress(int byte) {
+  return (byte & 0xFF) / 4 + 1;
+}
 
 // Byte address of cell n, (n - 1) * 4.
-constexpr int AddressOfCell(int cell) { return (cell - 1) * 4; }
+constexpr int AddressOfCell(int cell) {
+  return (cell - 1) * 4;
+}
 
 void ClearCell(Cell& cell);
 void ClearMemory(Memory& memory);
@@ -63,11 +67,11 @@ void CellOfValue(int32_t value, Cell& cell);  // also makes the cell defined
 uint32_t WordOfCell(const Cell& cell);
 void CellOfWord(uint32_t word, Cell& cell);
 
-std::string AddressText(int cell, int radix);          // 11 characters
-std::string CellText(const Cell& cell, int radix);     // 37 characters
-std::string RegisterText(const Cell& cell);            // 12 characters
+std::string AddressText(int cell, int radix);       // 11 characters
+std::string CellText(const Cell& cell, int radix);  // 37 characters
+std::string RegisterText(const Cell& cell);         // 12 characters
 inline constexpr char kEmptyRegisterText[] = ".. .. .. .. ";
-std::string EmptyCellText(int radix);                  // the 35-character placeholder
+std::string EmptyCellText(int radix);  // the 35-character placeholder
 
 // Digits of a word typed as 32 bits (first bit most significant).
 std::array<uint16_t, 8> DigitsOfBits(const std::array<uint8_t, 32>& bits);

@@ -8,14 +8,18 @@
 
 namespace screen {
 
-constexpr bool IsLatinLetter(uint8_t c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+constexpr bool IsLatinLetter(uint8_t c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
 
 // А..Я, а..п (80..AF) and р..я (E0..EF); Ё and ё are not members.
 constexpr bool IsCyrillicLetter(uint8_t c) {
   return (c >= 0x80 && c <= 0xAF) || (c >= 0xE0 && c <= 0xEF);
 }
 
-constexpr bool IsDigit(uint8_t c) { return c >= '0' && c <= '9'; }
+constexpr bool IsDigit(uint8_t c) {
+  return c >= '0' && c <= '9';
+}
 
 // Tab, space and 25 punctuation characters; the double quote, the apostrophe,
 // "?", "[", "]", the backquote and "|" are left out.

@@ -1,0 +1,59 @@
+#include "platform/headless.h"
+
+#include <cstdlib>
+
+#include "platform/cp866.h"
+#include "platform/key_names.h"
+
+namespace platform {
+
+HeadlessDevice& HeadlessDevice::Press(std::string_view name, int times) {
+  auto key = KeyOfName(name);
+  if (!key) std::abort();  // a misspelt key name in a test
+  for (int i = 0; i < times; ++i) script_.push_back(*key);
+  return *this;
+}
+
+HeadlessDevice& HeadlessDevice::Type(std::string_view text) {
+  for (char c : Cp866(text)) script_.push_back(KeyEvent{static_cast<uint8_t>(c), 0});
+  return *this;
+}
+
+HeadlessDevice& HeadlessDevice::Key(KeyEvent key) {
+  script_.push_back(key);
+  return *this;
+}
+
+KeyEvent HeadlessDevice::WaitKey(const TextScreen&) {
+  emptyPolls_ = 0;
+  if (script_.empty()) throw ScriptEnded{};
+  KeyEvent key = script_.front();
+  script_.pop_front();
+  return key;
+}
+
+std::optional<KeyEvent> HeadlessDevice::PollKey(const TextScreen& screen) {
+  if (script_.empty()) {
+    if (pollLimit_ > 0 && ++emptyPolls_ >= pollLimit_) throw ScriptEnded{};
+    return std::nullopt;
+  }
+  return WaitKey(screen);
+}
+
+void HeadlessDevice::Exit(int code) {
+  throw ProgramEnded{code};
+}
+
+std::string TextAt(const TextScreen& screen, int x, int y, int length) {
+  std::string text;
+  for (int i = 0; i < length && x + i <= kScreenWidth; ++i) {
+    AppendUtf8(text, GlyphOf(screen.CharAt(x + i, y)));
+  }
+  return text;
+}
+
+std::string RowText(const TextScreen& screen, int row) {
+  return TextAt(screen, 1, row, kScreenWidth);
+}
+
+}  // namespace platform

@@ -1,0 +1,51 @@
+// The headless backend for tests: keys come from a script, the screen is read
+// back as rows of UTF-8 text and attributes, bells are counted. When the
+// script runs out, or the program ends, control returns to the test by the
+// exceptions below (the test harness catches them; the system's own logic
+// never throws).
+#pragma once
+
+#include <deque>
+#include <string>
+#include <string_view>
+
+#include "platform/device.h"
+
+namespace platform {
+
+struct ScriptEnded {};  // a key was wanted and the script had none left
+struct ProgramEnded {   // the program ended (Ctrl+C at a prompt, F10)
+  int code = 0;
+};
+
+class HeadlessDevice : public Device {
+ public:
+  // Key names as KeyOfName knows them ("F1", "Down", "Ctrl+Home", "Enter").
+  HeadlessDevice& Press(std::string_view name, int times = 1);
+  // Literal text (UTF-8), each character one key in code page 866.
+  HeadlessDevice& Type(std::string_view text);
+  HeadlessDevice& Key(KeyEvent key);
+
+  size_t KeysLeft() const { return script_.size(); }
+  int Bells() const { return bells_; }
+  // Polls answered "no key" in a row before the script counts as ended, so that
+  // a program that only polls (an endless automatic run) gives control back.
+  void SetPollLimit(long limit) { pollLimit_ = limit; }
+
+  KeyEvent WaitKey(const TextScreen& screen) override;
+  std::optional<KeyEvent> PollKey(const TextScreen& screen) override;
+  void Bell() override { ++bells_; }
+  [[noreturn]] void Exit(int code) override;
+
+ private:
+  std::deque<KeyEvent> script_;
+  int bells_ = 0;
+  long pollLimit_ = 10'000'000;
+  long emptyPolls_ = 0;
+};
+
+// The screen as text and colours, for comparing with expected rows.
+std::string RowText(const TextScreen& screen, int row);                  // 80 cells, UTF-8
+std::string TextAt(const TextScreen& screen, int x, int y, int length);  // UTF-8
+
+}  // namespace platform

@@ -1,0 +1,34 @@
+// The classic keyboard: one code per read; an extended key reads as 0 and then
+// its scan code.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/console.h"
+#include "platform/device.h"
+
+namespace platform {
+
+class Keyboard {
+ public:
+  Keyboard(Device& device, const Console& console) : device_(device), console_(console) {}
+
+  uint8_t ReadKey();   // blocks; shows the screen first
+  bool KeyPressed();   // a key is waiting (never blocks)
+  void DiscardKeys();  // drops every key already waiting
+
+ private:
+  Device& device_;
+  const Console& console_;
+  bool scanPending_ = false;
+  uint8_t pendingScan_ = 0;
+  std::optional<KeyEvent> polled_;
+};
+
+// Reads a line with echo at the console's cursor until Enter. Backspace takes
+// back the last character; extended keys are ignored; Ctrl+C ends the program.
+std::string ReadLine(Console& console, Keyboard& keyboard);
+
+}  // namespace platform

@@ -1,0 +1,61 @@
+// The colour scheme: 34 roles, every screen names its colours by role.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace screen {
+
+enum ColorRole {
+  HelpBack,
+  HelpText,
+  TitleBack,
+  TitleText,
+  RadixText,
+  MenuBack,
+  MenuSelBack,
+  MenuText,
+  MenuSelText,
+  KeysBack,
+  KeysKey,
+  KeysText,
+  DeskBack,
+  CaptionText,
+  PanelBack,
+  PanelSelBack,
+  PanelFrameText,
+  PanelText,
+  PromptBack,
+  PromptText,
+  BoxBack,
+  BoxText,
+  StatusBack,
+  StatusPosText,
+  StatusMsgText,
+  EditBack,
+  EditText,
+  EditLineText,
+  BusyBack,
+  BusyText,
+  MapBack,
+  MapSelBack,
+  MapSelText,
+  MapText,
+  kColorRoles
+};
+
+struct ColorScheme {
+  std::array<uint16_t, kColorRoles> values{};
+
+  // Only the low byte of a value is a colour.
+  int operator[](ColorRole role) const { return values[role] & 0xFF; }
+};
+
+ColorScheme DefaultColors();
+
+// The attribute of a text colour on a background, as the console forms it.
+constexpr uint8_t MakeAttr(int back, int text) {
+  return static_cast<uint8_t>(((back & 7) << 4) | (text & 0x0F) | (text > 15 ? 0x80 : 0));
+}
+
+}  // namespace screen

@@ -1,0 +1,113 @@
+#include "screen/menu.h"
+
+#include <algorithm>
+
+#include "platform/cp866.h"
+#include "screen/skeleton.h"
+
+namespace screen {
+namespace {
+
+constexpr int kLeft = 20;   // left frame column
+constexpr int kRight = 61;  // right frame column
+constexpr int kInner = 40;
+
+// "║", the text centred in 40 columns in the line colours, "║".
+void PaintLine(Ui& ui, int row, std::string_view text, bool selected) {
+  ui.Colors(MenuBack, MenuText);
+  ui.con.PokeChar(kLeft, row, 0xBA);
+  ui.con.PokeChar(kRight, row, 0xBA);
+  std::string line(text.size() >= kInner ? 0 : (kInner - text.size()) / 2, ' ');
+  line += text;
+  do line += ' ';
+  while (line.size() < kInner);
+  if (selected) ui.Colors(MenuSelBack, MenuSelText);
+  ui.con.WriteAt(kLeft + 1, row, line.substr(0, kInner));
+}
+
+void PaintRule(Ui& ui, int row, uint8_t left, uint8_t right) {
+  ui.Colors(MenuBack, MenuText);
+  ui.con.PokeChar(kLeft, row, left);
+  for (int x = kLeft + 1; x < kRight; ++x) ui.con.PokeChar(x, row, 0xCD);
+  ui.con.PokeChar(kRight, row, right);
+}
+
+void PaintShadow(Ui& ui, int top, int count) {
+  KeepAttr keep(ui.con);
+  ui.con.TextColor(0);
+  int bottom = top + count + 4;  // the bottom frame row
+  for (int x = 22; x <= 63; ++x) ui.con.PokeChar(x, bottom + 1, 0xDB);
+  for (int row = top + 1; row <= bottom; ++row) {
+    ui.con.PokeChar(62, row, 0xDB);
+    ui.con.PokeChar(63, row, 0xDB);
+  }
+}
+
+void DrawMenuScreen(Ui& ui, int top, std::string_view title, std::span<const std::string> items) {
+  ui.con.TextMode();
+  DrawTitleBar(ui);
+  DrawLegend(ui, {{3, "<ESC>", 8, " - Возврат"},
+                  {21, "<F1>", 25, " - Помощь"},
+                  {37, "<F10>", 42, " - Выход"}});
+  ui.con.SetWindow(1, 2, 80, 24);
+  ui.Back(DeskBack);
+  ui.con.ClrScr();
+  ui.FullScreen();
+  int count = static_cast<int>(items.size());
+  PaintRule(ui, top, 0xC9, 0xBB);
+  PaintLine(ui, top + 1, title, false);
+  PaintRule(ui, top + 2, 0xCC, 0xB9);
+  for (int i = 0; i < count; ++i) PaintLine(ui, top + 3 + i, items[i], false);
+  int lines = count < 10 ? count + 1 : count;
+  if (count < 10) PaintLine(ui, top + 3 + count, "", false);
+  PaintRule(ui, top + 3 + lines, 0xC8, 0xBC);
+  PaintShadow(ui, top, count);
+}
+
+}  // namespace
+
+MenuResult RunMenu(Ui& ui, bool noEscape, int& choice, std::string_view title,
+                   std::span<const std::string> items) {
+  int count = static_cast<int>(items.size());
+  choice = std::clamp(choice, 1, count);
+  int top = 9 - count / 2;
+  DrawMenuScreen(ui, top, title, items);
+  auto highlight = [&](bool selected) {
+    PaintLine(ui, top + 2 + choice, items[choice - 1], selected);
+    ui.con.GotoXY(kLeft, top + 2 + choice);
+  };
+  highlight(true);
+  for (;;) {
+    uint8_t code = ui.keys.ReadKey();
+    if (code == 0) code = ui.keys.ReadKey();
+    switch (code) {
+      case 80:
+      case 53:
+      case 77:  // Down, "5", Right (and "P", "M")
+        highlight(false);
+        choice = choice % count + 1;
+        highlight(true);
+        break;
+      case 56:
+      case 72:
+      case 75:  // "8", Up, Left (and "H", "K")
+        highlight(false);
+        choice = choice == 1 ? count : choice - 1;
+        highlight(true);
+        break;
+      case 27:
+        if (!noEscape) return MenuResult::Back;
+        break;
+      case 13:
+        return MenuResult::Chosen;
+      case 59:  // F1 (and ";")
+        return MenuResult::Help;
+      case 68:  // F10 (and "D")
+        return MenuResult::Quit;
+      default:
+        break;
+    }
+  }
+}
+
+}  // namespace screen
