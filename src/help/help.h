@@ -1,0 +1,15 @@
+// The help pages: one topic for each place F1 is pressed. Each call shows its
+// topic and returns on ESC; the caller redraws its own screen afterwards.
+#pragma once
+
+#include "screen/ui.h"
+
+namespace help {
+
+void HelpForLanguage(screen::Ui& ui, int mainChoice);  // main menu: 1 ЯМК, 2 Автокод, 3 Pascal
+void HelpForOption(screen::Ui& ui, int optionChoice);  // options menu item 1..3
+void HelpMachineEditor(screen::Ui& ui);                // machine-code editor
+void HelpSourceEditor(screen::Ui& ui, int kind);       // source editor: 1 Автокод, 2 Pascal
+void HelpExecution(screen::Ui& ui);                    // run control
+
+}  // namespace help
