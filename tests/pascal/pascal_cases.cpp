@@ -1,5 +1,6 @@
 #include "pascal_cases.h"
 
+#include "pascal/errors.h"
 #include "pascal/pascal.h"
 #include "pascal/statements.h"
 #include "pascal/translation.h"
@@ -106,6 +107,28 @@ std::string ItemsOf(const std::vector<std::string>& lines) {
     if (item.kind == pascal::kLabelItem && !jumpTarget) items += ':';
   }
   return items;
+}
+
+void PrintTo(const ErrorCase& c, std::ostream* os) {
+  for (const std::string& line : c.pascal) *os << "\n  " << line;
+}
+
+std::string ErrorCaseName(const ::testing::TestParamInfo<ErrorCase>& info) {
+  return info.param.name;
+}
+
+TEST_P(ErrorCases, AreReportedAndMarked) {
+  const ErrorCase& c = GetParam();
+  const Outcome outcome = Translate(c.pascal);
+  EXPECT_EQ(outcome.message, pascal::ErrorText(c.code)) << "expected error " << c.code;
+  EXPECT_EQ(outcome.line, c.line);
+  EXPECT_EQ(outcome.column, c.column);
+  std::vector<std::string> expected = c.pascal;
+  expected.resize(std::max<size_t>(expected.size(), c.line));
+  expected[c.line - 1] = c.marked;
+  EXPECT_EQ(LinesOf(outcome.pascal), expected) << "only the faulty line gets the mark";
+  EXPECT_EQ(LinesOf(outcome.autocode), std::vector<std::string>{"old line"})
+      << "the Автокод text is left as it was";
 }
 
 }  // namespace pascal_test

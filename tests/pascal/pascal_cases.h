@@ -2,6 +2,8 @@
 // into Автокод or into an error, and the intermediate code in a readable form.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -31,5 +33,29 @@ std::string CompactLines(const srcedit::SourceText& autocode);
 // "const N", "num 10", operators, "NEG", ":=", "IFGO $L1", "GO $L2", labels as "$L1:",
 // "READ ( … )" and "WRITE ( … )".
 std::string ItemsOf(const std::vector<std::string>& lines);
+
+// A one-line text that translates, and its lines as CompactLines gives them.
+struct AcceptedCase {
+  std::string text;
+  std::string lines;
+};
+
+// A text that fails: the error's number, where it is reported, and the line
+// as it reads with the "?" inserted.
+struct ErrorCase {
+  const char* name;
+  std::vector<std::string> pascal;
+  int code;
+  int line;
+  int column;
+  std::string marked;
+};
+
+void PrintTo(const ErrorCase& c, std::ostream* os);
+
+// Instantiated by each test file with its own table of cases.
+class ErrorCases : public ::testing::TestWithParam<ErrorCase> {};
+
+std::string ErrorCaseName(const ::testing::TestParamInfo<ErrorCase>& info);
 
 }  // namespace pascal_test
