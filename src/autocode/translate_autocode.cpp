@@ -42,18 +42,28 @@ Failure EnterLabel(std::string_view lineText, int i, int k, bool pascalMode, Tab
   return {};
 }
 
-// Pass 1: numbers the commands (the lines of non-zero length) and collects
-// the labels.
-Failure CollectLabels(const srcedit::SourceText& text, bool pascalMode,
-                      machine::MachineState& machine, Tables& tables) {
+// Calls step(line text, i, k) for each line i of non-zero length, the
+// command k, until a step fails; `commands` receives the commands counted.
+template <typename Step>
+Failure ForEachCommand(const srcedit::SourceText& text, int& commands, Step step) {
   Failure failure;
-  int k = 0;
+  commands = 0;
   for (int i = 1; i <= LineCount(text) && failure.error == Error::kNone; ++i) {
     std::string_view line = LineText(text, i);
     if (line.empty()) continue;
-    ++k;
-    failure = EnterLabel(line, i, k, pascalMode, tables);
+    ++commands;
+    failure = step(line, i, commands);
   }
+  return failure;
+}
+
+// Pass 1: numbers the commands and collects the labels.
+Failure CollectLabels(const srcedit::SourceText& text, bool pascalMode,
+                      machine::MachineState& machine, Tables& tables) {
+  int k = 0;
+  Failure failure = ForEachCommand(text, k, [&](std::string_view line, int i, int command) {
+    return EnterLabel(line, i, command, pascalMode, tables);
+  });
   machine.programLength = k;
   machine.nextFreeCell = k + 1;
   return failure;
@@ -98,15 +108,10 @@ Failure AssembleLine(std::string_view lineText, int i, int k, bool pascalMode, T
 // constants their cells after the program.
 Failure AssembleCommands(const srcedit::SourceText& text, bool pascalMode,
                          machine::MachineState& machine, Tables& tables) {
-  Failure failure;
   int k = 0;
-  for (int i = 1; i <= LineCount(text) && failure.error == Error::kNone; ++i) {
-    std::string_view line = LineText(text, i);
-    if (line.empty()) continue;
-    ++k;
-    failure = AssembleLine(line, i, k, pascalMode, tables, machine);
-  }
-  return failure;
+  return ForEachCommand(text, k, [&](std::string_view line, int i, int command) {
+    return AssembleLine(line, i, command, pascalMode, tables, machine);
+  });
 }
 
 }  // namespace

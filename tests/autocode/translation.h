@@ -2,6 +2,7 @@
 // compare: a cell's word as four bytes, and the messages in UTF-8.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -48,7 +49,7 @@ inline Translation Translate(const std::vector<std::string>& lines, bool pascalM
 
 inline std::string ProgramText(const Translation& t) {
   std::string all;
-  for (int i = 1; i <= t.text.count; ++i) all += "\n  " + platform::Utf8(t.text.Line(i));
+  for (int i = 1; i <= std::clamp(t.text.count, 0, srcedit::kMaxLines); ++i) all += "\n  " + platform::Utf8(t.text.Line(i));
   return all;
 }
 
