@@ -49,7 +49,8 @@ inline Translation Translate(const std::vector<std::string>& lines, bool pascalM
 
 inline std::string ProgramText(const Translation& t) {
   std::string all;
-  for (int i = 1; i <= std::clamp(t.text.count, 0, srcedit::kMaxLines); ++i) all += "\n  " + platform::Utf8(t.text.Line(i));
+  for (int i = 1; i <= std::clamp(t.text.count, 0, srcedit::kMaxLines); ++i)
+    all += "\n  " + platform::Utf8(t.text.Line(i));
   return all;
 }
 
