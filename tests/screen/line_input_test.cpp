@@ -21,8 +21,8 @@ struct FieldRun {
 };
 
 // Runs a field of 10 columns (3..12 of row 8) on `initial` with the keys the script adds.
-FieldRun RunField(const std::string& initial, const std::function<void(platform::HeadlessDevice&)>& keys,
-                  int x2 = 12) {
+FieldRun RunField(const std::string& initial,
+                  const std::function<void(platform::HeadlessDevice&)>& keys, int x2 = 12) {
   Rig rig;
   keys(rig.device);
   FieldRun run;
@@ -61,11 +61,12 @@ TEST(LineInput, EditingKeys) {
   for (const Case& c : std::vector<Case>{
            {[](auto& d) { d.Press("Right").Press("Del").Press("Enter"); }, "acd"},
            {[](auto& d) { d.Press("End").Press("Backspace", 2).Press("Enter"); }, "ab"},
-           {[](auto& d) { d.Press("Backspace").Press("Enter"); }, "abcd"},  // at p = 1
+           {[](auto& d) { d.Press("Backspace").Press("Enter"); }, "abcd"},         // at p = 1
            {[](auto& d) { d.Press("End").Press("Del").Press("Enter"); }, "abcd"},  // behind the end
            {[](auto& d) { d.Press("End").Press("Home").Type("x").Press("Enter"); }, "xabcd"},
            {[](auto& d) { d.Press("Right", 9).Type("x").Press("Enter"); }, "abcdx"},
-           {[](auto& d) { d.Press("Left").Press("Up").Press("F1").Type("q").Press("Enter"); }, "qabcd"},
+           {[](auto& d) { d.Press("Left").Press("Up").Press("F1").Type("q").Press("Enter"); },
+            "qabcd"},
        }) {
     EXPECT_EQ(RunField("abcd", c.keys).text, c.text);
   }

@@ -17,7 +17,8 @@ screen::ColorScheme Read(std::string_view contents) {
 
 std::string Numbered(int count, std::string_view lineEnd = "\r\n") {
   std::string text;
-  for (int n = 1; n <= count; ++n) text += std::to_string(n % 16) + " role " + std::to_string(n) + std::string(lineEnd);
+  for (int n = 1; n <= count; ++n)
+    text += std::to_string(n % 16) + " role " + std::to_string(n) + std::string(lineEnd);
   return text;
 }
 
@@ -35,7 +36,9 @@ TEST(ColorFile, TextLinesSignsAndBlanksAreSkipped) {
 
 TEST(ColorFile, LineConventions) {
   // A lone LF is an ordinary character: "1\n2\n" is one line carrying 1.
-  auto lf = Read("1\n2\n3\r\n4\r5\x1A" "6\r\n");
+  auto lf = Read(
+      "1\n2\n3\r\n4\r5\x1A"
+      "6\r\n");
   EXPECT_EQ(lf.values[0], 1);
   EXPECT_EQ(lf.values[1], 4);
   EXPECT_EQ(lf.values[2], 5);
@@ -72,7 +75,8 @@ TEST(ColorFile, ShortAndBinaryFiles) {
 
 TEST(ColorFile, LoadColorsReadsConfigInTheCurrentFolder) {
   auto previous = std::filesystem::current_path();
-  auto folder = std::filesystem::temp_directory_path() / ("rudoro-colors-" + std::to_string(getpid()));
+  auto folder =
+      std::filesystem::temp_directory_path() / ("rudoro-colors-" + std::to_string(getpid()));
   std::filesystem::create_directories(folder);
   std::filesystem::current_path(folder);
   EXPECT_EQ(LoadColors().values, screen::DefaultColors().values);  // missing
