@@ -1,41 +1,39 @@
 #include "autocode/errors.h"
 
+#include "platform/cp866.h"
+
 namespace autocode {
 
-// The texts are held as code page 866 bytes; each comment shows the text.
+using platform::Cp866;
+
 std::string MessageOf(Error error) {
   switch (error) {
     case Error::kNone:
       return "";
-    case Error::kSyntax:  // Синтаксическая ошибка
-      return "\x91\xA8\xAD\xE2\xA0\xAA\xE1\xA8\xE7\xA5\xE1\xAA\xA0\xEF \xAE\xE8\xA8\xA1\xAA\xA0";
-    case Error::kConstant:  // Ошибка в записи константы
-      return "\x8E\xE8\xA8\xA1\xAA\xA0 \xA2 \xA7\xA0\xAF\xA8\xE1\xA8 "
-             "\xAA\xAE\xAD\xE1\xE2\xA0\xAD\xE2\xEB";
-    case Error::kOperationCode:  // Ошибка в коде операции
-      return "\x8E\xE8\xA8\xA1\xAA\xA0 \xA2 \xAA\xAE\xA4\xA5 \xAE\xAF\xA5\xE0\xA0\xE6\xA8\xA8";
-    case Error::kLabel:  // Неверная метка
-      return "\x8D\xA5\xA2\xA5\xE0\xAD\xA0\xEF \xAC\xA5\xE2\xAA\xA0";
-    case Error::kRepeatedLabel:  // Повторная метка
-      return "\x8F\xAE\xA2\xE2\xAE\xE0\xAD\xA0\xEF \xAC\xA5\xE2\xAA\xA0";
-    case Error::kSeparator:  // Неверный разделитель
-      return "\x8D\xA5\xA2\xA5\xE0\xAD\xEB\xA9 \xE0\xA0\xA7\xA4\xA5\xAB\xA8\xE2\xA5\xAB\xEC";
-    case Error::kOperand:  // Ошибка в записи операнда
-      return "\x8E\xE8\xA8\xA1\xAA\xA0 \xA2 \xA7\xA0\xAF\xA8\xE1\xA8 "
-             "\xAE\xAF\xA5\xE0\xA0\xAD\xA4\xA0";
-    case Error::kLineEnd:  // Неверный конец строки
-      return "\x8D\xA5\xA2\xA5\xE0\xAD\xEB\xA9 \xAA\xAE\xAD\xA5\xE6 \xE1\xE2\xE0\xAE\xAA\xA8";
-    case Error::kVariableTableFull:  // Переполнение таблицы переменных
-      return "\x8F\xA5\xE0\xA5\xAF\xAE\xAB\xAD\xA5\xAD\xA8\xA5 \xE2\xA0\xA1\xAB\xA8\xE6\xEB "
-             "\xAF\xA5\xE0\xA5\xAC\xA5\xAD\xAD\xEB\xE5";
-    case Error::kConstantTableFull:  // Переполнение таблицы констант
-      return "\x8F\xA5\xE0\xA5\xAF\xAE\xAB\xAD\xA5\xAD\xA8\xA5 \xE2\xA0\xA1\xAB\xA8\xE6\xEB "
-             "\xAA\xAE\xAD\xE1\xE2\xA0\xAD\xE2";
-    case Error::kLabelTableFull:  // Переполнение таблицы меток
-      return "\x8F\xA5\xE0\xA5\xAF\xAE\xAB\xAD\xA5\xAD\xA8\xA5 \xE2\xA0\xA1\xAB\xA8\xE6\xEB "
-             "\xAC\xA5\xE2\xAE\xAA";
-    case Error::kMemoryFull:  // Переполнение памяти
-      return "\x8F\xA5\xE0\xA5\xAF\xAE\xAB\xAD\xA5\xAD\xA8\xA5 \xAF\xA0\xAC\xEF\xE2\xA8";
+    case Error::kSyntax:
+      return Cp866("Синтаксическая ошибка");
+    case Error::kConstant:
+      return Cp866("Ошибка в записи константы");
+    case Error::kOperationCode:
+      return Cp866("Ошибка в коде операции");
+    case Error::kLabel:
+      return Cp866("Неверная метка");
+    case Error::kRepeatedLabel:
+      return Cp866("Повторная метка");
+    case Error::kSeparator:
+      return Cp866("Неверный разделитель");
+    case Error::kOperand:
+      return Cp866("Ошибка в записи операнда");
+    case Error::kLineEnd:
+      return Cp866("Неверный конец строки");
+    case Error::kVariableTableFull:
+      return Cp866("Переполнение таблицы переменных");
+    case Error::kConstantTableFull:
+      return Cp866("Переполнение таблицы констант");
+    case Error::kLabelTableFull:
+      return Cp866("Переполнение таблицы меток");
+    case Error::kMemoryFull:
+      return Cp866("Переполнение памяти");
   }
   return "";
 }
