@@ -44,11 +44,7 @@ TEST(Declarations, AcceptedForms) {
       {"PROGRAM P;CONST N=1;VAR X,Y:INTEGER;BEGIN X:=N END.", "MOV <1>,X / STOP"},
       {"var Sum: integer; begin SUM := sum + sUm end.", "ADD SUM,SUM,SUM / STOP"},
   };
-  for (const AcceptedCase& c : cases) {
-    const Outcome outcome = Translate({c.text});
-    EXPECT_EQ(outcome.message, "") << c.text;
-    EXPECT_EQ(CompactLines(outcome.autocode), c.lines) << c.text;
-  }
+  for (const AcceptedCase& c : cases) EXPECT_TRUE(TranslatesTo({c.text}, c.lines));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -47,18 +47,14 @@ TEST(Expressions, PostfixItemsAndLines) {
   };
   for (const ExpressionCase& c : cases) {
     EXPECT_EQ(ItemsOf(WithXabc(c.statement)), c.items) << c.statement;
-    if (c.lines.empty()) continue;
-    const Outcome outcome = Translate(WithXabc(c.statement));
-    EXPECT_EQ(outcome.message, "") << c.statement;
-    EXPECT_EQ(CompactLines(outcome.autocode), c.lines + " / STOP") << c.statement;
+    EXPECT_TRUE(TranslatesTo(WithXabc(c.statement), c.lines + " / STOP"));
   }
 }
 
 TEST(Expressions, ReachAcrossLines) {
-  const Outcome outcome =
-      Translate({"var x, a: integer; begin x :=", "  a {first", "note} *", "", "  (a + 1) end."});
-  EXPECT_EQ(outcome.message, "");
-  EXPECT_EQ(CompactLines(outcome.autocode), "ADD A,<1>,$wr3 / MUL A,$wr3,X / STOP");
+  EXPECT_TRUE(
+      TranslatesTo({"var x, a: integer; begin x :=", "  a {first", "note} *", "", "  (a + 1) end."},
+                   "ADD A,<1>,$wr3 / MUL A,$wr3,X / STOP"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -117,29 +113,24 @@ TEST(Conditions, EachRelationBecomesSubtractionsAndJumps) {
       {"><", "SUB $wr3,$wr4,$wr5 / IFGO $L1 / SUB $wr4,$wr3,$wr5 / IFGO $L1 / GO $L2"},
   };
   for (const ConditionCase& c : cases) {
-    const Outcome outcome =
-        Translate({"var a, b: integer; begin if a " + c.relation + " b then a := 0; end."});
-    EXPECT_EQ(outcome.message, "") << c.relation;
-    EXPECT_EQ(CompactLines(outcome.autocode),
-              "MOV A,$wr3 / MOV B,$wr4 / " + c.lines + " / $L1: MOV <0>,A / $L2: STOP")
-        << c.relation;
+    EXPECT_TRUE(
+        TranslatesTo({"var a, b: integer; begin if a " + c.relation + " b then a := 0; end."},
+                     "MOV A,$wr3 / MOV B,$wr4 / " + c.lines + " / $L1: MOV <0>,A / $L2: STOP"));
   }
 }
 
-TEST(Conditions, OnExpressionsAssignThemWithoutMov) {
-  const Outcome outcome = Translate({"var a, b: integer; begin if a + b > 0 then a := 0; end."});
-  EXPECT_EQ(outcome.message, "");
-  EXPECT_EQ(CompactLines(outcome.autocode),
-            "ADD A,B,$wr3 / MOV <0>,$wr4 / SUB $wr3,$wr4,$wr5 / IFGO $L1 / GO $L2 / "
-            "$L1: MOV <0>,A / $L2: STOP");
-}
-
-TEST(Conditions, RelationsMayTouchTheirOperands) {
-  const Outcome outcome = Translate({"var a, b: integer; begin if a<>-b then a:=0; end."});
-  EXPECT_EQ(outcome.message, "");
-  EXPECT_EQ(CompactLines(outcome.autocode),
-            "MOV A,$wr3 / SUB <0>,B,$wr4 / SUB $wr3,$wr4,$wr5 / IFGO $L1 / "
-            "SUB $wr4,$wr3,$wr5 / IFGO $L1 / GO $L2 / $L1: MOV <0>,A / $L2: STOP");
+TEST(Conditions, OnExpressions) {
+  const AcceptedCase cases[] = {
+      // The expressions are assigned without MOV.
+      {"var a, b: integer; begin if a + b > 0 then a := 0; end.",
+       "ADD A,B,$wr3 / MOV <0>,$wr4 / SUB $wr3,$wr4,$wr5 / IFGO $L1 / GO $L2 / "
+       "$L1: MOV <0>,A / $L2: STOP"},
+      // A relation may touch its operands, and a sign may follow it.
+      {"var a, b: integer; begin if a<>-b then a:=0; end.",
+       "MOV A,$wr3 / SUB <0>,B,$wr4 / SUB $wr3,$wr4,$wr5 / IFGO $L1 / "
+       "SUB $wr4,$wr3,$wr5 / IFGO $L1 / GO $L2 / $L1: MOV <0>,A / $L2: STOP"},
+  };
+  for (const AcceptedCase& c : cases) EXPECT_TRUE(TranslatesTo({c.text}, c.lines));
 }
 
 }  // namespace

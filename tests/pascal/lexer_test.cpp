@@ -17,26 +17,19 @@ TEST(Lexer, BlanksCommentsAndLineEnds) {
       {"var x: integer; begin x := 2147483647 end.", "MOV <2147483647>,X / STOP"},
       {"begin end % whatever follows the sign is not read", "STOP"},
   };
-  for (const AcceptedCase& c : cases) {
-    const Outcome outcome = Translate({c.text, "."});
-    EXPECT_EQ(outcome.message, "") << c.text;
-    EXPECT_EQ(CompactLines(outcome.autocode), c.lines) << c.text;
-  }
+  for (const AcceptedCase& c : cases) EXPECT_TRUE(TranslatesTo({c.text, "."}, c.lines));
 }
 
 TEST(Lexer, CommentsSpanLinesAndPercentEndsALineInsideThem) {
-  const Outcome outcome = Translate({"var x: integer; { a note % with } its end in a later line",
-                                     "", "still }", "begin x := 1 end."});
-  EXPECT_EQ(outcome.message, "");
-  EXPECT_EQ(CompactLines(outcome.autocode), "MOV <1>,X / STOP");
+  EXPECT_TRUE(TranslatesTo({"var x: integer; { a note % with } its end in a later line", "",
+                            "still }", "begin x := 1 end."},
+                           "MOV <1>,X / STOP"));
 }
 
 TEST(Lexer, ALineOfTheFullLengthIsReadToItsLastCharacter) {
   const std::string line = "begin" + std::string(246, ' ') + "end.";
   ASSERT_EQ(line.size(), 255u);
-  const Outcome outcome = Translate({line});
-  EXPECT_EQ(outcome.message, "");
-  EXPECT_EQ(CompactLines(outcome.autocode), "STOP");
+  EXPECT_TRUE(TranslatesTo({line}, "STOP"));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -89,6 +89,18 @@ std::string CompactLines(const srcedit::SourceText& autocode) {
   return text;
 }
 
+::testing::AssertionResult TranslatesTo(const std::vector<std::string>& lines,
+                                        const std::string& compactLines) {
+  const Outcome outcome = Translate(lines);
+  const std::string actual = CompactLines(outcome.autocode);
+  if (outcome.message.empty() && actual == compactLines) return ::testing::AssertionSuccess();
+  ::testing::AssertionResult failure = ::testing::AssertionFailure();
+  for (const std::string& line : lines) failure << "\n  " << line;
+  if (!outcome.message.empty())
+    return failure << "\nfails at line " << outcome.line << ", column " << outcome.column;
+  return failure << "\ngives    " << actual << "\nexpected " << compactLines;
+}
+
 std::string ItemsOf(const std::vector<std::string>& lines) {
   const srcedit::SourceText text = TextOf(lines);
   pascal::Translation t;

@@ -29,6 +29,10 @@ std::string Compact(const std::string& autocodeLine);
 // The compact lines joined by " / ".
 std::string CompactLines(const srcedit::SourceText& autocode);
 
+// Success, and the lines as CompactLines gives them ("STOP" last).
+::testing::AssertionResult TranslatesTo(const std::vector<std::string>& lines,
+                                        const std::string& compactLines);
+
 // The intermediate code of pass 1 as "X A B C * + :=": variables by name,
 // "const N", "num 10", operators, "NEG", ":=", "IFGO $L1", "GO $L2", labels as "$L1:",
 // "READ ( … )" and "WRITE ( … )".

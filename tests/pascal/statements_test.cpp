@@ -42,17 +42,11 @@ TEST(Statements, AcceptedShapes) {
        "$L1: NOP / $L3: MOV B,$wr4 / MOV <0>,$wr5 / SUB $wr4,$wr5,$wr6 / IFGO $L4 / GO $L5 / "
        "$L4: SUB B,<1>,B / GO $L3 / $L5: NOP / $L2: MOV <1>,X / STOP"},
   };
-  for (const AcceptedCase& c : cases) {
-    const Outcome outcome = Translate({vars + c.text});
-    EXPECT_EQ(outcome.message, "") << c.text;
-    EXPECT_EQ(CompactLines(outcome.autocode), c.lines) << c.text;
-  }
+  for (const AcceptedCase& c : cases) EXPECT_TRUE(TranslatesTo({vars + c.text}, c.lines));
 }
 
 TEST(Statements, FullStopMayFollowOnALaterLine) {
-  const Outcome outcome = Translate({"begin", "end", "  {the end}", "", "  ."});
-  EXPECT_EQ(outcome.message, "");
-  EXPECT_EQ(CompactLines(outcome.autocode), "STOP");
+  EXPECT_TRUE(TranslatesTo({"begin", "end", "  {the end}", "", "  ."}, "STOP"));
 }
 
 std::vector<std::string> InBlock(const std::string& statement) {
