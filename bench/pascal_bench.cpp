@@ -84,26 +84,40 @@ srcedit::SourceText ProgramThatFitsMemory() {
   return TextOf(lines);
 }
 
-void TranslateLargestProgram(benchmark::State& state) {
-  const srcedit::SourceText source = LargestProgram();
-  srcedit::SourceText pascalText = source;
+// The program stores and out-parameters of one translation.
+struct Stores {
+  srcedit::SourceText pascalText;
   srcedit::SourceText autocodeText;
+  machine::MachineState machine;
+  autocode::Tables tables;
   std::string message;
   int line = 0;
   int column = 0;
-  for (auto _ : state) {
+
+  void TranslatePascal() {
     pascal::TranslatePascal(pascalText, autocodeText, message, line, column);
-    benchmark::DoNotOptimize(autocodeText);
   }
-  if (!message.empty()) {
+  void TranslateAutocode() {
+    autocode::TranslateAutocode(autocodeText, true, machine, tables, message, line, column);
+  }
+};
+
+void TranslateLargestProgram(benchmark::State& state) {
+  Stores stores;
+  stores.pascalText = LargestProgram();
+  for (auto _ : state) {
+    stores.TranslatePascal();
+    benchmark::DoNotOptimize(stores.autocodeText);
+  }
+  if (!stores.message.empty()) {
     state.SkipWithError("the program did not translate");
     return;
   }
   pascal::Translation t;
-  pascal::StartTranslation(t, source);
+  pascal::StartTranslation(t, stores.pascalText);
   pascal::ParseProgram(t);
-  state.counters["pascalLines"] = source.count;
-  state.counters["autocodeLines"] = autocodeText.count;
+  state.counters["pascalLines"] = stores.pascalText.count;
+  state.counters["autocodeLines"] = stores.autocodeText.count;
   state.counters["variablesOfPass1"] = t.tables.variables.count;
   state.counters["constants"] = t.tables.constants.count;
   state.counters["numbers"] = t.tables.numbers.count;
@@ -113,25 +127,19 @@ void TranslateLargestProgram(benchmark::State& state) {
 BENCHMARK(TranslateLargestProgram)->Unit(benchmark::kMicrosecond);
 
 void TranslatePascalToMemory(benchmark::State& state) {
-  srcedit::SourceText pascalText = ProgramThatFitsMemory();
-  srcedit::SourceText autocodeText;
-  machine::MachineState machine;
-  autocode::Tables tables;
-  std::string message;
-  int line = 0;
-  int column = 0;
+  Stores stores;
+  stores.pascalText = ProgramThatFitsMemory();
   for (auto _ : state) {
-    pascal::TranslatePascal(pascalText, autocodeText, message, line, column);
-    if (message.empty())
-      autocode::TranslateAutocode(autocodeText, true, machine, tables, message, line, column);
-    benchmark::DoNotOptimize(machine.memory);
+    stores.TranslatePascal();
+    if (stores.message.empty()) stores.TranslateAutocode();
+    benchmark::DoNotOptimize(stores.machine.memory);
   }
-  if (!message.empty()) {
+  if (!stores.message.empty()) {
     state.SkipWithError("the program did not translate");
     return;
   }
-  state.counters["autocodeLines"] = autocodeText.count;
-  state.counters["cellsUsed"] = machine.nextFreeCell - 1;
+  state.counters["autocodeLines"] = stores.autocodeText.count;
+  state.counters["cellsUsed"] = stores.machine.nextFreeCell - 1;
 }
 BENCHMARK(TranslatePascalToMemory)->Unit(benchmark::kMicrosecond);
 
