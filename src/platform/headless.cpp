@@ -1,5 +1,6 @@
 #include "platform/headless.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/cp866.h"
@@ -24,10 +25,21 @@ HeadlessDevice& HeadlessDevice::Key(KeyEvent key) {
   return *this;
 }
 
+HeadlessDevice& HeadlessDevice::Pause() {
+  script_.push_back(std::nullopt);
+  return *this;
+}
+
+size_t HeadlessDevice::KeysLeft() const {
+  return std::count_if(script_.begin(), script_.end(),
+                       [](const std::optional<KeyEvent>& key) { return key.has_value(); });
+}
+
 KeyEvent HeadlessDevice::WaitKey(const TextScreen&) {
   emptyPolls_ = 0;
+  while (!script_.empty() && !script_.front()) script_.pop_front();
   if (script_.empty()) throw ScriptEnded{};
-  KeyEvent key = script_.front();
+  KeyEvent key = *script_.front();
   script_.pop_front();
   return key;
 }
@@ -35,6 +47,10 @@ KeyEvent HeadlessDevice::WaitKey(const TextScreen&) {
 std::optional<KeyEvent> HeadlessDevice::PollKey(const TextScreen& screen) {
   if (script_.empty()) {
     if (pollLimit_ > 0 && ++emptyPolls_ >= pollLimit_) throw ScriptEnded{};
+    return std::nullopt;
+  }
+  if (!script_.front()) {
+    script_.pop_front();
     return std::nullopt;
   }
   return WaitKey(screen);

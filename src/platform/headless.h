@@ -6,6 +6,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,8 +26,12 @@ class HeadlessDevice : public Device {
   // Literal text (UTF-8), each character one key in code page 866.
   HeadlessDevice& Type(std::string_view text);
   HeadlessDevice& Key(KeyEvent key);
+  // A moment at which no key is waiting: a poll there finds none, a read goes
+  // on to the next key. Keys scripted after it survive a screen that discards
+  // the keys typed ahead (the user pressed them once the screen was waiting).
+  HeadlessDevice& Pause();
 
-  size_t KeysLeft() const { return script_.size(); }
+  size_t KeysLeft() const;  // pauses not counted
   int Bells() const { return bells_; }
   // Polls answered "no key" in a row before the script counts as ended, so that
   // a program that only polls (an endless automatic run) gives control back.
@@ -38,7 +43,7 @@ class HeadlessDevice : public Device {
   [[noreturn]] void Exit(int code) override;
 
  private:
-  std::deque<KeyEvent> script_;
+  std::deque<std::optional<KeyEvent>> script_;  // nullopt: a pause
   int bells_ = 0;
   long pollLimit_ = 10'000'000;
   long emptyPolls_ = 0;
