@@ -1,6 +1,5 @@
 #include "platform/headless.h"
 
-#include <algorithm>
 #include <cstdlib>
 
 #include "platform/cp866.h"
@@ -11,35 +10,25 @@ namespace platform {
 HeadlessDevice& HeadlessDevice::Press(std::string_view name, int times) {
   auto key = KeyOfName(name);
   if (!key) std::abort();  // a misspelt key name in a test
-  for (int i = 0; i < times; ++i) script_.push_back(*key);
+  for (int i = 0; i < times; ++i) script_.push_back({*key, typingAhead_});
   return *this;
 }
 
 HeadlessDevice& HeadlessDevice::Type(std::string_view text) {
-  for (char c : Cp866(text)) script_.push_back(KeyEvent{static_cast<uint8_t>(c), 0});
+  for (char c : Cp866(text))
+    script_.push_back({KeyEvent{static_cast<uint8_t>(c), 0}, typingAhead_});
   return *this;
 }
 
 HeadlessDevice& HeadlessDevice::Key(KeyEvent key) {
-  script_.push_back(key);
+  script_.push_back({key, typingAhead_});
   return *this;
-}
-
-HeadlessDevice& HeadlessDevice::Pause() {
-  script_.push_back(std::nullopt);
-  return *this;
-}
-
-size_t HeadlessDevice::KeysLeft() const {
-  return std::count_if(script_.begin(), script_.end(),
-                       [](const std::optional<KeyEvent>& key) { return key.has_value(); });
 }
 
 KeyEvent HeadlessDevice::WaitKey(const TextScreen&) {
   emptyPolls_ = 0;
-  while (!script_.empty() && !script_.front()) script_.pop_front();
   if (script_.empty()) throw ScriptEnded{};
-  KeyEvent key = *script_.front();
+  KeyEvent key = script_.front().key;
   script_.pop_front();
   return key;
 }
@@ -49,11 +38,11 @@ std::optional<KeyEvent> HeadlessDevice::PollKey(const TextScreen& screen) {
     if (pollLimit_ > 0 && ++emptyPolls_ >= pollLimit_) throw ScriptEnded{};
     return std::nullopt;
   }
-  if (!script_.front()) {
-    script_.pop_front();
-    return std::nullopt;
-  }
   return WaitKey(screen);
+}
+
+void HeadlessDevice::DiscardWaiting() {
+  while (!script_.empty() && script_.front().typedAhead) script_.pop_front();
 }
 
 void HeadlessDevice::Exit(int code) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "help/help.h"
 #include "rig.h"
 
 namespace help_rig {
@@ -16,15 +17,23 @@ using testing_rig::End;
 // Opens a help topic on the rig's ui.
 using Opener = void (*)(screen::Ui&);
 
+// Every place that opens help, with the choice it hands over.
+inline constexpr Opener kJmk = [](screen::Ui& ui) { help::HelpForLanguage(ui, 1); };
+inline constexpr Opener kAutocode = [](screen::Ui& ui) { help::HelpForLanguage(ui, 2); };
+inline constexpr Opener kPascal = [](screen::Ui& ui) { help::HelpForLanguage(ui, 3); };
+inline constexpr Opener kEditOption = [](screen::Ui& ui) { help::HelpForOption(ui, 1); };
+inline constexpr Opener kLoadOption = [](screen::Ui& ui) { help::HelpForOption(ui, 2); };
+inline constexpr Opener kSaveOption = [](screen::Ui& ui) { help::HelpForOption(ui, 3); };
+inline constexpr Opener kMachineEditor = [](screen::Ui& ui) { help::HelpMachineEditor(ui); };
+inline constexpr Opener kAutocodeEditor = [](screen::Ui& ui) { help::HelpSourceEditor(ui, 1); };
+inline constexpr Opener kPascalEditor = [](screen::Ui& ui) { help::HelpSourceEditor(ui, 2); };
+inline constexpr Opener kExecution = [](screen::Ui& ui) { help::HelpExecution(ui); };
+
 struct HelpRig : testing_rig::Rig {
-  // Keys the user presses once the page waits for them (after it has
-  // discarded whatever was typed ahead). Names as KeyOfName knows them;
-  // a name of one character is that character typed.
+  // Keys the user presses while the page waits. Names as KeyOfName knows
+  // them; a name of one character is that character typed.
   HelpRig& Keys(std::initializer_list<std::string_view> names) {
-    for (std::string_view name : names) {
-      device.Pause();
-      name.size() == 1 ? device.Type(name) : device.Press(name);
-    }
+    for (std::string_view name : names) name.size() == 1 ? device.Type(name) : device.Press(name);
     return *this;
   }
   HelpRig& PageDowns(int count) {

@@ -14,37 +14,7 @@ namespace {
 
 using help_rig::HelpRig;
 using help_rig::Opener;
-
-void Jmk(screen::Ui& ui) {
-  HelpForLanguage(ui, 1);
-}
-void Autocode(screen::Ui& ui) {
-  HelpForLanguage(ui, 2);
-}
-void Pascal(screen::Ui& ui) {
-  HelpForLanguage(ui, 3);
-}
-void EditOption(screen::Ui& ui) {
-  HelpForOption(ui, 1);
-}
-void LoadOption(screen::Ui& ui) {
-  HelpForOption(ui, 2);
-}
-void SaveOption(screen::Ui& ui) {
-  HelpForOption(ui, 3);
-}
-void MachineEditor(screen::Ui& ui) {
-  HelpMachineEditor(ui);
-}
-void AutocodeEditor(screen::Ui& ui) {
-  HelpSourceEditor(ui, 1);
-}
-void PascalEditor(screen::Ui& ui) {
-  HelpSourceEditor(ui, 2);
-}
-void Execution(screen::Ui& ui) {
-  HelpExecution(ui);
-}
+using namespace help_rig;  // the openers
 
 // The text rows (1..22) of one page.
 std::vector<std::string> PageRows(Opener open, int page) {
@@ -81,48 +51,48 @@ struct Quote {
 };
 
 const Quote kQuotes[] = {
-    {Jmk, 1, "Программирование на ЯМК"},
-    {Jmk, 2, "Система машинных команд компьютера \"Торбис\""},
-    {Jmk, 3, "00   FC    -    A3 ."},
-    {Jmk, 3, "00   A1    -    FC ."},
-    {Jmk, 3, "Всякая программа всегда начинается с ячейки 00."},
-    {Autocode, 1, "Программирование на Автокоде"},
-    {Autocode, 1, "[<метка>:]  <мнемокод>  <1-ый операнд>, <2-ой операнд>, <результат>"},
-    {Autocode, 3, "INPUT  <имя переменной>"},
-    {Autocode, 3, "OUTPUT <имя переменной>"},
-    {Pascal, 1, "Сводные синтаксические диаграммы языка Паскаль"},
-    {Pascal, 1, "1) Программа"},
-    {Pascal, 2, "2) Описания"},
-    {Pascal, 4, "3) Выражения"},
-    {Pascal, 6, "4) Операторы"},
-    {Pascal, 9, "5) Имена и константы"},
-    {Pascal, 11, "Ограничения :"},
-    {Pascal, 11, "Длина идентификатора <= 6 символов."},
-    {Pascal, 11, "-2147483647 <= Целое число <= 2147483647."},
-    {EditOption, 1, "Редактирование и исполнение"},
-    {LoadOption, 1, "Ввод программы из файла"},
-    {SaveOption, 1, "Сохранение программы в файле"},
-    {MachineEditor, 1, "Редактирование и исполнение"},
-    {MachineEditor, 1, "\"Ввод\""},
-    {MachineEditor, 1, "\"Просмотр\" (клавиша F3)"},
-    {MachineEditor, 2, "\"Очистка\" (клавиша F4)"},
-    {MachineEditor, 3, "Система машинных команд компьютера \"Торбис\""},
-    {MachineEditor, 4, "00   FC    -    A3 ."},
-    {MachineEditor, 4, "00   A1    -    FC ."},
-    {MachineEditor, 4, "Всякая программа всегда начинается с ячейки 00."},
-    {AutocodeEditor, 1, "Редактирование"},
-    {AutocodeEditor, 2, "\"Трансляция\" (клавиша F2)"},
-    {AutocodeEditor, 3, "\"Просмотр\" (клавиша F3)"},
-    {AutocodeEditor, 4, "INPUT  <имя переменной>"},
-    {AutocodeEditor, 4, "OUTPUT <имя переменной>"},
-    {PascalEditor, 1, "Редактирование"},
-    {PascalEditor, 2, "\"Трансляция\" (клавиша F2)"},
-    {PascalEditor, 3, "\"Просмотр\" (клавиша F3)"},
-    {Execution, 1, "Исполнение"},
-    {Execution, 1, "\"Автоматическое исполнение\""},
-    {Execution, 1, "\"Пошаговое исполнение\""},
-    {Execution, 3, "00   FC    -    A3 ."},
-    {Execution, 3, "00   A1    -    FC ."},
+    {kJmk, 1, "Программирование на ЯМК"},
+    {kJmk, 2, "Система машинных команд компьютера \"Торбис\""},
+    {kJmk, 3, "00   FC    -    A3 ."},
+    {kJmk, 3, "00   A1    -    FC ."},
+    {kJmk, 3, "Всякая программа всегда начинается с ячейки 00."},
+    {kAutocode, 1, "Программирование на Автокоде"},
+    {kAutocode, 1, "[<метка>:]  <мнемокод>  <1-ый операнд>, <2-ой операнд>, <результат>"},
+    {kAutocode, 3, "INPUT  <имя переменной>"},
+    {kAutocode, 3, "OUTPUT <имя переменной>"},
+    {kPascal, 1, "Сводные синтаксические диаграммы языка Паскаль"},
+    {kPascal, 1, "1) Программа"},
+    {kPascal, 2, "2) Описания"},
+    {kPascal, 4, "3) Выражения"},
+    {kPascal, 6, "4) Операторы"},
+    {kPascal, 9, "5) Имена и константы"},
+    {kPascal, 11, "Ограничения :"},
+    {kPascal, 11, "Длина идентификатора <= 6 символов."},
+    {kPascal, 11, "-2147483647 <= Целое число <= 2147483647."},
+    {kEditOption, 1, "Редактирование и исполнение"},
+    {kLoadOption, 1, "Ввод программы из файла"},
+    {kSaveOption, 1, "Сохранение программы в файле"},
+    {kMachineEditor, 1, "Редактирование и исполнение"},
+    {kMachineEditor, 1, "\"Ввод\""},
+    {kMachineEditor, 1, "\"Просмотр\" (клавиша F3)"},
+    {kMachineEditor, 2, "\"Очистка\" (клавиша F4)"},
+    {kMachineEditor, 3, "Система машинных команд компьютера \"Торбис\""},
+    {kMachineEditor, 4, "00   FC    -    A3 ."},
+    {kMachineEditor, 4, "00   A1    -    FC ."},
+    {kMachineEditor, 4, "Всякая программа всегда начинается с ячейки 00."},
+    {kAutocodeEditor, 1, "Редактирование"},
+    {kAutocodeEditor, 2, "\"Трансляция\" (клавиша F2)"},
+    {kAutocodeEditor, 3, "\"Просмотр\" (клавиша F3)"},
+    {kAutocodeEditor, 4, "INPUT  <имя переменной>"},
+    {kAutocodeEditor, 4, "OUTPUT <имя переменной>"},
+    {kPascalEditor, 1, "Редактирование"},
+    {kPascalEditor, 2, "\"Трансляция\" (клавиша F2)"},
+    {kPascalEditor, 3, "\"Просмотр\" (клавиша F3)"},
+    {kExecution, 1, "Исполнение"},
+    {kExecution, 1, "\"Автоматическое исполнение\""},
+    {kExecution, 1, "\"Пошаговое исполнение\""},
+    {kExecution, 3, "00   FC    -    A3 ."},
+    {kExecution, 3, "00   A1    -    FC ."},
 };
 
 TEST(HelpQuotes, EveryQuotedTextStandsOnItsPage) {
@@ -137,18 +107,18 @@ TEST(HelpQuotes, NumberedListsAreIndentedByFiveBlanks) {
       "1. Синтаксическая ошибка",  "2. Ошибка в записи адреса",   "3. Ошибка в записи константы",
       "4. Ошибка в коде операции", "5. Неверная метка",           "6. Двойная метка",
       "7. Неверный разделитель",   "8. Ошибка в записи операнда", "9. Неверный конец строки"};
-  for (Opener editor : {AutocodeEditor, PascalEditor}) {
+  for (Opener editor : {kAutocodeEditor, kPascalEditor}) {
     std::vector<std::string> rows = PageRows(editor, 2);
     for (const char* error : kTranslationErrors) {
       EXPECT_TRUE(ShowsLine(rows, std::string("     ") + error)) << error;
     }
   }
   const Quote kRunErrors[] = {
-      {Execution, 1, "1. Неопределенная команда"},
-      {Execution, 1, "2. Неопределен операнд по адресу"},
-      {Execution, 2, "3. Неверный код операции;"},
-      {Execution, 2, "4. Переполнение при сложении/вычитании/умножении"},
-      {Execution, 2, "5. Деление на нуль"},
+      {kExecution, 1, "1. Неопределенная команда"},
+      {kExecution, 1, "2. Неопределен операнд по адресу"},
+      {kExecution, 2, "3. Неверный код операции;"},
+      {kExecution, 2, "4. Переполнение при сложении/вычитании/умножении"},
+      {kExecution, 2, "5. Деление на нуль"},
   };
   for (const Quote& error : kRunErrors) {
     std::vector<std::string> rows = PageRows(error.open, error.page);
@@ -217,7 +187,7 @@ const CommandEntry kCommandTable[] = {
 };
 
 TEST(HelpQuotes, CommandTableIsBoxedWithEveryEntry) {
-  for (auto [open, page] : {Place{Jmk, 2}, Place{MachineEditor, 3}}) {
+  for (auto [open, page] : {Place{kJmk, 2}, Place{kMachineEditor, 3}}) {
     std::vector<std::string> rows = PageRows(open, page);
     EXPECT_TRUE(Shows(rows, "┌─────┬")) << page;
     EXPECT_TRUE(Shows(rows, "└─────┴")) << page;
@@ -238,7 +208,7 @@ TEST(HelpQuotes, AutocodeCommandsTableNamesEveryMnemonic) {
   const std::pair<const char*, const char*> kMnemonics[] = {
       {"00", "MOV"}, {"01", "ADD"},  {"02", "SUB"}, {"03", "MUL"},  {"04", "DIV"},
       {"05", "MOD"}, {"0A", "IFGO"}, {"0B", "GO"},  {"77", "STOP"}, {"FF", "NOP"}};
-  for (auto [open, page] : {Place{Autocode, 2}, Place{AutocodeEditor, 4}}) {
+  for (auto [open, page] : {Place{kAutocode, 2}, Place{kAutocodeEditor, 4}}) {
     std::vector<std::string> rows = PageRows(open, page);
     for (auto [code, mnemonic] : kMnemonics) {
       auto entry = Entry(rows, code);
@@ -250,14 +220,14 @@ TEST(HelpQuotes, AutocodeCommandsTableNamesEveryMnemonic) {
 
 TEST(HelpQuotes, PascalDiagramsAreDrawnWithBoxCharacters) {
   for (int page = 1; page <= 10; ++page) {
-    std::vector<std::string> rows = PageRows(Pascal, page);
+    std::vector<std::string> rows = PageRows(kPascal, page);
     EXPECT_TRUE(Shows(rows, "───")) << page;
     EXPECT_TRUE(Shows(rows, "►")) << page;
   }
 }
 
 TEST(HelpQuotes, RegistersOfTheExecutionPage) {
-  std::vector<std::string> rows = PageRows(Execution, 2);
+  std::vector<std::string> rows = PageRows(kExecution, 2);
   for (const char* name : {"РК   -", "РОН1 -", "РОН2 -", "РР   -", "w    -"}) {
     EXPECT_TRUE(Shows(rows, name)) << name;
   }
@@ -271,8 +241,8 @@ TEST(HelpQuotes, ArrowKeysAreWrittenAsTheirCodes) {
     std::set<uint8_t> arrows;
   };
   for (const Case& c :
-       {Case{MachineEditor, {0x18, 0x19, 0x1A, 0x1B}},
-        Case{AutocodeEditor, {0x18, 0x19, 0x1A, 0x1B}}, Case{LoadOption, {0x18, 0x19}}}) {
+       {Case{kMachineEditor, {0x18, 0x19, 0x1A, 0x1B}},
+        Case{kAutocodeEditor, {0x18, 0x19, 0x1A, 0x1B}}, Case{kLoadOption, {0x18, 0x19}}}) {
     HelpRig rig;
     rig.Open(c.open);
     std::set<uint8_t> shown;

@@ -24,18 +24,16 @@ struct TopicCase {
 };
 
 const TopicCase kTopics[] = {
-    {"ЯМК", [](screen::Ui& ui) { HelpForLanguage(ui, 1); }, {22, 22, 15}},
-    {"Автокод", [](screen::Ui& ui) { HelpForLanguage(ui, 2); }, {22, 21, 6}},
-    {"Паскаль",
-     [](screen::Ui& ui) { HelpForLanguage(ui, 3); },
-     {20, 22, 22, 22, 22, 22, 22, 22, 21, 19, 8}},
-    {"опция 1", [](screen::Ui& ui) { HelpForOption(ui, 1); }, {8}},
-    {"опция 2", [](screen::Ui& ui) { HelpForOption(ui, 2); }, {17}},
-    {"опция 3", [](screen::Ui& ui) { HelpForOption(ui, 3); }, {17}},
-    {"редактор ЯМК", [](screen::Ui& ui) { HelpMachineEditor(ui); }, {22, 11, 22, 15}},
-    {"редактор Автокода", [](screen::Ui& ui) { HelpSourceEditor(ui, 1); }, {21, 21, 12, 21}},
-    {"редактор Паскаля", [](screen::Ui& ui) { HelpSourceEditor(ui, 2); }, {21, 21, 12}},
-    {"исполнение", [](screen::Ui& ui) { HelpExecution(ui); }, {22, 18, 19}},
+    {"ЯМК", help_rig::kJmk, {22, 22, 15}},
+    {"Автокод", help_rig::kAutocode, {22, 21, 6}},
+    {"Паскаль", help_rig::kPascal, {20, 22, 22, 22, 22, 22, 22, 22, 21, 19, 8}},
+    {"опция 1", help_rig::kEditOption, {8}},
+    {"опция 2", help_rig::kLoadOption, {17}},
+    {"опция 3", help_rig::kSaveOption, {17}},
+    {"редактор ЯМК", help_rig::kMachineEditor, {22, 11, 22, 15}},
+    {"редактор Автокода", help_rig::kAutocodeEditor, {21, 21, 12, 21}},
+    {"редактор Паскаля", help_rig::kPascalEditor, {21, 21, 12}},
+    {"исполнение", help_rig::kExecution, {22, 18, 19}},
 };
 
 int Pages(const TopicCase& topic) {

@@ -106,7 +106,7 @@ TEST(HelpViewer, KeysEachKindAccepts) {
 
 TEST(HelpViewer, KeysTypedAheadAreDiscarded) {
   HelpRig rig;
-  rig.device.Press("PgDn").Press("Esc");  // typed before the page waits
+  rig.device.TypeAhead().Press("PgDn").Press("Esc").EndTypeAhead();
   rig.Keys({"PgDn"});
   std::optional<HelpMove> move;
   EXPECT_EQ(rig.Run([&] { move = HelpKeys(rig.ui, PageLegend::Middle); }), End::Returned);
@@ -115,7 +115,7 @@ TEST(HelpViewer, KeysTypedAheadAreDiscarded) {
 
 TEST(HelpViewer, IgnoredKeysDoNotStopTheWait) {
   HelpRig rig;
-  rig.device.Pause().Type("IQ").Press("Down").Press("PgUp").Press("PgDn");
+  rig.device.Type("IQ").Press("Down").Press("PgUp").Press("PgDn");
   std::optional<HelpMove> move;
   rig.Run([&] { move = HelpKeys(rig.ui, PageLegend::First); });
   EXPECT_EQ(move, HelpMove::Next);
