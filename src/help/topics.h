@@ -12,7 +12,9 @@ Topic EditOptionTopic();        // options menu, item 1
 Topic LoadOptionTopic();        // options menu, item 2
 Topic SaveOptionTopic();        // options menu, item 3
 Topic MachineEditorTopic();     // machine-code editor
-Topic SourceEditorTopic(int kind);  // source editor: 1 Автокод, 2 Pascal; no pages for another kind
-Topic ExecutionTopic();             // run control
+// Source editor: kind 1 Автокод (four pages), 2 Pascal (the first three);
+// no pages for another kind.
+Topic SourceEditorTopic(int kind);
+Topic ExecutionTopic();  // run control
 
 }  // namespace help
