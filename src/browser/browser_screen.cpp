@@ -9,8 +9,6 @@
 namespace browser {
 namespace {
 
-using screen::ColorRole;
-
 constexpr int kLeft = 16, kRight = 63;  // the columns of the path line, list box and drive line
 constexpr int kPathRow = 3, kBoxTop = 5, kBoxBottom = 20, kDriveRow = 22;
 constexpr int kFirstListRow = 8;
@@ -21,9 +19,10 @@ constexpr int kLightCyan = 11, kYellow = 14;
 // Box columns of the three vertical rules.
 constexpr int kRules[] = {16, 28, 39};
 
-void ClearLine(screen::Ui& ui, int row) {
+// Columns 16..63 of the row cleared in MenuBack with the text colour given.
+void ClearLine(screen::Ui& ui, int row, screen::ColorRole text) {
   ui.FullScreen();
-  ui.Back(screen::MenuBack);
+  ui.Colors(screen::MenuBack, text);
   ui.con.WriteAt(kLeft, row, std::string(kRight - kLeft + 1, ' '));
 }
 
@@ -85,9 +84,9 @@ void DrawBrowserFrame(screen::Ui& ui) {
   ui.Back(screen::DeskBack);
   ui.con.ClrScr();
   DrawTitle(ui);
-  ClearLine(ui, kPathRow);
+  ClearLine(ui, kPathRow, screen::MenuSelText);
   DrawListBox(ui);
-  ClearLine(ui, kDriveRow);
+  ClearLine(ui, kDriveRow, screen::MenuText);
   screen::DrawLegend(ui, {{3, "<ESC>", 8, " - Возврат в меню"},
                           {27, "<Tab>", 32, " - Смена диска "},
                           {48, "<Enter>", 55, " - Выбор файла или диска"}});
@@ -95,10 +94,9 @@ void DrawBrowserFrame(screen::Ui& ui) {
 
 void DrawPathLine(screen::Ui& ui, const std::string& text) {
   screen::KeepAttr keep(ui.con);
-  ClearLine(ui, kPathRow);
+  ClearLine(ui, kPathRow, screen::MenuSelText);
   constexpr size_t kRoom = kRight - 18 + 1;
   std::string shown = text.size() <= kRoom ? text : "..." + text.substr(text.size() - kRoom + 3);
-  ui.Text(screen::MenuSelText);
   ui.con.WriteAt(18, kPathRow, shown);
 }
 
@@ -128,8 +126,7 @@ void PlaceListCursor(screen::Ui& ui, const ListPage& page) {
 
 void DrawDriveLine(screen::Ui& ui, const Drives& drives, int current, int cursor) {
   screen::KeepAttr keep(ui.con);
-  ClearLine(ui, kDriveRow);
-  ui.Text(screen::MenuText);
+  ClearLine(ui, kDriveRow, screen::MenuText);
   ui.con.WriteAt(18, kDriveRow, platform::Cp866("Диски:"));
   auto letter = [&](int drive) {
     ui.con.WriteAt(26 + 6 * (drive - 1), kDriveRow, std::string(" ") + DriveLetter(drive) + ": ");

@@ -18,9 +18,9 @@ enum class DriveState {
 
 struct Drives {
   std::array<std::string, platform::kMaxDrives> roots{};  // drive i is roots[i - 1]
-  std::array<DriveState, platform::kMaxDrives> states{
-      DriveState::Absent, DriveState::Absent, DriveState::Absent,
-      DriveState::Absent, DriveState::Absent, DriveState::Absent};
+  std::array<DriveState, platform::kMaxDrives> states{DriveState::Absent, DriveState::Absent,
+                                                      DriveState::Absent, DriveState::Absent,
+                                                      DriveState::Absent, DriveState::Absent};
   int last = 1;  // the highest drive that is not absent
 };
 

@@ -2,6 +2,7 @@
 // screen tests: script keys, run a screen, read rows and attributes back.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,8 +17,19 @@ namespace testing_rig {
 
 enum class End { Returned, ScriptEnded, ProgramEnded };
 
-struct Rig {
-  platform::HeadlessDevice device;
+// A headless device whose scripted keys are typed only as the program waits
+// for a key: a box that first discards the keys already waiting does not eat
+// the rest of the script.
+class TypedWhenWaited : public platform::HeadlessDevice {
+ public:
+  std::optional<platform::KeyEvent> PollKey(const platform::TextScreen&) override {
+    return std::nullopt;
+  }
+};
+
+template <class Device>
+struct BasicRig {
+  Device device;
   platform::Console con{device};
   platform::Keyboard keys{device, con};
   screen::ColorScheme colors = screen::DefaultColors();
@@ -50,6 +62,10 @@ struct Rig {
     return screen::MakeAttr(colors[back], colors[text]);
   }
 };
+
+using Rig = BasicRig<platform::HeadlessDevice>;
+// For screens that pass through message boxes and questions.
+using WaitingRig = BasicRig<TypedWhenWaited>;
 
 // A UTF-8 literal padded with blanks to a width, for comparing whole rows.
 inline std::string Padded(std::string_view utf8, size_t width = 80) {
