@@ -2,7 +2,6 @@
 // screen tests: script keys, run a screen, read rows and attributes back.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,19 +16,8 @@ namespace testing_rig {
 
 enum class End { Returned, ScriptEnded, ProgramEnded };
 
-// A headless device whose scripted keys are typed only as the program waits
-// for a key: a box that first discards the keys already waiting does not eat
-// the rest of the script.
-class TypedWhenWaited : public platform::HeadlessDevice {
- public:
-  std::optional<platform::KeyEvent> PollKey(const platform::TextScreen&) override {
-    return std::nullopt;
-  }
-};
-
-template <class Device>
-struct BasicRig {
-  Device device;
+struct Rig {
+  platform::HeadlessDevice device;
   platform::Console con{device};
   platform::Keyboard keys{device, con};
   screen::ColorScheme colors = screen::DefaultColors();
@@ -62,10 +50,6 @@ struct BasicRig {
     return screen::MakeAttr(colors[back], colors[text]);
   }
 };
-
-using Rig = BasicRig<platform::HeadlessDevice>;
-// For screens that pass through message boxes and questions.
-using WaitingRig = BasicRig<TypedWhenWaited>;
 
 // A UTF-8 literal padded with blanks to a width, for comparing whole rows.
 inline std::string Padded(std::string_view utf8, size_t width = 80) {
