@@ -44,8 +44,8 @@ void LoadText(const std::vector<std::string>& lines, srcedit::SourceText& text) 
 
 }  // namespace
 
-void LoadProgram(screen::Ui& ui, const ProgramStores& stores, std::string& fileName,
-                 platform::HostFiles& files) {
+void LoadProgram(screen::Ui& ui, ProgramStores& stores, platform::HostFiles& files) {
+  std::string& fileName = stores.fileName;
   bool chosen = browser::BrowseFile(ui, fileName, files);
   if (!chosen && !IsFileMask(fileName)) return;  // ESC never reloads the last file
   std::vector<std::string> lines;
@@ -56,10 +56,10 @@ void LoadProgram(screen::Ui& ui, const ProgramStores& stores, std::string& fileN
     return;
   }
   DecodeProgramLines(lines);
-  if (stores.mainChoice == 1) {
+  if (stores.mainChoice == Yamk) {
     LoadCells(ui, lines, stores.machine);
   } else {
-    LoadText(lines, stores.mainChoice == 2 ? stores.autocodeText : stores.pascalText);
+    LoadText(lines, stores.mainChoice == Autocode ? stores.autocodeText : stores.pascalText);
   }
   ui.FullScreen();
 }

@@ -19,8 +19,8 @@ std::vector<std::string> TextLines(const srcedit::SourceText& text) {
 }
 
 std::vector<std::string> StoreLines(const ProgramStores& stores) {
-  if (stores.mainChoice == 1) return JmkLines(stores.machine);
-  return TextLines(stores.mainChoice == 2 ? stores.autocodeText : stores.pascalText);
+  if (stores.mainChoice == Yamk) return JmkLines(stores.machine);
+  return TextLines(stores.mainChoice == Autocode ? stores.autocodeText : stores.pascalText);
 }
 
 // The name dialog; leaves the colours of its input field set.
@@ -65,8 +65,8 @@ bool ConfirmOverwrite(screen::Ui& ui, const std::string& fileName) {
 
 }  // namespace
 
-void SaveProgram(screen::Ui& ui, const ProgramStores& stores, std::string& fileName,
-                 platform::HostFiles& files) {
+void SaveProgram(screen::Ui& ui, ProgramStores& stores, platform::HostFiles& files) {
+  std::string& fileName = stores.fileName;
   const std::vector<std::string> lines = StoreLines(stores);
   for (;;) {
     DrawNameDialog(ui);

@@ -34,7 +34,7 @@ class LockedFiles : public TreeFiles {
 
 // work/ holds SRC/, PROG.PAS and A.TXT; drive A is the tree's root, B an
 // empty directory, C a directory that is not there.
-struct BrowseRig : testing_rig::WaitingRig {
+struct BrowseRig : testing_rig::Rig {
   TempTree tree;
   LockedFiles files{{tree.Root(), tree.Path("empty"), tree.Path("missing")}, tree.Path("work")};
   std::string fileName = "*.pas";

@@ -26,21 +26,24 @@ class UnreadableFiles : public TreeFiles {
 // The tree's root is drive A and the current directory, so a file alone in it
 // is the browser's first entry.
 template <class Files = TreeFiles>
-struct FilesRig : testing_rig::WaitingRig {
+struct FilesRig : testing_rig::Rig {
   testing_rig::TempTree tree;
   Files files{{tree.Root()}, tree.Root()};
-  machine::MachineState machine;
-  srcedit::SourceText autocode, pascal;
-  std::string fileName;
+  ProgramStores stores;
+  machine::MachineState& machine = stores.machine;
+  srcedit::SourceText& autocode = stores.autocodeText;
+  srcedit::SourceText& pascal = stores.pascalText;
+  std::string& fileName = stores.fileName;
 
-  ProgramStores Stores(int choice) { return {choice, machine, autocode, pascal}; }
   End Save(int choice) {
-    return Run([&] { SaveProgram(ui, Stores(choice), fileName, files); });
+    stores.mainChoice = choice;
+    return Run([&] { SaveProgram(ui, stores, files); });
   }
   // Picks the first entry of the browser.
   End Load(int choice) {
+    stores.mainChoice = choice;
     device.Press("Enter");
-    return Run([&] { LoadProgram(ui, Stores(choice), fileName, files); });
+    return Run([&] { LoadProgram(ui, stores, files); });
   }
   End SaveAs(int choice, std::string_view name) {
     device.Type(name).Press("Enter");
@@ -192,8 +195,7 @@ TEST(ProgramFiles, NotFound) {
   FilesRig<> mask;  // ESC in the browser leaves the mask
   mask.fileName = "*.jmk";
   mask.device.Press("Esc");
-  EXPECT_EQ(mask.Run([&] { LoadProgram(mask.ui, mask.Stores(1), mask.fileName, mask.files); }),
-            End::ScriptEnded);
+  EXPECT_EQ(mask.Run([&] { LoadProgram(mask.ui, mask.stores, mask.files); }), End::ScriptEnded);
   EXPECT_EQ(mask.Text(28, 16, 22), "Файл  *.jmk  не найден");
 
   FilesRig<UnreadableFiles> unreadable;
@@ -212,7 +214,10 @@ TEST(ProgramFiles, EscapeInTheBrowserNeverReloadsTheLastFile) {
   rig.fileName = rig.tree.Path("P.PAS");  // what the last load left
   rig.pascal.Line(1) = "EDITED";
   rig.device.Press("Esc");
-  EXPECT_EQ(rig.Run([&] { LoadProgram(rig.ui, rig.Stores(3), rig.fileName, rig.files); }),
+  EXPECT_EQ(rig.Run([&] {
+    rig.stores.mainChoice = Pascal;
+    LoadProgram(rig.ui, rig.stores, rig.files);
+  }),
             End::Returned);
   EXPECT_EQ(rig.pascal.Line(1), "EDITED");
   EXPECT_EQ(rig.device.Bells(), 0);
