@@ -314,6 +314,19 @@ TEST(ProgramFiles, NamesWithBlanksAndCyrillicLetters) {
   EXPECT_EQ(rig.tree.Read("моя программа.pas"), "END.\r\n");
 }
 
+TEST(ProgramFiles, APathOfAnyLengthIsSavedWhereItNames) {
+  FilesRig<> rig;
+  std::string dirs =
+      std::string(100, 'a') + "/" + std::string(100, 'b') + "/" + std::string(100, 'c');
+  rig.tree.Dir(dirs);
+  rig.fileName = rig.tree.Path(dirs + "/P.PAS");
+  ASSERT_GT(rig.fileName.size(), 300u);
+  rig.pascal.Line(1) = "X";
+  rig.device.Press("Enter");  // the offered name as it is
+  EXPECT_EQ(rig.Save(Pascal), End::Returned);
+  EXPECT_EQ(rig.tree.Read(dirs + "/P.PAS"), "X\r\n");
+}
+
 TEST(ProgramFiles, BinaryGarbageGivesTheMessagesAndAtMost64Cells) {
   std::string garbage;
   for (int i = 0; i < 200000; ++i) garbage += static_cast<char>((i * 7919 + i / 3) % 256);
