@@ -37,7 +37,10 @@ class Browser {
     return code == 0 ? ui_.keys.ReadKey() : code;
   }
 
-  bool AtDriveRoot(const std::string& path) const { return path == drives_.roots[drive_ - 1]; }
+  // The current drive is the one whose root is the longest beginning of the path.
+  bool AtDriveRoot(const std::string& path) const {
+    return path == drives_.roots[DriveOfPath(drives_, path) - 1];
+  }
 
   const DirEntry* CurrentEntry() const {
     return page_.current > 0 ? &entries_[page_.current - 1] : nullptr;
@@ -110,6 +113,7 @@ class Browser {
     std::vector<DirEntry> fresh;
     if (!ReadListing(files_, path, AtDriveRoot(path), fresh)) return false;
     path_ = path;
+    drive_ = DriveOfPath(drives_, path_);
     entries_ = std::move(fresh);
     files_.SetCurrentDirectory(path_);
     ShowListing();
@@ -141,10 +145,7 @@ class Browser {
     DriveState& state = drives_.states[drive - 1];
     if (state == DriveState::Absent) return false;
     state = ProbeDrive(files_, drives_.roots[drive - 1]);
-    int previous = drive_;
-    drive_ = drive;
     if (state != DriveState::NotReady && GoTo(drives_.roots[drive - 1])) return true;
-    drive_ = previous;
     state = DriveState::NotReady;
     screen::MessageBox(ui_, Cp866("Диск  ") + DriveLetter(drive) + Cp866(":  не активен"));
     return false;

@@ -150,6 +150,16 @@ TEST(BrowseFile, EntersADirectoryAndGoesUpToTheDriveRoot) {
   EXPECT_EQ(up.Text(17, 9, 14), " work         ");
 }
 
+TEST(BrowseFile, EnteringTheRootOfAnotherDriveMakesItCurrent) {
+  BrowseRig rig;
+  rig.files = LockedFiles({rig.tree.Root(), rig.tree.Path("work/SRC")}, rig.tree.Path("work"));
+  rig.device.Press("Down").Press("Enter");
+  rig.Browse();
+  EXPECT_EQ(rig.PathLine(), Line(rig.tree.Path("work/SRC/"), 46));  // no ".." at a drive root
+  EXPECT_EQ(rig.Fore(33, 22), 14);
+  EXPECT_EQ(rig.Fore(27, 22), rig.colors[screen::MenuText]);
+}
+
 TEST(BrowseFile, EscapeGivesBackTheFileName) {
   for (const char* way : {"list", "drive panel"}) {
     BrowseRig rig;
