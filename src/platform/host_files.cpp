@@ -18,6 +18,7 @@ namespace {
 constexpr char kCr = '\r';
 constexpr char kLf = '\n';
 constexpr char kEndOfFile = 0x1A;
+constexpr char kLineEnds[] = {kCr, kLf, '\0'};
 constexpr size_t kChunk = 64 * 1024;
 
 // Cuts a stream of bytes into lines by the system's conventions, keeping only
@@ -40,11 +41,13 @@ class LineSplitter {
           continue;
         }
       }
-      size_t cr = data.find(kCr);
-      Keep(data.substr(0, cr));
-      if (cr == std::string_view::npos) break;
-      data.remove_prefix(cr + 1);
-      afterCr_ = true;
+      // A lone LF ends a line too: files from the host's own editors end
+      // their lines so, and the system never writes one inside a line.
+      size_t lineEnd = data.find_first_of(kLineEnds);
+      Keep(data.substr(0, lineEnd));
+      if (lineEnd == std::string_view::npos) break;
+      afterCr_ = data[lineEnd] == kCr;
+      data.remove_prefix(lineEnd + 1);
       if (!EndLine()) return false;
     }
     return end == std::string_view::npos;

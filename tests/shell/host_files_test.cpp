@@ -41,8 +41,8 @@ TEST(ReadLines, LineConventions) {
       {"A", {"A"}},
       {"A\r\nB\r\n", {"A", "B"}},
       {"A\rB\r", {"A", "B"}},
-      {"A\nB\n", {"A\nB\n"}},  // a lone LF is a character of the line
-      {"A\r\n\nB", {"A", "\nB"}},
+      {"A\nB\n", {"A", "B"}},  // a lone LF ends a line too (files from the host's editors)
+      {"A\r\n\nB", {"A", "", "B"}},
       {"A\r\n\r\nB", {"A", "", "B"}},
       {"A\r\r\n", {"A", ""}},
       {"\r\n", {""}},
