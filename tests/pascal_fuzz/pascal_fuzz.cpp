@@ -46,8 +46,8 @@ bool SameLines(const srcedit::SourceText& a, const srcedit::SourceText& b) {
 }
 
 // A pass-1 error: the faulty line holds the "?" and nothing else changed.
-void CheckMarkedError(const srcedit::SourceText& before, const srcedit::SourceText& after,
-                      int line, int column) {
+void CheckMarkedError(const srcedit::SourceText& before, const srcedit::SourceText& after, int line,
+                      int column) {
   Require(line >= 1 && line <= std::max(before.count, 1), "error line outside the text");
   std::string expected = before.Line(line);
   Require(column >= 1 && column <= static_cast<int>(expected.size()) + 1,
@@ -73,6 +73,7 @@ void CheckAutocode(srcedit::SourceText autocodeText) {
     std::string_view operands = std::string_view(line).substr(15);
     while (!operands.empty()) {
       const std::string_view name = operands.substr(0, operands.find(','));
+      Require(!name.empty(), "an empty operand");
       if (name[0] != '$' && name[0] != '<')
         longNames |= name.size() > 6 || name.find('_') != std::string_view::npos;
       operands.remove_prefix(std::min(name.size() + 1, operands.size()));
