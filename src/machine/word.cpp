@@ -1,5 +1,7 @@
 #include "machine/word.h"
 
+#include <algorithm>
+
 namespace machine {
 namespace {
 
@@ -63,11 +65,17 @@ void CellOfValue(int32_t value, Cell& cell) {
   cell.defined = 1;
 }
 
-std::string AddressText(int cell, int radix) {
+void FormatAddress(int cell, int radix, AddressChars& out) {
   int address = cell < 1 ? 0 : AddressOfCell(cell) & 0xFF;
   int hi = address / 16, lo = address % 16;
-  if (radix == 2) return std::string(" ") + kNibbleGroups[hi] + " " + kNibbleGroups[lo] + " ";
-  return std::string("    ") + kHexDigits[hi] + " " + kHexDigits[lo] + "    ";
+  out.fill(' ');
+  if (radix == 2) {
+    std::copy_n(kNibbleGroups[hi], 4, &out[1]);
+    std::copy_n(kNibbleGroups[lo], 4, &out[6]);
+  } else {
+    out[4] = kHexDigits[hi];
+    out[6] = kHexDigits[lo];
+  }
 }
 
 std::string EmptyCellText(int radix) {
@@ -75,28 +83,51 @@ std::string EmptyCellText(int radix) {
   return "   ..       ..       ..       ..   ";
 }
 
-std::string CellText(const Cell& cell, int radix) {
-  if (!cell.IsDefined()) return " " + EmptyCellText(radix) + " ";
-  std::string text = " ";
+// Byte k (0..3) of a cell occupies characters 1 + 9k .. 9 + 9k of its text.
+void FormatCell(const Cell& cell, int radix, CellChars& out) {
+  out.fill(' ');
   for (int k = 0; k < 4; ++k) {
-    int hi = Digit(cell, 2 * k), lo = Digit(cell, 2 * k + 1);
-    if (radix == 2) {
-      text += std::string(kNibbleGroups[hi]) + kNibbleGroups[lo] + " ";
+    char* field = &out[1 + 9 * k];
+    if (!cell.IsDefined()) {
+      if (radix == 2) {
+        std::fill_n(field, 8, '.');
+      } else {
+        field[3] = field[4] = '.';
+      }
+    } else if (radix == 2) {
+      std::copy_n(kNibbleGroups[Digit(cell, 2 * k)], 4, field);
+      std::copy_n(kNibbleGroups[Digit(cell, 2 * k + 1)], 4, field + 4);
     } else {
-      text += std::string("   ") + kHexDigits[hi] + kHexDigits[lo] + "    ";
+      field[3] = kHexDigits[Digit(cell, 2 * k)];
+      field[4] = kHexDigits[Digit(cell, 2 * k + 1)];
     }
   }
-  return text;
+}
+
+void FormatRegister(const Cell& cell, RegisterChars& out) {
+  for (int k = 0; k < 4; ++k) {
+    out[3 * k] = kHexDigits[Digit(cell, 2 * k)];
+    out[3 * k + 1] = kHexDigits[Digit(cell, 2 * k + 1)];
+    out[3 * k + 2] = ' ';
+  }
+}
+
+std::string AddressText(int cell, int radix) {
+  AddressChars text;
+  FormatAddress(cell, radix, text);
+  return std::string(text.data(), text.size());
+}
+
+std::string CellText(const Cell& cell, int radix) {
+  CellChars text;
+  FormatCell(cell, radix, text);
+  return std::string(text.data(), text.size());
 }
 
 std::string RegisterText(const Cell& cell) {
-  std::string text;
-  for (int k = 0; k < 4; ++k) {
-    text += kHexDigits[Digit(cell, 2 * k)];
-    text += kHexDigits[Digit(cell, 2 * k + 1)];
-    text += ' ';
-  }
-  return text;
+  RegisterChars text;
+  FormatRegister(cell, text);
+  return std::string(text.data(), text.size());
 }
 
 std::array<uint16_t, 8> DigitsOfBits(const std::array<uint8_t, 32>& bits) {

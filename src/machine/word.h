@@ -70,6 +70,14 @@ void CellOfWord(uint32_t word, Cell& cell);
 std::string AddressText(int cell, int radix);       // 11 characters
 std::string CellText(const Cell& cell, int radix);  // 37 characters
 std::string RegisterText(const Cell& cell);         // 12 characters
+
+// The same texts in fixed buffers, for the panel's per-instruction redraw.
+using AddressChars = std::array<char, 11>;
+using CellChars = std::array<char, 37>;
+using RegisterChars = std::array<char, 12>;
+void FormatAddress(int cell, int radix, AddressChars& out);
+void FormatCell(const Cell& cell, int radix, CellChars& out);
+void FormatRegister(const Cell& cell, RegisterChars& out);
 inline constexpr char kEmptyRegisterText[] = ".. .. .. .. ";
 std::string EmptyCellText(int radix);  // the 35-character placeholder
 

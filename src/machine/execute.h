@@ -1,0 +1,67 @@
+// The processor: executes the one instruction at the program counter. It
+// knows no screen; the panel updates and the two interactive services of the
+// indicator reach run control (or a test, or a batch runner) through
+// ExecutionIo.
+#pragma once
+
+#include <string>
+
+#include "machine/word.h"
+
+namespace machine {
+
+// The four moments of an instruction at which the panel shows `work`.
+enum class Register { Command, Operand1, Operand2, Result };  // РК, РОН1, РОН2, РР
+
+class ExecutionIo {
+ public:
+  virtual ~ExecutionIo() = default;
+  virtual void ShowRegister(Register reg, const Cell& word) = 0;
+  virtual void BlankRegister(Register reg) = 0;
+  virtual void ShowW(int w) = 0;
+  virtual void ShowIndicator(const Cell& word) = 0;
+  // Before a transfer from FC: a number is typed into the indicator cell,
+  // which must come back defined.
+  virtual void ReadNumber(Cell& indicator) = 0;
+  // After a transfer into FC: the user reads the indicator.
+  virtual void PauseToReadIndicator() = 0;
+};
+
+// Operation codes.
+namespace kop {
+inline constexpr int Transfer = 0x00, Add = 0x01, Subtract = 0x02, Multiply = 0x03, Divide = 0x04,
+                     Remainder = 0x05, JumpIfPositive = 0x0A, Jump = 0x0B, Stop = 0x77, Nop = 0xFF;
+}
+
+enum class Fault {
+  None,
+  UndefinedCommand,
+  UndefinedOperand,
+  InvalidCode,
+  AddOverflow,
+  SubtractOverflow,
+  MultiplyOverflow,
+  DivisionByZero,
+};
+
+enum class OutcomeKind { Continue, Stop, Error };
+
+struct Outcome {
+  OutcomeKind kind = OutcomeKind::Continue;
+  Fault fault = Fault::None;
+  int operandCell = 0;  // the undefined operand's cell, 1..64
+};
+
+// The range of every sum, difference and product.
+inline constexpr int64_t kLowestResult = -2147483647;
+inline constexpr int64_t kHighestResult = 2147483646;
+
+// Executes the instruction in cell pc + 1. A fault leaves memory, pc and w as
+// they were. A pc outside memory (after the instruction in cell 64 without a
+// jump) is an undefined command: nothing is fetched from outside memory.
+Outcome ExecuteInstruction(MachineState& m, ExecutionIo& io);
+
+// The error message of a fault, code page 866 ("Неопределен операнд по адресу 1C").
+std::string FaultMessage(const Outcome& outcome);
+
+}  // namespace machine
