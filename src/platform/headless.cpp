@@ -10,30 +10,36 @@ namespace platform {
 HeadlessDevice& HeadlessDevice::Press(std::string_view name, int times) {
   auto key = KeyOfName(name);
   if (!key) std::abort();  // a misspelt key name in a test
-  for (int i = 0; i < times; ++i) script_.push_back(*key);
+  for (int i = 0; i < times; ++i) script_.push_back({*key});
   return *this;
 }
 
 HeadlessDevice& HeadlessDevice::Type(std::string_view text) {
-  for (char c : Cp866(text)) script_.push_back(KeyEvent{static_cast<uint8_t>(c), 0});
+  for (char c : Cp866(text)) script_.push_back({KeyEvent{static_cast<uint8_t>(c), 0}});
   return *this;
 }
 
 HeadlessDevice& HeadlessDevice::Key(KeyEvent key) {
-  script_.push_back(key);
+  script_.push_back({key});
+  return *this;
+}
+
+HeadlessDevice& HeadlessDevice::ThenWait() {
+  script_.push_back({KeyEvent{}, true});
   return *this;
 }
 
 KeyEvent HeadlessDevice::WaitKey(const TextScreen&) {
   emptyPolls_ = 0;
+  while (!script_.empty() && script_.front().waitMark) script_.pop_front();
   if (script_.empty()) throw ScriptEnded{};
-  KeyEvent key = script_.front();
+  KeyEvent key = script_.front().key;
   script_.pop_front();
   return key;
 }
 
 std::optional<KeyEvent> HeadlessDevice::PollKey(const TextScreen& screen) {
-  if (script_.empty()) {
+  if (script_.empty() || script_.front().waitMark) {
     if (pollLimit_ > 0 && ++emptyPolls_ >= pollLimit_) throw ScriptEnded{};
     return std::nullopt;
   }

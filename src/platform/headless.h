@@ -25,6 +25,10 @@ class HeadlessDevice : public Device {
   // Literal text (UTF-8), each character one key in code page 866.
   HeadlessDevice& Type(std::string_view text);
   HeadlessDevice& Key(KeyEvent key);
+  // The keys after this mark are typed only once the program waits for a key:
+  // until then a poll finds none (an automatic run goes on, a box that drops
+  // the keys typed before it drops none of them).
+  HeadlessDevice& ThenWait();
 
   size_t KeysLeft() const { return script_.size(); }
   int Bells() const { return bells_; }
@@ -38,7 +42,11 @@ class HeadlessDevice : public Device {
   [[noreturn]] void Exit(int code) override;
 
  private:
-  std::deque<KeyEvent> script_;
+  struct ScriptItem {
+    KeyEvent key;
+    bool waitMark = false;
+  };
+  std::deque<ScriptItem> script_;
   int bells_ = 0;
   long pollLimit_ = 10'000'000;
   long emptyPolls_ = 0;
