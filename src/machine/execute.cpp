@@ -3,8 +3,25 @@
 namespace machine {
 namespace {
 
-Outcome Failed(Fault fault, int operandCell = 0) {
-  return Outcome{OutcomeKind::Error, fault, operandCell};
+// Inside the processor an outcome travels packed in one integer: a small
+// struct returned from many paths is assembled on the stack, and reading it
+// back stalls every instruction.
+using Packed = uint32_t;
+
+constexpr Packed Pack(OutcomeKind kind, Fault fault = Fault::None, int operandCell = 0) {
+  return static_cast<Packed>(kind) | static_cast<Packed>(fault) << 8 |
+         static_cast<Packed>(operandCell & 0xFF) << 16;
+}
+
+constexpr Packed kContinue = Pack(OutcomeKind::Continue);
+
+Outcome Unpack(Packed p) {
+  return Outcome{static_cast<OutcomeKind>(p & 0xFF), static_cast<Fault>(p >> 8 & 0xFF),
+                 static_cast<uint8_t>(p >> 16 & 0xFF)};
+}
+
+Packed Failed(Fault fault, int operandCell = 0) {
+  return Pack(OutcomeKind::Error, fault, operandCell);
 }
 
 void BlankOperandsAndResult(ExecutionIo& io) {
@@ -18,11 +35,13 @@ bool InRange(int64_t r) {
 }
 
 // Loads an operand into work and shows it; false when the cell is undefined.
+// The value is read from the cell itself, which work has just copied.
 bool LoadOperand(MachineState& m, ExecutionIo& io, int cell, Register reg, int64_t& value) {
+  const Cell& source = m.memory[cell - 1];
   Load(m, cell);
-  if (!m.registers.work.IsDefined()) return false;
+  if (!source.IsDefined()) return false;
+  value = ValueOfCell(source);
   io.ShowRegister(reg, m.registers.work);
-  value = ValueOfCell(m.registers.work);
   return true;
 }
 
@@ -51,23 +70,24 @@ Fault Arithmetic(int code, int64_t x, int64_t y, int64_t& r) {
   }
 }
 
-// The result r goes through work into cell a3; w follows its sign.
-Outcome StoreResult(MachineState& m, ExecutionIo& io, int64_t r) {
+// The result r goes through work into cell a3; w follows its sign. The cell
+// is written from r like work, not copied back out of it.
+Packed StoreResult(MachineState& m, ExecutionIo& io, int64_t r) {
   Registers& reg = m.registers;
   reg.w = r > 0 ? 1 : 0;
   CellOfValue(static_cast<int32_t>(r), reg.work);
   io.ShowRegister(Register::Result, reg.work);
   io.ShowW(reg.w);
-  Store(m, reg.a3);
+  CellOfValue(static_cast<int32_t>(r), m.memory[reg.a3 - 1]);
   if (reg.a3 == kIndicatorCell) {
     io.ShowIndicator(reg.work);
     if (reg.kop == kop::Transfer) io.PauseToReadIndicator();
   }
   ++reg.pc;
-  return Outcome{};
+  return kContinue;
 }
 
-Outcome Transfer(MachineState& m, ExecutionIo& io) {
+Packed Transfer(MachineState& m, ExecutionIo& io) {
   Registers& reg = m.registers;
   if (reg.a1 == kIndicatorCell) {
     BlankOperandsAndResult(io);
@@ -81,7 +101,7 @@ Outcome Transfer(MachineState& m, ExecutionIo& io) {
   return StoreResult(m, io, value);
 }
 
-Outcome Calculate(MachineState& m, ExecutionIo& io) {
+Packed Calculate(MachineState& m, ExecutionIo& io) {
   Registers& reg = m.registers;
   int64_t x = 0, y = 0, r = 0;
   if (!LoadOperand(m, io, reg.a1, Register::Operand1, x)) {
@@ -96,11 +116,11 @@ Outcome Calculate(MachineState& m, ExecutionIo& io) {
 }
 
 // 0A, 0B, 77 and FF use no operands.
-Outcome Control(Registers& reg, ExecutionIo& io) {
+Packed Control(Registers& reg, ExecutionIo& io) {
   BlankOperandsAndResult(io);
   switch (reg.kop) {
     case kop::Stop:
-      return Outcome{OutcomeKind::Stop};
+      return Pack(OutcomeKind::Stop);
     case kop::JumpIfPositive:
       reg.pc = reg.w == 1 ? reg.a3 - 1 : reg.pc + 1;
       break;
@@ -110,20 +130,21 @@ Outcome Control(Registers& reg, ExecutionIo& io) {
     default:  // kop::Nop
       ++reg.pc;
   }
-  return Outcome{};
+  return kContinue;
 }
 
-}  // namespace
-
-Outcome ExecuteInstruction(MachineState& m, ExecutionIo& io) {
+// The instruction is decoded from its cell, which work has just copied.
+Packed Execute(MachineState& m, ExecutionIo& io) {
   Registers& reg = m.registers;
   if (reg.pc < 0 || reg.pc >= kCells) return Failed(Fault::UndefinedCommand);
+  const Cell& instruction = m.memory[reg.pc];
   Load(m, reg.pc + 1);
-  if (!reg.work.IsDefined()) return Failed(Fault::UndefinedCommand);
-  Decode(reg);
+  if (!instruction.IsDefined()) return Failed(Fault::UndefinedCommand);
+  DecodeWord(WordOfCell(instruction), reg);
+  const int code = reg.kop;  // kept in a register across the calls below
   io.ShowRegister(Register::Command, reg.work);
   io.ShowW(reg.w);
-  switch (reg.kop) {
+  switch (code) {
     case kop::Transfer:
       return Transfer(m, io);
     case kop::Add:
@@ -140,6 +161,12 @@ Outcome ExecuteInstruction(MachineState& m, ExecutionIo& io) {
     default:
       return Failed(Fault::InvalidCode);
   }
+}
+
+}  // namespace
+
+Outcome ExecuteInstruction(MachineState& m, ExecutionIo& io) {
+  return Unpack(Execute(m, io));
 }
 
 }  // namespace machine

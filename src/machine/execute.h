@@ -4,6 +4,7 @@
 // ExecutionIo.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "machine/word.h"
@@ -33,7 +34,7 @@ inline constexpr int Transfer = 0x00, Add = 0x01, Subtract = 0x02, Multiply = 0x
                      Remainder = 0x05, JumpIfPositive = 0x0A, Jump = 0x0B, Stop = 0x77, Nop = 0xFF;
 }
 
-enum class Fault {
+enum class Fault : uint8_t {
   None,
   UndefinedCommand,
   UndefinedOperand,
@@ -44,12 +45,13 @@ enum class Fault {
   DivisionByZero,
 };
 
-enum class OutcomeKind { Continue, Stop, Error };
+enum class OutcomeKind : uint8_t { Continue, Stop, Error };
 
+// Small enough to come back in one register: it is returned once per instruction.
 struct Outcome {
   OutcomeKind kind = OutcomeKind::Continue;
   Fault fault = Fault::None;
-  int operandCell = 0;  // the undefined operand's cell, 1..64
+  uint8_t operandCell = 0;  // the undefined operand's cell, 1..64
 };
 
 // The range of every sum, difference and product.

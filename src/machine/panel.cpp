@@ -17,7 +17,31 @@ int LineOf(Register reg) {
   return 8 + 2 * static_cast<int>(reg);
 }
 
+// Whether the screen already shows the text at the window position in the
+// current attribute.
+bool Shown(const platform::Console& con, int x, int y, std::string_view text) {
+  const platform::Window& w = con.CurrentWindow();
+  int sx = w.x1 + x - 1, sy = w.y1 + y - 1;
+  if (sx + static_cast<int>(text.size()) - 1 > w.x2 || sy > w.y2) return false;
+  const platform::TextScreen& screen = con.Screen();
+  int index = platform::TextScreen::Index(sx, sy);
+  uint8_t attr = con.TextAttr();
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (screen.chars[index + i] != static_cast<uint8_t>(text[i]) ||
+        screen.attrs[index + i] != attr) {
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
+
+// Most of the view is unchanged from one instruction to the next; text the
+// screen already shows is not written again.
+void Panel::Put(int x, int y, std::string_view text) {
+  if (!Shown(ui.con, x, y, text)) ui.con.WriteAt(x, y, text);
+}
 
 void Panel::DrawRow(int cell, int line, RowPair pair) {
   if (cell < 1 || cell > kCells) return;
@@ -29,10 +53,10 @@ void Panel::DrawRow(int cell, int line, RowPair pair) {
   }
   AddressChars address;
   FormatAddress(cell, m.displayRadix, address);
-  ui.con.WriteAt(4, line, View(address));
+  Put(4, line, View(address));
   CellChars text;
   FormatCell(m.memory[cell - 1], m.displayRadix, text);
-  ui.con.WriteAt(16, line, View(text));
+  Put(16, line, View(text));
 }
 
 void Panel::DrawView() {
@@ -53,35 +77,34 @@ void Panel::FollowCell(int cell) {
 void Panel::ShowCounter(int cell) {
   AddressChars address;
   FormatAddress(cell, m.displayRadix, address);
-  ui.con.WriteAt(63, kIndicatorLine, View(address));
+  Put(63, kIndicatorLine, View(address));
 }
 
 void Panel::ShowRegister(Register reg, const Cell& word) {
   RegisterChars text;
   FormatRegister(word, text);
-  ui.con.WriteAt(66, LineOf(reg), View(text));
+  Put(66, LineOf(reg), View(text));
 }
 
 void Panel::BlankRegister(Register reg) {
-  ui.con.WriteAt(66, LineOf(reg), kEmptyRegisterText);
+  Put(66, LineOf(reg), kEmptyRegisterText);
 }
 
 void Panel::ShowW(int w) {
-  ui.con.GotoXY(76, 16);
-  ui.con.WriteChar(w == 1 ? '1' : '0');
+  Put(76, 16, w == 1 ? "1" : "0");
 }
 
 void Panel::ShowIndicator(const Cell& word) {
   CellChars text;
   FormatCell(word, m.displayRadix, text);
-  ui.con.WriteAt(16, kIndicatorLine, View(text));
+  Put(16, kIndicatorLine, View(text));
 }
 
 void Panel::ClearIndicator() {
   AddressChars label;
   FormatAddress(kIndicatorCell, m.displayRadix, label);
-  ui.con.WriteAt(4, kIndicatorLine, View(label));
-  ui.con.WriteAt(17, kIndicatorLine, EmptyCellText(m.displayRadix));
+  Put(4, kIndicatorLine, View(label));
+  Put(17, kIndicatorLine, EmptyCellText(m.displayRadix));
 }
 
 }  // namespace machine

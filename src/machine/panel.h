@@ -4,6 +4,8 @@
 // screen positions; the window is the whole screen.
 #pragma once
 
+#include <string_view>
+
 #include "machine/execute.h"
 #include "machine/word.h"
 #include "screen/ui.h"
@@ -41,6 +43,9 @@ struct Panel {
   void ShowIndicator(const Cell& word);
   // The label of address FC at (4, 22) and the empty placeholder at (17, 22).
   void ClearIndicator();
+
+ private:
+  void Put(int x, int y, std::string_view text);
 };
 
 }  // namespace machine
