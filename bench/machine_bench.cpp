@@ -15,10 +15,7 @@
 namespace {
 
 struct NoPanel : machine::ExecutionIo {
-  void ShowRegister(machine::Register, const machine::Cell&) override {}
-  void BlankRegister(machine::Register) override {}
-  void ShowW(int) override {}
-  void ShowIndicator(const machine::Cell&) override {}
+  void ShowChanges(const machine::PanelChanges&, int) override {}
   void ReadNumber(machine::Cell& indicator) override { indicator.defined = 1; }
   void PauseToReadIndicator() override {}
 };

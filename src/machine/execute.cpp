@@ -24,25 +24,8 @@ Packed Failed(Fault fault, int operandCell = 0) {
   return Pack(OutcomeKind::Error, fault, operandCell);
 }
 
-void BlankOperandsAndResult(ExecutionIo& io) {
-  io.BlankRegister(Register::Operand1);
-  io.BlankRegister(Register::Operand2);
-  io.BlankRegister(Register::Result);
-}
-
 bool InRange(int64_t r) {
   return r >= kLowestResult && r <= kHighestResult;
-}
-
-// Loads an operand into work and shows it; false when the cell is undefined.
-// The value is read from the cell itself, which work has just copied.
-bool LoadOperand(MachineState& m, ExecutionIo& io, int cell, Register reg, int64_t& value) {
-  const Cell& source = m.memory[cell - 1];
-  Load(m, cell);
-  if (!source.IsDefined()) return false;
-  value = ValueOfCell(source);
-  io.ShowRegister(reg, m.registers.work);
-  return true;
 }
 
 // The arithmetic of 01..05 on exact 64-bit operands. Every quotient fits
@@ -70,94 +53,155 @@ Fault Arithmetic(int code, int64_t x, int64_t y, int64_t& r) {
   }
 }
 
+// One instruction: the checks and displays in their order.
+class Processor {
+ public:
+  Processor(MachineState& m, ExecutionIo& io) : m_(m), reg_(m.registers), io_(io) {}
+
+  Packed Execute();
+  void Flush();
+
+ private:
+  void Show(Register r);
+  void Blank(Register r);
+  void BlankOperandsAndResult();
+  bool LoadOperand(int cell, Register r, int64_t& value);
+  Packed StoreResult(int64_t r);
+  Packed Transfer();
+  Packed Calculate();
+  Packed Control();
+
+  MachineState& m_;
+  Registers& reg_;
+  ExecutionIo& io_;
+  PanelChanges changes_;
+  bool pending_ = false;  // changes not yet handed over
+};
+
+// Hands over the changes not yet shown.
+void Processor::Flush() {
+  if (!pending_) return;
+  io_.ShowChanges(changes_, reg_.w);
+  changes_.registers = {};
+  changes_.wShown = changes_.indicatorShown = false;
+  pending_ = false;
+}
+
+void Processor::Show(Register r) {
+  changes_.registers[static_cast<int>(r)] = PanelChanges::Change::Shown;
+  changes_.words[static_cast<int>(r)] = reg_.work;
+  pending_ = true;
+}
+
+void Processor::Blank(Register r) {
+  changes_.registers[static_cast<int>(r)] = PanelChanges::Change::Blank;
+  pending_ = true;
+}
+
+void Processor::BlankOperandsAndResult() {
+  Blank(Register::Operand1);
+  Blank(Register::Operand2);
+  Blank(Register::Result);
+}
+
+// Loads an operand into work and shows it; false when the cell is undefined.
+// The value is read from the cell itself, which work has just copied.
+bool Processor::LoadOperand(int cell, Register r, int64_t& value) {
+  const Cell& source = m_.memory[cell - 1];
+  Load(m_, cell);
+  if (!source.IsDefined()) return false;
+  value = ValueOfCell(source);
+  Show(r);
+  return true;
+}
+
 // The result r goes through work into cell a3; w follows its sign. The cell
 // is written from r like work, not copied back out of it.
-Packed StoreResult(MachineState& m, ExecutionIo& io, int64_t r) {
-  Registers& reg = m.registers;
-  reg.w = r > 0 ? 1 : 0;
-  CellOfValue(static_cast<int32_t>(r), reg.work);
-  io.ShowRegister(Register::Result, reg.work);
-  io.ShowW(reg.w);
-  CellOfValue(static_cast<int32_t>(r), m.memory[reg.a3 - 1]);
-  if (reg.a3 == kIndicatorCell) {
-    io.ShowIndicator(reg.work);
-    if (reg.kop == kop::Transfer) io.PauseToReadIndicator();
+Packed Processor::StoreResult(int64_t r) {
+  reg_.w = r > 0 ? 1 : 0;
+  CellOfValue(static_cast<int32_t>(r), reg_.work);
+  Show(Register::Result);
+  changes_.wShown = true;
+  CellOfValue(static_cast<int32_t>(r), m_.memory[reg_.a3 - 1]);
+  if (reg_.a3 == kIndicatorCell) {
+    changes_.indicatorShown = true;
+    if (reg_.kop == kop::Transfer) {
+      Flush();
+      io_.PauseToReadIndicator();
+    }
   }
-  ++reg.pc;
+  ++reg_.pc;
   return kContinue;
 }
 
-Packed Transfer(MachineState& m, ExecutionIo& io) {
-  Registers& reg = m.registers;
-  if (reg.a1 == kIndicatorCell) {
-    BlankOperandsAndResult(io);
-    io.ReadNumber(m.memory[kIndicatorCell - 1]);
+Packed Processor::Transfer() {
+  if (reg_.a1 == kIndicatorCell) {
+    BlankOperandsAndResult();
+    Flush();
+    io_.ReadNumber(m_.memory[kIndicatorCell - 1]);
   }
   int64_t value = 0;
-  if (!LoadOperand(m, io, reg.a1, Register::Operand1, value)) {
-    return Failed(Fault::UndefinedOperand, reg.a1);
+  if (!LoadOperand(reg_.a1, Register::Operand1, value)) {
+    return Failed(Fault::UndefinedOperand, reg_.a1);
   }
-  io.BlankRegister(Register::Operand2);
-  return StoreResult(m, io, value);
+  Blank(Register::Operand2);
+  return StoreResult(value);
 }
 
-Packed Calculate(MachineState& m, ExecutionIo& io) {
-  Registers& reg = m.registers;
+Packed Processor::Calculate() {
   int64_t x = 0, y = 0, r = 0;
-  if (!LoadOperand(m, io, reg.a1, Register::Operand1, x)) {
-    return Failed(Fault::UndefinedOperand, reg.a1);
+  if (!LoadOperand(reg_.a1, Register::Operand1, x)) {
+    return Failed(Fault::UndefinedOperand, reg_.a1);
   }
-  if (!LoadOperand(m, io, reg.a2, Register::Operand2, y)) {
-    return Failed(Fault::UndefinedOperand, reg.a2);
+  if (!LoadOperand(reg_.a2, Register::Operand2, y)) {
+    return Failed(Fault::UndefinedOperand, reg_.a2);
   }
-  Fault fault = Arithmetic(reg.kop, x, y, r);
+  Fault fault = Arithmetic(reg_.kop, x, y, r);
   if (fault != Fault::None) return Failed(fault);
-  return StoreResult(m, io, r);
+  return StoreResult(r);
 }
 
 // 0A, 0B, 77 and FF use no operands.
-Packed Control(Registers& reg, ExecutionIo& io) {
-  BlankOperandsAndResult(io);
-  switch (reg.kop) {
+Packed Processor::Control() {
+  BlankOperandsAndResult();
+  switch (reg_.kop) {
     case kop::Stop:
       return Pack(OutcomeKind::Stop);
     case kop::JumpIfPositive:
-      reg.pc = reg.w == 1 ? reg.a3 - 1 : reg.pc + 1;
+      reg_.pc = reg_.w == 1 ? reg_.a3 - 1 : reg_.pc + 1;
       break;
     case kop::Jump:
-      reg.pc = reg.a3 - 1;
+      reg_.pc = reg_.a3 - 1;
       break;
     default:  // kop::Nop
-      ++reg.pc;
+      ++reg_.pc;
   }
   return kContinue;
 }
 
 // The instruction is decoded from its cell, which work has just copied.
-Packed Execute(MachineState& m, ExecutionIo& io) {
-  Registers& reg = m.registers;
-  if (reg.pc < 0 || reg.pc >= kCells) return Failed(Fault::UndefinedCommand);
-  const Cell& instruction = m.memory[reg.pc];
-  Load(m, reg.pc + 1);
+Packed Processor::Execute() {
+  if (reg_.pc < 0 || reg_.pc >= kCells) return Failed(Fault::UndefinedCommand);
+  const Cell& instruction = m_.memory[reg_.pc];
+  Load(m_, reg_.pc + 1);
   if (!instruction.IsDefined()) return Failed(Fault::UndefinedCommand);
-  DecodeWord(WordOfCell(instruction), reg);
-  const int code = reg.kop;  // kept in a register across the calls below
-  io.ShowRegister(Register::Command, reg.work);
-  io.ShowW(reg.w);
-  switch (code) {
+  DecodeWord(WordOfCell(instruction), reg_);
+  Show(Register::Command);
+  changes_.wShown = true;
+  switch (reg_.kop) {
     case kop::Transfer:
-      return Transfer(m, io);
+      return Transfer();
     case kop::Add:
     case kop::Subtract:
     case kop::Multiply:
     case kop::Divide:
     case kop::Remainder:
-      return Calculate(m, io);
+      return Calculate();
     case kop::JumpIfPositive:
     case kop::Jump:
     case kop::Stop:
     case kop::Nop:
-      return Control(reg, io);
+      return Control();
     default:
       return Failed(Fault::InvalidCode);
   }
@@ -166,7 +210,10 @@ Packed Execute(MachineState& m, ExecutionIo& io) {
 }  // namespace
 
 Outcome ExecuteInstruction(MachineState& m, ExecutionIo& io) {
-  return Unpack(Execute(m, io));
+  Processor processor(m, io);
+  Packed outcome = processor.Execute();
+  processor.Flush();
+  return Unpack(outcome);
 }
 
 }  // namespace machine

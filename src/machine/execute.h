@@ -4,6 +4,7 @@
 // ExecutionIo.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -12,15 +13,26 @@
 namespace machine {
 
 // The four moments of an instruction at which the panel shows `work`.
-enum class Register { Command, Operand1, Operand2, Result };  // РК, РОН1, РОН2, РР
+enum class Register : uint8_t { Command, Operand1, Operand2, Result };  // РК, РОН1, РОН2, РР
+
+// What an instruction changes on the panel, handed over at once: nothing is
+// read from the keyboard between its changes, so only the last state of each
+// part is ever seen. A register is kept as it was, blanked, or shown with the
+// word work held at its moment.
+struct PanelChanges {
+  enum class Change : uint8_t { Kept, Blank, Shown };
+  std::array<Change, 4> registers{};  // indexed by Register
+  std::array<Cell, 4> words{};        // the word of each shown register
+  bool wShown = false;                // show w (its value comes along)
+  bool indicatorShown = false;        // show the result word on the indicator
+};
 
 class ExecutionIo {
  public:
   virtual ~ExecutionIo() = default;
-  virtual void ShowRegister(Register reg, const Cell& word) = 0;
-  virtual void BlankRegister(Register reg) = 0;
-  virtual void ShowW(int w) = 0;
-  virtual void ShowIndicator(const Cell& word) = 0;
+  // At the end of every instruction, failed ones included, and before each
+  // of the two services below.
+  virtual void ShowChanges(const PanelChanges& changes, int w) = 0;
   // Before a transfer from FC: a number is typed into the indicator cell,
   // which must come back defined.
   virtual void ReadNumber(Cell& indicator) = 0;

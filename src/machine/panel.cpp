@@ -100,6 +100,16 @@ void Panel::ShowIndicator(const Cell& word) {
   Put(16, kIndicatorLine, View(text));
 }
 
+void Panel::Show(const PanelChanges& changes, int w) {
+  for (int k = 0; k < 4; ++k) {
+    auto reg = static_cast<Register>(k);
+    if (changes.registers[k] == PanelChanges::Change::Shown) ShowRegister(reg, changes.words[k]);
+    if (changes.registers[k] == PanelChanges::Change::Blank) BlankRegister(reg);
+  }
+  if (changes.wShown) ShowW(w);
+  if (changes.indicatorShown) ShowIndicator(changes.words[static_cast<int>(Register::Result)]);
+}
+
 void Panel::ClearIndicator() {
   AddressChars label;
   FormatAddress(kIndicatorCell, m.displayRadix, label);

@@ -41,6 +41,8 @@ struct Panel {
   void BlankRegister(Register reg);
   void ShowW(int w);
   void ShowIndicator(const Cell& word);
+  // What an instruction changed: registers, w and the indicator.
+  void Show(const PanelChanges& changes, int w);
   // The label of address FC at (4, 22) and the empty placeholder at (17, 22).
   void ClearIndicator();
 

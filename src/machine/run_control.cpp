@@ -25,10 +25,7 @@ class RunControl : public ExecutionIo {
 
   void Menu();
 
-  void ShowRegister(Register reg, const Cell& word) override { panel_.ShowRegister(reg, word); }
-  void BlankRegister(Register reg) override { panel_.BlankRegister(reg); }
-  void ShowW(int w) override { panel_.ShowW(w); }
-  void ShowIndicator(const Cell& word) override { panel_.ShowIndicator(word); }
+  void ShowChanges(const PanelChanges& changes, int w) override { panel_.Show(changes, w); }
   void ReadNumber(Cell& indicator) override;
   void PauseToReadIndicator() override;
 

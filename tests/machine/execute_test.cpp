@@ -12,8 +12,9 @@
 namespace machine {
 namespace {
 
-// Records what the processor shows and asks for, as short lines
-// ("RK 01080C10", "blank RR", "w 1", "read", "pause", "indicator 00000005").
+// Records what the processor shows and asks for: one line per batch of
+// panel changes ("RK 01080C10, RON1 .., w 1, indicator 00000005"; a
+// register left as it was is not named), "read" and "pause".
 struct RecordingIo : ExecutionIo {
   std::vector<std::string> events;
   std::deque<uint32_t> numbers;  // words typed at the indicator
@@ -23,16 +24,20 @@ struct RecordingIo : ExecutionIo {
     snprintf(text, sizeof text, "%08X", WordOfCell(word));
     return text;
   }
-  static const char* Name(Register reg) {
+  void ShowChanges(const PanelChanges& changes, int w) override {
     static const char* names[] = {"RK", "RON1", "RON2", "RR"};
-    return names[static_cast<int>(reg)];
+    std::string line;
+    auto add = [&](const std::string& part) { line += (line.empty() ? "" : ", ") + part; };
+    for (int k = 0; k < 4; ++k) {
+      if (changes.registers[k] == PanelChanges::Change::Shown) {
+        add(std::string(names[k]) + " " + Hex(changes.words[k]));
+      }
+      if (changes.registers[k] == PanelChanges::Change::Blank) add(std::string(names[k]) + " ..");
+    }
+    if (changes.wShown) add("w " + std::to_string(w));
+    if (changes.indicatorShown) add("indicator " + Hex(changes.words[3]));
+    events.push_back(line);
   }
-  void ShowRegister(Register reg, const Cell& word) override {
-    events.push_back(std::string(Name(reg)) + " " + Hex(word));
-  }
-  void BlankRegister(Register reg) override { events.push_back(std::string("blank ") + Name(reg)); }
-  void ShowW(int w) override { events.push_back("w " + std::to_string(w)); }
-  void ShowIndicator(const Cell& word) override { events.push_back("indicator " + Hex(word)); }
   void ReadNumber(Cell& indicator) override {
     events.push_back("read");
     CellOfWord(numbers.front(), indicator);
@@ -145,11 +150,10 @@ TEST(Execute, TransferCopiesTheWordExactlyAndSetsW) {
     EXPECT_EQ(f.Step().kind, OutcomeKind::Continue);
     EXPECT_EQ(f.At(4), c.word);
     EXPECT_EQ(f.m.registers.w, c.w);
-    EXPECT_EQ(
-        f.io.events,
-        (std::vector<std::string>{
-            "RK 00081F0C", "w " + std::to_string(1 - c.w), "RON1 " + RecordingIo::Hex(Word(c.word)),
-            "blank RON2", "RR " + RecordingIo::Hex(Word(c.word)), "w " + std::to_string(c.w)}));
+    std::string word = RecordingIo::Hex(Word(c.word));
+    EXPECT_EQ(f.io.events,
+              (std::vector<std::string>{"RK 00081F0C, RON1 " + word + ", RON2 .., RR " + word +
+                                        ", w " + std::to_string(c.w)}));
   }
 }
 
@@ -236,9 +240,9 @@ TEST(Execute, JumpsStopAndNoOperation) {
     EXPECT_EQ(f.Step().kind, c.kind);
     EXPECT_EQ(f.m.registers.pc, c.pc);
     EXPECT_EQ(f.m.registers.w, c.w);
-    EXPECT_EQ(f.io.events, (std::vector<std::string>{"RK " + RecordingIo::Hex(Word(c.instruction)),
-                                                     "w " + std::to_string(c.w), "blank RON1",
-                                                     "blank RON2", "blank RR"}));
+    EXPECT_EQ(f.io.events,
+              (std::vector<std::string>{"RK " + RecordingIo::Hex(Word(c.instruction)) +
+                                        ", RON1 .., RON2 .., RR .., w " + std::to_string(c.w)}));
     for (int k = 0; k < kCells; ++k) EXPECT_EQ(f.m.memory[k].defined, before[k].defined);
   }
 }
@@ -259,9 +263,9 @@ TEST(Execute, InputFromTheIndicator) {
   EXPECT_EQ(f.At(3), 0x2Au);
   EXPECT_EQ(f.At(64), 0x2Au);
   EXPECT_TRUE(f.m.memory[63].IsDefined());
-  EXPECT_EQ(f.io.events, (std::vector<std::string>{"RK 00FC0008", "w 0", "blank RON1", "blank RON2",
-                                                   "blank RR", "read", "RON1 0000002A",
-                                                   "blank RON2", "RR 0000002A", "w 1"}));
+  EXPECT_EQ(f.io.events,
+            (std::vector<std::string>{"RK 00FC0008, RON1 .., RON2 .., RR .., w 0", "read",
+                                      "RON1 0000002A, RON2 .., RR 0000002A, w 1"}));
 }
 
 TEST(Execute, OutputToTheIndicatorPausesOnlyAfterATransfer) {
@@ -270,15 +274,14 @@ TEST(Execute, OutputToTheIndicatorPausesOnlyAfterATransfer) {
   f.Set(2, 0x01FC08FC);
   f.Set(3, 0x00000005);
   EXPECT_EQ(f.Step().kind, OutcomeKind::Continue);
-  EXPECT_EQ(f.io.events,
-            (std::vector<std::string>{"RK 000800FC", "w 0", "RON1 00000005", "blank RON2",
-                                      "RR 00000005", "w 1", "indicator 00000005", "pause"}));
+  EXPECT_EQ(f.io.events, (std::vector<std::string>{"RK 000800FC, RON1 00000005, RON2 .., RR "
+                                                   "00000005, w 1, indicator 00000005",
+                                                   "pause"}));
   f.io.events.clear();
   EXPECT_EQ(f.Step().kind, OutcomeKind::Continue);  // 01 FC 08 FC: no number asked, no pause
   EXPECT_EQ(f.At(64), 10u);
-  EXPECT_EQ(f.io.events,
-            (std::vector<std::string>{"RK 01FC08FC", "w 1", "RON1 00000005", "RON2 00000005",
-                                      "RR 0000000A", "w 1", "indicator 0000000A"}));
+  EXPECT_EQ(f.io.events, (std::vector<std::string>{"RK 01FC08FC, RON1 00000005, RON2 00000005, "
+                                                   "RR 0000000A, w 1, indicator 0000000A"}));
 }
 
 TEST(Execute, TransferFromTheIndicatorToItselfReadsShowsAndPauses) {
@@ -288,8 +291,11 @@ TEST(Execute, TransferFromTheIndicatorToItselfReadsShowsAndPauses) {
   EXPECT_EQ(f.Step().kind, OutcomeKind::Continue);
   EXPECT_EQ(f.At(64), 0xFFFFFFFFu);
   EXPECT_EQ(f.m.registers.w, 0);
-  std::vector<std::string> tail(f.io.events.end() - 3, f.io.events.end());
-  EXPECT_EQ(tail, (std::vector<std::string>{"w 0", "indicator FFFFFFFF", "pause"}));
+  EXPECT_EQ(f.io.events,
+            (std::vector<std::string>{"RK 00FD00FF, RON1 .., RON2 .., RR .., w 0", "read",
+                                      "RON1 FFFFFFFF, RON2 .., RR FFFFFFFF, w 0, "
+                                      "indicator FFFFFFFF",
+                                      "pause"}));
 }
 
 TEST(Execute, DamagedDigitsStayInsideTheTables) {
