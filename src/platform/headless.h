@@ -1,5 +1,7 @@
 // The headless backend for tests: keys come from a script, the screen is read
-// back as rows of UTF-8 text and attributes, bells are counted. When the
+// back as rows of UTF-8 text and attributes, bells are counted. Scripted keys
+// are pressed while the program waits for them; keys marked as typed ahead are
+// already waiting, so a discard of waiting keys drops them. When the
 // script runs out, or the program ends, control returns to the test by the
 // exceptions below (the test harness catches them; the system's own logic
 // never throws).
@@ -25,9 +27,17 @@ class HeadlessDevice : public Device {
   // Literal text (UTF-8), each character one key in code page 866.
   HeadlessDevice& Type(std::string_view text);
   HeadlessDevice& Key(KeyEvent key);
-  // The keys after this mark are typed only once the program waits for a key:
-  // until then a poll finds none (an automatic run goes on, a box that drops
-  // the keys typed before it drops none of them).
+  // The next keys are typed ahead (until EndTypeAhead): a discard drops them.
+  HeadlessDevice& TypeAhead() {
+    typingAhead_ = true;
+    return *this;
+  }
+  HeadlessDevice& EndTypeAhead() {
+    typingAhead_ = false;
+    return *this;
+  }
+  // The keys after this mark are pressed only once the program waits for a
+  // key: until then a poll finds none (an automatic run goes on past them).
   HeadlessDevice& ThenWait();
 
   size_t KeysLeft() const { return script_.size(); }
@@ -38,15 +48,18 @@ class HeadlessDevice : public Device {
 
   KeyEvent WaitKey(const TextScreen& screen) override;
   std::optional<KeyEvent> PollKey(const TextScreen& screen) override;
+  void DiscardWaiting() override;
   void Bell() override { ++bells_; }
   [[noreturn]] void Exit(int code) override;
 
  private:
-  struct ScriptItem {
+  struct Scripted {
     KeyEvent key;
+    bool typedAhead;
     bool waitMark = false;
   };
-  std::deque<ScriptItem> script_;
+  std::deque<Scripted> script_;
+  bool typingAhead_ = false;
   int bells_ = 0;
   long pollLimit_ = 10'000'000;
   long emptyPolls_ = 0;

@@ -158,7 +158,7 @@ TEST(CodeEditor, FunctionKeysDropAPartlyTypedWord) {
     EditorRig rig;
     rig.Program(1);
     rig.device.Type("1234").Press(key);
-    if (std::string(key) == "F3" || std::string(key) == "F9") rig.device.Press("Esc");
+    if (std::string(key) != "F2") rig.device.Press("Esc");  // out of help, view mode, run
     if (std::string(key) == "F2") rig.device.Press("F2");
     rig.device.Type("5\r");  // only one digit in a fresh field: nothing stored
     rig.Edit();

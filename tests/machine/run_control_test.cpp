@@ -274,6 +274,25 @@ TEST(RunControl, MenuKeysAsPlainCharacters) {
   EXPECT_EQ(step.Row(25), kStepLegend);
 }
 
+TEST(RunControl, HelpAndBackRedrawsTheMenu) {
+  RunRig rig;
+  rig.Set(1, 0x77000000);
+  rig.device.Press("F1");
+  rig.Start();
+  EXPECT_NE(rig.Row(25), kMenuLegend);
+  RunRig back;
+  back.Set(1, 0x77000000);
+  back.device.Press("F1").Press("Esc");
+  EXPECT_EQ(back.Start(), End::ScriptEnded);
+  EXPECT_EQ(back.Row(25), kMenuLegend);
+  EXPECT_EQ(back.Text(16, 6, 37), "    77       00       00       00    ");
+  EXPECT_EQ(back.Counter(), "    0 0    ");
+  EXPECT_EQ(
+      back.Text(1, 1, 80),
+      testing_rig::Padded(
+          "                             У К   \"R U D O R O\"                       < 16 > "));
+}
+
 TEST(RunControl, CtrlCAtAPromptEndsTheProgram) {
   RunRig rig;
   rig.Set(1, 0x77000000);

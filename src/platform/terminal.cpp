@@ -1,0 +1,322 @@
+#include "platform/terminal.h"
+
+#include <curses.h>
+#include <langinfo.h>
+#include <term.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <clocale>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+
+#include "platform/cp866.h"
+
+namespace platform {
+namespace {
+
+constexpr auto kFrameInterval = std::chrono::milliseconds(16);  // at most about 60 updates a second
+constexpr int kCtrlHomeCode = KEY_MAX + 1;
+constexpr int kCtrlEndCode = KEY_MAX + 2;
+
+// What a signal handler needs to give the terminal back; only
+// async-signal-safe calls are made with it.
+struct SavedTerminal {
+  termios modes{};
+  bool saved = false;
+  char reset[128] = {};
+  size_t resetLength = 0;
+};
+SavedTerminal savedTerminal;
+
+void RestoreFromSignal(int signal) {
+  if (savedTerminal.resetLength > 0) {
+    ssize_t ignored = write(STDOUT_FILENO, savedTerminal.reset, savedTerminal.resetLength);
+    (void)ignored;
+  }
+  if (savedTerminal.saved) tcsetattr(STDIN_FILENO, TCSANOW, &savedTerminal.modes);
+  std::signal(signal, SIG_DFL);
+  std::raise(signal);
+}
+
+void AppendReset(std::string_view sequence) {
+  size_t room = sizeof(savedTerminal.reset) - savedTerminal.resetLength;
+  if (sequence.size() > room) return;
+  std::memcpy(savedTerminal.reset + savedTerminal.resetLength, sequence.data(), sequence.size());
+  savedTerminal.resetLength += sequence.size();
+}
+
+void AppendCapability(const char* name) {
+  char* value = tigetstr(const_cast<char*>(name));
+  if (value != nullptr && value != reinterpret_cast<char*>(-1)) AppendReset(value);
+}
+
+void InstallSignalHandlers() {
+  AppendReset("\033[0m");
+  AppendCapability("cnorm");
+  AppendCapability("rmcup");
+  AppendReset("\r\n");
+  for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL}) {
+    std::signal(signal, RestoreFromSignal);
+  }
+}
+
+bool LocaleIsUtf8() {
+  std::string codeset = nl_langinfo(CODESET);
+  for (char& c : codeset) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return codeset == "utf-8" || codeset == "utf8";
+}
+
+bool ChooseUtf8Locale() {
+  if (std::setlocale(LC_ALL, "") != nullptr && LocaleIsUtf8()) return true;
+  for (const char* name : {"C.UTF-8", "C.utf8", "en_US.UTF-8", "ru_RU.UTF-8"}) {
+    if (std::setlocale(LC_ALL, name) != nullptr && LocaleIsUtf8()) return true;
+  }
+  return false;
+}
+
+int KeyOfCapability(const char* name) {
+  char* value = tigetstr(const_cast<char*>(name));
+  if (value == nullptr || value == reinterpret_cast<char*>(-1)) return 0;
+  int code = key_defined(value);
+  return code > 0 ? code : 0;
+}
+
+KeyTable BuildKeyTable() {
+  KeyTable table;
+  for (int n = 1; n <= 10; ++n) table[KEY_F(n)] = {0, static_cast<uint8_t>(scan::F1 + n - 1)};
+  table[KEY_HOME] = {0, scan::Home};
+  table[KEY_A1] = {0, scan::Home};
+  table[KEY_UP] = {0, scan::Up};
+  table[KEY_PPAGE] = {0, scan::PgUp};
+  table[KEY_A3] = {0, scan::PgUp};
+  table[KEY_LEFT] = {0, scan::Left};
+  table[KEY_RIGHT] = {0, scan::Right};
+  table[KEY_END] = {0, scan::End};
+  table[KEY_C1] = {0, scan::End};
+  table[KEY_DOWN] = {0, scan::Down};
+  table[KEY_NPAGE] = {0, scan::PgDn};
+  table[KEY_C3] = {0, scan::PgDn};
+  table[KEY_IC] = {0, scan::Ins};
+  table[KEY_DC] = {0, scan::Del};
+  table[KEY_BACKSPACE] = {key::Backspace, 0};
+  table[KEY_ENTER] = {key::Enter, 0};
+  // Ctrl+Home and Ctrl+End: the terminal's own names where it has them (tmux,
+  // xterm), and the raw xterm and rxvt forms otherwise.
+  for (const char* name : {"kHOM5"}) {
+    if (int code = KeyOfCapability(name)) table[code] = {0, scan::CtrlHome};
+  }
+  for (const char* name : {"kEND5"}) {
+    if (int code = KeyOfCapability(name)) table[code] = {0, scan::CtrlEnd};
+  }
+  for (const char* sequence : {"\033[1;5H", "\033[7^", "\033O5H"}) {
+    if (key_defined(sequence) == 0) define_key(sequence, kCtrlHomeCode);
+  }
+  for (const char* sequence : {"\033[1;5F", "\033[8^", "\033O5F"}) {
+    if (key_defined(sequence) == 0) define_key(sequence, kCtrlEndCode);
+  }
+  table[kCtrlHomeCode] = {0, scan::CtrlHome};
+  table[kCtrlEndCode] = {0, scan::CtrlEnd};
+  // Home and End as some terminals send them without a terminfo entry.
+  for (const char* sequence : {"\033[H", "\033OH", "\033[1~", "\033[7~"}) {
+    if (key_defined(sequence) == 0) define_key(sequence, KEY_HOME);
+  }
+  for (const char* sequence : {"\033[F", "\033OF", "\033[4~", "\033[8~"}) {
+    if (key_defined(sequence) == 0) define_key(sequence, KEY_END);
+  }
+  return table;
+}
+
+bool sixteenColors = false;
+WINDOW* input = nullptr;  // a 1 x 1 pad: reading keys from it never refreshes the screen
+
+constexpr short kPcToCurses[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
+                                  COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+
+void InitColors() {
+  if (!has_colors()) return;
+  start_color();
+  sixteenColors = COLORS >= 16 && COLOR_PAIRS >= 129;
+  int foregrounds = sixteenColors ? 16 : 8;
+  for (int bg = 0; bg < 8; ++bg) {
+    for (int fg = 0; fg < foregrounds; ++fg) {
+      short color = static_cast<short>(kPcToCurses[fg & 7] + (fg >= 8 ? 8 : 0));
+      init_pair(static_cast<short>(1 + bg * foregrounds + fg), color, kPcToCurses[bg]);
+    }
+  }
+}
+
+void CellOf(uint8_t ch, uint8_t attr, cchar_t& cell) {
+  int fg = attr & 0x0F, bg = (attr >> 4) & 0x07;
+  attr_t extra = (attr & 0x80) ? A_BLINK : A_NORMAL;
+  short pair = 0;
+  if (has_colors()) {
+    if (sixteenColors) {
+      pair = static_cast<short>(1 + bg * 16 + fg);
+    } else {
+      pair = static_cast<short>(1 + bg * 8 + (fg & 7));
+      if (fg >= 8) extra |= A_BOLD;
+    }
+  } else if (bg != 0) {
+    extra |= A_REVERSE;
+  }
+  wchar_t text[2] = {static_cast<wchar_t>(GlyphOf(ch)), 0};
+  setcchar(&cell, text, extra, pair, nullptr);
+}
+
+}  // namespace
+
+TerminalDevice::TerminalDevice() = default;
+
+std::unique_ptr<TerminalDevice> TerminalDevice::Open(std::string& error) {
+  if (!ChooseUtf8Locale()) {
+    error = "rudoro needs a UTF-8 locale (such as C.UTF-8), and this machine has none.";
+    return nullptr;
+  }
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+    error = "rudoro must be started in a terminal.";
+    return nullptr;
+  }
+  savedTerminal.saved = tcgetattr(STDIN_FILENO, &savedTerminal.modes) == 0;
+  if (newterm(nullptr, stdout, stdin) == nullptr) {
+    error = "rudoro cannot use this terminal (is TERM set?).";
+    return nullptr;
+  }
+  std::unique_ptr<TerminalDevice> device(new TerminalDevice());
+  raw();
+  noecho();
+  nonl();
+  intrflush(stdscr, FALSE);
+  set_escdelay(25);
+  curs_set(1);
+  InitColors();
+  input = newpad(1, 1);
+  keypad(input, TRUE);
+  device->keyTable_ = BuildKeyTable();
+  InstallSignalHandlers();
+  return device;
+}
+
+TerminalDevice::~TerminalDevice() {
+  if (!isendwin()) endwin();
+}
+
+bool TerminalDevice::FitsScreen() const {
+  return COLS >= kScreenWidth && LINES >= kScreenHeight;
+}
+
+void TerminalDevice::ShowSizeNotice() {
+  erase();
+  mvaddstr(0, 0, "Нужен терминал не меньше 80 × 25.");
+  mvaddstr(1, 0, ("Сейчас: " + std::to_string(COLS) + " × " + std::to_string(LINES)).c_str());
+  refresh();
+  shownValid_ = false;
+}
+
+void TerminalDevice::Present(const TextScreen& screen) {
+  latest_ = &screen;
+  lastPresent_ = std::chrono::steady_clock::now();
+  if (!FitsScreen()) {
+    ShowSizeNotice();
+    return;
+  }
+  cchar_t cell;
+  for (int i = 0; i < kScreenCells; ++i) {
+    if (shownValid_ && screen.chars[i] == shown_.chars[i] && screen.attrs[i] == shown_.attrs[i]) {
+      continue;
+    }
+    CellOf(screen.chars[i], screen.attrs[i], cell);
+    mvadd_wch(i / kScreenWidth, i % kScreenWidth, &cell);
+  }
+  shown_ = screen;
+  shownValid_ = true;
+  move(screen.cursorY - 1, screen.cursorX - 1);
+  refresh();
+}
+
+void TerminalDevice::PresentIfDue(const TextScreen& screen) {
+  if (std::chrono::steady_clock::now() - lastPresent_ >= kFrameInterval) Present(screen);
+}
+
+void TerminalDevice::Repaint() {
+  erase();
+  clearok(stdscr, TRUE);
+  shownValid_ = false;
+  if (latest_ != nullptr) Present(*latest_);
+}
+
+std::optional<KeyEvent> TerminalDevice::Decode(int status, unsigned value) {
+  if (status == KEY_CODE_YES) {
+    if (value == KEY_RESIZE) {
+      Repaint();
+      return std::nullopt;
+    }
+    return KeyOfFunctionCode(static_cast<int>(value), keyTable_);
+  }
+  switch (escapes_.Feed(value)) {
+    case EscapeFilter::Verdict::Key:
+      return KeyOfCharacter(value);
+    case EscapeFilter::Verdict::EscapeThenKey:
+      queued_ = KeyOfCharacter(value);
+      return KeyEvent{key::Esc, 0};
+    default:
+      return std::nullopt;
+  }
+}
+
+// One key, or none when nothing is waiting and `wait` is false. Within an
+// escape sequence the next character is only taken if it is there at once.
+// Keys typed while the terminal is too small to show the picture are dropped.
+std::optional<KeyEvent> TerminalDevice::ReadKey(bool wait) {
+  if (queued_) {
+    auto key = queued_;
+    queued_.reset();
+    return key;
+  }
+  for (;;) {
+    wtimeout(input, wait && !escapes_.Busy() ? -1 : 0);
+    wint_t value = 0;
+    int status = wget_wch(input, &value);
+    if (status == ERR) {
+      if (escapes_.EndOfBurst()) return KeyEvent{key::Esc, 0};
+      if (!wait) return std::nullopt;
+      continue;
+    }
+    auto key = Decode(status, value);
+    if (key && FitsScreen()) return key;
+    if (!FitsScreen()) queued_.reset();
+  }
+}
+
+KeyEvent TerminalDevice::WaitKey(const TextScreen& screen) {
+  Present(screen);
+  for (;;) {
+    if (auto key = ReadKey(true)) return *key;
+  }
+}
+
+std::optional<KeyEvent> TerminalDevice::PollKey(const TextScreen& screen) {
+  PresentIfDue(screen);
+  return ReadKey(false);
+}
+
+void TerminalDevice::DiscardWaiting() {
+  queued_.reset();
+  escapes_.EndOfBurst();
+  flushinp();
+}
+
+void TerminalDevice::Bell() {
+  beep();
+}
+
+void TerminalDevice::Exit(int code) {
+  if (latest_ != nullptr)
+    Present(*latest_);  // the last picture, for terminals without an alternate screen
+  endwin();
+  std::exit(code);
+}
+
+}  // namespace platform

@@ -1,0 +1,49 @@
+// The terminal backend on ncursesw: raw keys decoded into the classic codes,
+// the text screen shown cell by cell (only what changed), colours mapped from
+// the PC order, the terminal restored on every way out.
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/device.h"
+#include "platform/key_decoder.h"
+
+namespace platform {
+
+class TerminalDevice : public Device {
+ public:
+  // Chooses a UTF-8 locale and takes over the terminal. Returns null with a
+  // message when no UTF-8 locale can be had or the terminal cannot be used.
+  static std::unique_ptr<TerminalDevice> Open(std::string& error);
+  ~TerminalDevice() override;
+
+  KeyEvent WaitKey(const TextScreen& screen) override;
+  std::optional<KeyEvent> PollKey(const TextScreen& screen) override;
+  void DiscardWaiting() override;
+  void Bell() override;
+  [[noreturn]] void Exit(int code) override;
+
+ private:
+  TerminalDevice();
+  void Present(const TextScreen& screen);
+  void PresentIfDue(const TextScreen& screen);
+  bool FitsScreen() const;
+  void ShowSizeNotice();
+  void Repaint();
+  std::optional<KeyEvent> ReadKey(bool wait);
+  std::optional<KeyEvent> Decode(int status, unsigned value);
+
+  TextScreen shown_;
+  bool shownValid_ = false;
+  bool bellPending_ = false;
+  std::optional<KeyEvent> queued_;
+  KeyTable keyTable_;
+  EscapeFilter escapes_;
+  std::chrono::steady_clock::time_point lastPresent_{};
+  const TextScreen* latest_ = nullptr;
+};
+
+}  // namespace platform

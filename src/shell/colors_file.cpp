@@ -1,0 +1,88 @@
+#include "shell/colors_file.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace shell {
+
+void ColorFileReader::Feed(std::string_view bytes) {
+  for (char c : bytes) {
+    if (Done()) return;
+    FeedByte(static_cast<uint8_t>(c));
+  }
+}
+
+void ColorFileReader::EndNumber() {
+  scheme_.values[count_++] = static_cast<uint16_t>(number_ & 0xFFFF);
+  number_ = 0;
+}
+
+void ColorFileReader::FinishLine() {
+  if (state_ == State::Number) EndNumber();
+  state_ = State::RestOfLine;
+}
+
+// A line ends with CR, and an LF right after the CR belongs to the line end;
+// a lone LF ends a line too (files written by the host's editors). Byte 1A
+// ends the file.
+void ColorFileReader::FeedByte(uint8_t c) {
+  if (c == 0x1A) {
+    FinishLine();
+    ended_ = true;
+    return;
+  }
+  if (state_ == State::AfterCr) {
+    state_ = State::LineStart;
+    if (c == '\n') return;
+  }
+  if (c == '\r' || c == '\n') {
+    FinishLine();
+    state_ = c == '\r' ? State::AfterCr : State::LineStart;
+    return;
+  }
+  switch (state_) {
+    case State::LineStart:
+      if (c == 8 || c == 9 || c == ' ') return;
+      if (c >= '0' && c <= '9') {
+        state_ = State::Number;
+        number_ = c - '0';
+      } else {
+        state_ = State::RestOfLine;
+      }
+      return;
+    case State::Number:
+      if (c >= '0' && c <= '9') {
+        number_ = number_ * 10 + (c - '0');
+        if (number_ > 2147483647) spoiled_ = true;
+      } else {
+        EndNumber();
+        state_ = State::RestOfLine;
+      }
+      return;
+    default:
+      return;
+  }
+}
+
+screen::ColorScheme ColorFileReader::Result() const {
+  if (spoiled_) return screen::DefaultColors();
+  ColorFileReader copy = *this;
+  copy.FinishLine();  // the last line may end without CR
+  return copy.scheme_;
+}
+
+screen::ColorScheme LoadColors() {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file("config.clr", error)) return screen::DefaultColors();
+  std::ifstream file("config.clr", std::ios::binary);
+  if (!file) return screen::DefaultColors();
+  ColorFileReader reader;
+  char buffer[4096];
+  while (!reader.Done() && file) {
+    file.read(buffer, sizeof buffer);
+    reader.Feed(std::string_view(buffer, static_cast<size_t>(file.gcount())));
+  }
+  return reader.Result();
+}
+
+}  // namespace shell

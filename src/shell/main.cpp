@@ -1,0 +1,32 @@
+// rudoro: the educational computer in the terminal. Takes no arguments.
+#include <csignal>
+#include <cstdio>
+#include <memory>
+
+#include "platform/console.h"
+#include "platform/host_files.h"
+#include "platform/keyboard.h"
+#include "platform/terminal.h"
+#include "shell/colors_file.h"
+#include "shell/menus.h"
+
+int main() {
+  std::string error;
+  auto terminal = platform::TerminalDevice::Open(error);
+  if (!terminal) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 1;
+  }
+  platform::Console console(*terminal);
+  platform::Keyboard keyboard(*terminal, console);
+  auto stores = std::make_unique<shell::ProgramStores>();
+  stores->colors = shell::LoadColors();
+  screen::Ui ui{console, keyboard, stores->colors};
+  shell::StartUp(ui, *stores);
+  // A file-size limit must fail a save with its message, not end the program.
+  std::signal(SIGXFSZ, SIG_IGN);
+  platform::SystemFiles files;  // keeps the directory the browser left the user in
+  shell::RunMenus(ui, *stores, files);
+  shell::ClearForExit(ui);
+  terminal->Exit(0);
+}

@@ -1,0 +1,81 @@
+#include "shell/menus.h"
+
+#include <array>
+
+#include "help/help.h"
+#include "platform/cp866.h"
+#include "screen/menu.h"
+#include "shell/options.h"
+
+namespace shell {
+namespace {
+
+using platform::Cp866;
+using screen::MenuResult;
+
+std::array<std::string, 3> MainItems() {
+  return {Cp866("Программирование на ЯМК"), Cp866("Программирование на Автокоде"),
+          Cp866("Программирование на языке Паскаль")};
+}
+
+std::array<std::string, 3> OptionItems() {
+  return {Cp866("Редактирование и исполнение"), Cp866("Ввод программы из файла"),
+          Cp866("Сохранение программы в файле")};
+}
+
+// The options menu of the chosen language. Returns false when the program is to end.
+bool RunOptionsMenu(screen::Ui& ui, ProgramStores& stores, platform::HostFiles& files) {
+  const auto items = OptionItems();
+  for (;;) {
+    switch (screen::RunMenu(ui, false, stores.optionChoice, Cp866("Меню опций"), items)) {
+      case MenuResult::Quit:
+        return false;
+      case MenuResult::Back:
+        return true;
+      case MenuResult::Help:
+        help::HelpForOption(ui, stores.optionChoice);
+        break;
+      case MenuResult::Chosen:
+        CarryOutOption(ui, stores, files);
+        break;
+    }
+  }
+}
+
+}  // namespace
+
+void StartUp(screen::Ui& ui, ProgramStores& stores) {
+  ui.FullScreen();
+  ui.Back(screen::DeskBack);
+  ui.con.ClrScr();
+  ResetStores(stores);
+}
+
+void RunMenus(screen::Ui& ui, ProgramStores& stores, platform::HostFiles& files) {
+  const auto items = MainItems();
+  for (;;) {
+    switch (screen::RunMenu(ui, stores.noEscape, stores.mainChoice, Cp866("Главное Меню"), items)) {
+      case MenuResult::Quit:
+        return;
+      case MenuResult::Back:
+        break;
+      case MenuResult::Help:
+        help::HelpForLanguage(ui, stores.mainChoice);
+        break;
+      case MenuResult::Chosen:
+        stores.fileName = FileMask(stores.mainChoice);
+        stores.noEscape = false;
+        if (!RunOptionsMenu(ui, stores, files)) return;
+        break;
+    }
+  }
+}
+
+void ClearForExit(screen::Ui& ui) {
+  ui.FullScreen();
+  ui.con.TextBackground(0);
+  ui.con.TextColor(15);
+  ui.con.ClrScr();
+}
+
+}  // namespace shell
