@@ -62,5 +62,28 @@ TEST(YamkEndToEnd, AddTwoNumbersTypedAtTheIndicator) {
   EXPECT_EQ(tmux.WaitExit(), 0);
 }
 
+TEST(YamkEndToEnd, EscAbandonsAnEndlessAutomaticRun) {
+  TmuxSession tmux;
+  tmux.Start();
+  ASSERT_TRUE(tmux.WaitFor("Главное Меню"));
+  tmux.Keys({"Enter"});
+  ASSERT_TRUE(tmux.WaitFor("Меню опций"));
+  tmux.Keys({"Enter"});
+  ASSERT_TRUE(tmux.WaitFor("<F3>-Просмотр"));
+  StoreWord(tmux, "0B000000", "│       0 4       │");  // cell 1 jumps to itself
+  tmux.Keys({"F9"});
+  ASSERT_TRUE(tmux.WaitFor("Авт.Исп."));
+  tmux.Keys({"F3"});
+  ASSERT_TRUE(tmux.WaitForRow(25, "  <ESC>   - Выход"));
+  ASSERT_TRUE(tmux.WaitForRow(8, "0B 00 00 00"));  // the jump has run
+  tmux.Keys({"Escape"});
+  ASSERT_TRUE(tmux.WaitFor("Пошаг.Исп."));
+  EXPECT_NE(tmux.Row(22).find("│       0 0       │"), std::string::npos);
+  tmux.Keys({"Escape"});
+  ASSERT_TRUE(tmux.WaitFor("<F3>-Просмотр"));
+  tmux.Keys({"Escape"});
+  ASSERT_TRUE(tmux.WaitFor("Меню опций"));
+}
+
 }  // namespace
 }  // namespace e2e
