@@ -22,10 +22,6 @@ class ViewMode {
   ViewMode(machine::Panel& panel, int& cell) : p_(panel), ui_(panel.ui), cell_(cell) {}
   void Run();
 
- private:
-  void DrawViewLegend();
-  void Redraw();
-  void MarkCurrent();
   // Applies one move; true when the whole view has to be redrawn.
   bool Next();
   bool Previous();
@@ -33,6 +29,12 @@ class ViewMode {
   bool End();
   bool PageDown();
   bool PageUp();
+
+ private:
+  void DrawViewLegend();
+  void Redraw();
+  void MarkCurrent();
+  bool Move(uint8_t code);  // false when the code is no move
 
   machine::Panel& p_;
   Ui& ui_;
@@ -121,62 +123,61 @@ bool ViewMode::PageUp() {
   return true;
 }
 
-// Keys compared as one code: an extended key as its second code, so the
-// plain characters with these codes act like the keys.
+// The moves and their keys, compared as one code: an extended key as its
+// second code, so the plain characters with these codes act like the keys.
+struct MoveKey {
+  uint8_t code;
+  bool (ViewMode::*move)();
+};
+
+constexpr MoveKey kMoveKeys[] = {
+    {platform::scan::Down, &ViewMode::Next},
+    {platform::scan::Right, &ViewMode::Next},
+    {'5', &ViewMode::Next},
+    {platform::scan::Up, &ViewMode::Previous},
+    {platform::scan::Left, &ViewMode::Previous},
+    {'8', &ViewMode::Previous},
+    {platform::scan::Home, &ViewMode::Home},
+    {platform::scan::End, &ViewMode::End},
+    {platform::scan::PgDn, &ViewMode::PageDown},
+    {platform::scan::PgUp, &ViewMode::PageUp},
+};
+
+// Each move draws the old current cell unmarked, moves, and marks the new one.
+bool ViewMode::Move(uint8_t code) {
+  for (const MoveKey& key : kMoveKeys) {
+    if (key.code != code) continue;
+    p_.DrawRow(cell_, p_.currentLine, RowPair::Normal);
+    if ((this->*key.move)()) p_.DrawView();
+    MarkCurrent();
+    return true;
+  }
+  return false;
+}
+
+// Besides the moves: F2 the radix, F1 help, Esc back to the editor.
 void ViewMode::Run() {
   DrawViewLegend();
   Redraw();
   for (;;) {
     uint8_t code = ui_.keys.ReadKey();
     if (code == 0) code = ui_.keys.ReadKey();
-    bool (ViewMode::*move)() = nullptr;
-    switch (code) {
-      case platform::scan::Down:
-      case platform::scan::Right:
-      case '5':
-        move = &ViewMode::Next;
-        break;
-      case platform::scan::Up:
-      case platform::scan::Left:
-      case '8':
-        move = &ViewMode::Previous;
-        break;
-      case platform::scan::Home:
-        move = &ViewMode::Home;
-        break;
-      case platform::scan::End:
-        move = &ViewMode::End;
-        break;
-      case platform::scan::PgDn:
-        move = &ViewMode::PageDown;
-        break;
-      case platform::scan::PgUp:
-        move = &ViewMode::PageUp;
-        break;
-      case platform::scan::F2:
-        p_.m.displayRadix = p_.m.displayRadix == 16 ? 2 : 16;
-        p_.ShowRadix();
-        Redraw();
-        break;
-      case platform::scan::F1: {
-        {
-          KeepAttr keep(ui_.con);
-          help::HelpMachineEditor(ui_);
-        }
-        p_.Draw();
-        DrawViewLegend();
-        Redraw();
-        break;
+    if (Move(code)) continue;
+    if (code == platform::scan::F2) {
+      p_.m.displayRadix = p_.m.displayRadix == 16 ? 2 : 16;
+      p_.ShowRadix();
+      Redraw();
+    } else if (code == platform::scan::F1) {
+      {
+        KeepAttr keep(ui_.con);
+        help::HelpMachineEditor(ui_);
       }
-      case platform::key::Esc:
-        return;
-      default:
-        break;
+      p_.Draw();
+      DrawViewLegend();
+      Redraw();
+    } else if (code == platform::key::Esc) {
+      return;
     }
-    if (move == nullptr) continue;
-    p_.DrawRow(cell_, p_.currentLine, RowPair::Normal);
-    if ((this->*move)()) p_.DrawView();
-    MarkCurrent();
   }
 }
 

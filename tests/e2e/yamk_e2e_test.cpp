@@ -16,14 +16,19 @@ void StoreWord(TmuxSession& tmux, std::string_view word, std::string_view nextCo
   ASSERT_TRUE(tmux.WaitForRow(22, nextCounter)) << word;
 }
 
-TEST(YamkEndToEnd, AddTwoNumbersTypedAtTheIndicator) {
-  TmuxSession tmux;
+// The program started and the editor opened through the two menus.
+void OpenEditor(TmuxSession& tmux) {
   tmux.Start();
   ASSERT_TRUE(tmux.WaitFor("Главное Меню"));
   tmux.Keys({"Enter"});  // Программирование на ЯМК
   ASSERT_TRUE(tmux.WaitFor("Меню опций"));
   tmux.Keys({"Enter"});  // Редактирование и исполнение
   ASSERT_TRUE(tmux.WaitFor("<F3>-Просмотр"));
+}
+
+TEST(YamkEndToEnd, AddTwoNumbersTypedAtTheIndicator) {
+  TmuxSession tmux;
+  ASSERT_NO_FATAL_FAILURE(OpenEditor(tmux));
   EXPECT_EQ(tmux.Row(2), PadRow("                      П А М Я Т Ь"));
 
   StoreWord(tmux, "00FC0020", "│       0 4       │");  // FC -> 20
@@ -64,12 +69,7 @@ TEST(YamkEndToEnd, AddTwoNumbersTypedAtTheIndicator) {
 
 TEST(YamkEndToEnd, EscAbandonsAnEndlessAutomaticRun) {
   TmuxSession tmux;
-  tmux.Start();
-  ASSERT_TRUE(tmux.WaitFor("Главное Меню"));
-  tmux.Keys({"Enter"});
-  ASSERT_TRUE(tmux.WaitFor("Меню опций"));
-  tmux.Keys({"Enter"});
-  ASSERT_TRUE(tmux.WaitFor("<F3>-Просмотр"));
+  ASSERT_NO_FATAL_FAILURE(OpenEditor(tmux));
   StoreWord(tmux, "0B000000", "│       0 4       │");  // cell 1 jumps to itself
   tmux.Keys({"F9"});
   ASSERT_TRUE(tmux.WaitFor("Авт.Исп."));
