@@ -13,6 +13,9 @@ struct ProgramCase {
   std::vector<std::string> autocode;
 };
 
+// Test names carry the case name; the parameter prints as that name too.
+void PrintTo(const ProgramCase& c, std::ostream* os) { *os << c.name; }
+
 class Programs : public ::testing::TestWithParam<ProgramCase> {};
 
 TEST_P(Programs, TranslateToTheseLines) {

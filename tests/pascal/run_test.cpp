@@ -81,6 +81,9 @@ struct RunCase {
   std::string fault = "";
 };
 
+// Test names carry the case name; the parameter prints as that name too.
+void PrintTo(const RunCase& c, std::ostream* os) { *os << c.name; }
+
 class Runs : public ::testing::TestWithParam<RunCase> {};
 
 TEST_P(Runs, WriteTheseNumbers) {
