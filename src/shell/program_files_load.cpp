@@ -4,8 +4,7 @@
 #include "platform/cp866.h"
 #include "screen/boxes.h"
 #include "shell/program_files.h"
-#include "shell/program_files_jmk.h"
-#include "shell/text_file_decode.h"
+#include "shell/program_reading.h"
 
 namespace shell {
 namespace {
@@ -18,28 +17,8 @@ void ShowBadLine(screen::Ui& ui, int lineNumber) {
   screen::OpenBox(ui, 8, 12, 72, 20, screen::BoxBack, screen::BoxText);
   ui.con.GotoXY(14, 5);
   ui.con.WriteChar(platform::key::Bell);
-  ui.con.Write(Cp866("Ошибка : команда с номером ") + std::to_string(lineNumber) +
-               Cp866(" неверна"));
+  ui.con.Write(BadLineMessage(lineNumber));
   screen::WaitForEnter(ui);
-}
-
-void LoadCells(screen::Ui& ui, const std::vector<std::string>& lines,
-               machine::MachineState& machine) {
-  int count = 0;
-  for (const std::string& line : lines) {
-    machine::Cell& cell = machine.memory[count++];
-    if (!ReadJmkLine(line, cell)) {
-      machine::ClearCell(cell);
-      ShowBadLine(ui, count);
-    }
-  }
-  machine.programLength = count;
-  machine.nextFreeCell = count + 1;
-}
-
-void LoadText(const std::vector<std::string>& lines, srcedit::SourceText& text) {
-  for (size_t i = 0; i < lines.size(); ++i) text.lines[i] = lines[i];
-  text.count = static_cast<int>(lines.size());
 }
 
 }  // namespace
@@ -49,15 +28,13 @@ void LoadProgram(screen::Ui& ui, ProgramStores& stores, platform::HostFiles& fil
   bool chosen = browser::BrowseFile(ui, fileName, files);
   if (!chosen && !IsFileMask(fileName)) return;  // ESC never reloads the last file
   std::vector<std::string> lines;
-  platform::LineLimits limits{srcedit::kMaxLines, kRawLineBytes};
-  if (IsFileMask(fileName) || !files.ReadLines(platform::HostPath(fileName), limits, lines)) {
+  if (IsFileMask(fileName) || !ReadProgramLines(files, platform::HostPath(fileName), lines)) {
     screen::MessageBox(ui, Cp866("Файл  ") + fileName + Cp866("  не найден"));
     ui.FullScreen();
     return;
   }
-  DecodeProgramLines(lines);
   if (stores.mainChoice == Yamk) {
-    LoadCells(ui, lines, stores.machine);
+    for (int badLine : LoadCells(lines, stores.machine)) ShowBadLine(ui, badLine);
   } else {
     LoadText(lines, stores.mainChoice == Autocode ? stores.autocodeText : stores.pascalText);
   }

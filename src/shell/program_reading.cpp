@@ -1,0 +1,46 @@
+#include "shell/program_reading.h"
+
+#include <algorithm>
+
+#include "platform/cp866.h"
+#include "shell/program_files_jmk.h"
+#include "shell/text_file_decode.h"
+
+namespace shell {
+
+bool ReadProgramLines(platform::HostFiles& files, const std::string& hostPath,
+                      std::vector<std::string>& lines) {
+  platform::LineLimits limits{srcedit::kMaxLines, kRawLineBytes};
+  if (!files.ReadLines(hostPath, limits, lines)) return false;
+  DecodeProgramLines(lines);
+  return true;
+}
+
+std::vector<int> LoadCells(const std::vector<std::string>& lines, machine::MachineState& machine) {
+  std::vector<int> badLines;
+  int count = 0;
+  for (const std::string& line : lines) {
+    if (count == machine::kCells) break;
+    machine::Cell& cell = machine.memory[count++];
+    if (!ReadJmkLine(line, cell)) {
+      machine::ClearCell(cell);
+      badLines.push_back(count);
+    }
+  }
+  machine.programLength = count;
+  machine.nextFreeCell = count + 1;
+  return badLines;
+}
+
+std::string BadLineMessage(int lineNumber) {
+  return platform::Cp866("Ошибка : команда с номером ") + std::to_string(lineNumber) +
+         platform::Cp866(" неверна");
+}
+
+void LoadText(const std::vector<std::string>& lines, srcedit::SourceText& text) {
+  size_t count = std::min(lines.size(), text.lines.size());
+  for (size_t i = 0; i < count; ++i) text.lines[i] = lines[i];
+  text.count = static_cast<int>(count);
+}
+
+}  // namespace shell
