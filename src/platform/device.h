@@ -44,6 +44,9 @@ class Device {
   // (a terminal limits how often).
   virtual std::optional<KeyEvent> PollKey(const TextScreen& screen) = 0;
 
+  // Drops every key already typed and not yet read.
+  virtual void DiscardWaiting() = 0;
+
   virtual void Bell() = 0;
 
   // Ends the program with the exit code, the terminal restored.

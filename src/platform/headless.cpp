@@ -10,24 +10,25 @@ namespace platform {
 HeadlessDevice& HeadlessDevice::Press(std::string_view name, int times) {
   auto key = KeyOfName(name);
   if (!key) std::abort();  // a misspelt key name in a test
-  for (int i = 0; i < times; ++i) script_.push_back(*key);
+  for (int i = 0; i < times; ++i) script_.push_back({*key, typingAhead_});
   return *this;
 }
 
 HeadlessDevice& HeadlessDevice::Type(std::string_view text) {
-  for (char c : Cp866(text)) script_.push_back(KeyEvent{static_cast<uint8_t>(c), 0});
+  for (char c : Cp866(text))
+    script_.push_back({KeyEvent{static_cast<uint8_t>(c), 0}, typingAhead_});
   return *this;
 }
 
 HeadlessDevice& HeadlessDevice::Key(KeyEvent key) {
-  script_.push_back(key);
+  script_.push_back({key, typingAhead_});
   return *this;
 }
 
 KeyEvent HeadlessDevice::WaitKey(const TextScreen&) {
   emptyPolls_ = 0;
   if (script_.empty()) throw ScriptEnded{};
-  KeyEvent key = script_.front();
+  KeyEvent key = script_.front().key;
   script_.pop_front();
   return key;
 }
@@ -38,6 +39,10 @@ std::optional<KeyEvent> HeadlessDevice::PollKey(const TextScreen& screen) {
     return std::nullopt;
   }
   return WaitKey(screen);
+}
+
+void HeadlessDevice::DiscardWaiting() {
+  while (!script_.empty() && script_.front().typedAhead) script_.pop_front();
 }
 
 void HeadlessDevice::Exit(int code) {

@@ -1,5 +1,7 @@
 // The headless backend for tests: keys come from a script, the screen is read
-// back as rows of UTF-8 text and attributes, bells are counted. When the
+// back as rows of UTF-8 text and attributes, bells are counted. Scripted keys
+// are pressed while the program waits for them; keys marked as typed ahead are
+// already waiting, so a discard of waiting keys drops them. When the
 // script runs out, or the program ends, control returns to the test by the
 // exceptions below (the test harness catches them; the system's own logic
 // never throws).
@@ -25,6 +27,15 @@ class HeadlessDevice : public Device {
   // Literal text (UTF-8), each character one key in code page 866.
   HeadlessDevice& Type(std::string_view text);
   HeadlessDevice& Key(KeyEvent key);
+  // The next keys are typed ahead (until EndTypeAhead): a discard drops them.
+  HeadlessDevice& TypeAhead() {
+    typingAhead_ = true;
+    return *this;
+  }
+  HeadlessDevice& EndTypeAhead() {
+    typingAhead_ = false;
+    return *this;
+  }
 
   size_t KeysLeft() const { return script_.size(); }
   int Bells() const { return bells_; }
@@ -34,11 +45,17 @@ class HeadlessDevice : public Device {
 
   KeyEvent WaitKey(const TextScreen& screen) override;
   std::optional<KeyEvent> PollKey(const TextScreen& screen) override;
+  void DiscardWaiting() override;
   void Bell() override { ++bells_; }
   [[noreturn]] void Exit(int code) override;
 
  private:
-  std::deque<KeyEvent> script_;
+  struct Scripted {
+    KeyEvent key;
+    bool typedAhead;
+  };
+  std::deque<Scripted> script_;
+  bool typingAhead_ = false;
   int bells_ = 0;
   long pollLimit_ = 10'000'000;
   long emptyPolls_ = 0;

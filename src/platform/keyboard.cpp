@@ -25,8 +25,7 @@ bool Keyboard::KeyPressed() {
 void Keyboard::DiscardKeys() {
   scanPending_ = false;
   polled_.reset();
-  while (device_.PollKey(console_.Screen())) {
-  }
+  device_.DiscardWaiting();
 }
 
 std::string ReadLine(Console& console, Keyboard& keyboard) {

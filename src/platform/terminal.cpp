@@ -302,6 +302,12 @@ std::optional<KeyEvent> TerminalDevice::PollKey(const TextScreen& screen) {
   return ReadKey(false);
 }
 
+void TerminalDevice::DiscardWaiting() {
+  queued_.reset();
+  escapes_.EndOfBurst();
+  flushinp();
+}
+
 void TerminalDevice::Bell() {
   beep();
 }

@@ -22,6 +22,7 @@ class TerminalDevice : public Device {
 
   KeyEvent WaitKey(const TextScreen& screen) override;
   std::optional<KeyEvent> PollKey(const TextScreen& screen) override;
+  void DiscardWaiting() override;
   void Bell() override;
   [[noreturn]] void Exit(int code) override;
 

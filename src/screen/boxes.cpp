@@ -60,10 +60,11 @@ void OpenBox(Ui& ui, int x1, int y1, int x2, int y2, ColorRole back, ColorRole t
   DialogFrame(ui.con);
 }
 
-// A line longer than the 63 columns between the frame lines keeps its start
-// and its end (a long file name still shows "не найден") around "...".
+// A line that would reach a frame line when centred (more than 59
+// characters) keeps its start and its end around "..." (a long file name
+// still shows "не найден").
 static std::string FitBetweenFrames(std::string_view line) {
-  constexpr size_t kRoom = 63, kPart = 30;
+  constexpr size_t kRoom = 59, kPart = 28;
   if (line.size() <= kRoom) return std::string(line);
   return std::string(line.substr(0, kPart)) + "..." + std::string(line.substr(line.size() - kPart));
 }

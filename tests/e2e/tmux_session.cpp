@@ -1,0 +1,160 @@
+#include "tmux_session.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+namespace e2e {
+namespace {
+
+std::string Quote(std::string_view text) {
+  std::string quoted = "'";
+  for (char c : text) {
+    if (c == '\'') {
+      quoted += "'\\''";
+    } else {
+      quoted += c;
+    }
+  }
+  return quoted + "'";
+}
+
+std::string RunCommand(const std::string& command) {
+  std::string output;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return output;
+  char buffer[4096];
+  size_t n;
+  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
+  pclose(pipe);
+  return output;
+}
+
+int counter = 0;
+
+}  // namespace
+
+std::string PadRow(std::string_view utf8, int width) {
+  int characters = 0;
+  for (char c : utf8) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return std::string(utf8) + std::string(std::max(0, width - characters), ' ');
+}
+
+std::string BinaryDir() {
+  const char* dir = std::getenv("RUDORO_BINARY_DIR");
+  return dir != nullptr ? dir : "build";
+}
+
+TmuxSession::TmuxSession(int width, int height, std::string term)
+    : width_(width), height_(height), term_(std::move(term)) {
+  server_ = "rudoro-e2e-" + std::to_string(getpid()) + "-" + std::to_string(++counter);
+  char pattern[] = "/tmp/rudoro-e2e-XXXXXX";
+  folder_ = mkdtemp(pattern);
+}
+
+TmuxSession::~TmuxSession() {
+  Tmux("kill-server");
+  std::error_code error;
+  std::filesystem::remove_all(folder_, error);
+}
+
+std::string TmuxSession::Tmux(const std::string& arguments) {
+  return RunCommand("tmux -L " + server_ + " -f /dev/null " + arguments + " 2>/dev/null");
+}
+
+void TmuxSession::Start() {
+  std::string program = std::filesystem::absolute(BinaryDir() + "/rudoro").string();
+  std::string script = "cd " + Quote(folder_) + " && echo " + std::string(kMarker) + " && " +
+                       Quote(program) + "; code=$?; stty -a > " + Quote(folder_ + "/.stty") +
+                       "; echo $code > " + Quote(folder_ + "/.exit") + "; sleep 600";
+  Tmux("new-session -d -s main -x " + std::to_string(width_) + " -y " + std::to_string(height_) +
+       " -e TERM=" + term_ + " -e LANG=C.UTF-8 -e LC_ALL=C.UTF-8 " + Quote(script));
+  Tmux("set-option -g default-terminal " + term_);
+}
+
+void TmuxSession::Keys(std::initializer_list<std::string_view> names) {
+  for (std::string_view name : names) {
+    Tmux("send-keys -t main " + std::string(name));
+    if (name == "Escape") std::this_thread::sleep_for(std::chrono::milliseconds(80));
+  }
+}
+
+void TmuxSession::Text(std::string_view utf8) {
+  Tmux("send-keys -t main -l " + Quote(utf8));
+}
+
+void TmuxSession::Hex(std::string_view hexBytes) {
+  Tmux("send-keys -t main -H " + std::string(hexBytes));
+}
+
+void TmuxSession::Resize(int width, int height) {
+  width_ = width;
+  height_ = height;
+  Tmux("resize-window -t main -x " + std::to_string(width) + " -y " + std::to_string(height));
+}
+
+void TmuxSession::Signal(const char* name) {
+  std::string shell = Tmux("list-panes -t main -F '#{pane_pid}'");
+  while (!shell.empty() && (shell.back() == '\n' || shell.back() == ' ')) shell.pop_back();
+  RunCommand(std::string("pkill -") + name + " -P " + shell + " -x rudoro");
+}
+
+std::vector<std::string> TmuxSession::Rows() {
+  std::vector<std::string> rows;
+  std::istringstream screen(Tmux("capture-pane -p -N -t main"));
+  for (std::string line; std::getline(screen, line);) rows.push_back(line);
+  return rows;
+}
+
+std::string TmuxSession::Row(int row) {
+  auto rows = Rows();
+  return row >= 1 && row <= static_cast<int>(rows.size()) ? rows[row - 1] : std::string();
+}
+
+std::string TmuxSession::ScreenWithColors() {
+  return Tmux("capture-pane -p -e -N -t main");
+}
+
+bool TmuxSession::WaitFor(std::string_view utf8, std::chrono::milliseconds timeout) {
+  auto end = std::chrono::steady_clock::now() + timeout;
+  do {
+    if (Tmux("capture-pane -p -N -t main").find(utf8) != std::string::npos) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  } while (std::chrono::steady_clock::now() < end);
+  return false;
+}
+
+bool TmuxSession::WaitForRow(int row, std::string_view utf8, std::chrono::milliseconds timeout) {
+  auto end = std::chrono::steady_clock::now() + timeout;
+  do {
+    if (Row(row).find(utf8) != std::string::npos) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  } while (std::chrono::steady_clock::now() < end);
+  return false;
+}
+
+std::string TmuxSession::TerminalModesAfterExit() {
+  std::ifstream file(folder_ + "/.stty");
+  std::stringstream modes;
+  modes << file.rdbuf();
+  return modes.str();
+}
+
+int TmuxSession::WaitExit(std::chrono::milliseconds timeout) {
+  auto end = std::chrono::steady_clock::now() + timeout;
+  do {
+    std::ifstream file(folder_ + "/.exit");
+    int code = -1;
+    if (file >> code) return code;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  } while (std::chrono::steady_clock::now() < end);
+  return -1;
+}
+
+}  // namespace e2e

@@ -1,0 +1,64 @@
+// Drives the real build/rudoro in a private tmux server: start it in a fresh
+// folder, send keys, read the screen back. Each session owns its server and
+// kills it at the end.
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace e2e {
+
+class TmuxSession {
+ public:
+  // A private server and an 80 x 25 session (or the size given) running the
+  // program in a new empty folder; TERM inside is `term`.
+  explicit TmuxSession(int width = 80, int height = 25, std::string term = "tmux-256color");
+  ~TmuxSession();
+  TmuxSession(const TmuxSession&) = delete;
+  TmuxSession& operator=(const TmuxSession&) = delete;
+
+  // Starts the program; the shell prints a marker line first, so that the
+  // screen after the program ends can be recognised.
+  void Start();
+  const std::string& Folder() const { return folder_; }
+  static constexpr std::string_view kMarker = "before-rudoro";
+
+  // Key names as tmux knows them ("F1", "Down", "Enter", "Escape", "C-Home");
+  // after Escape it waits past the program's Esc delay.
+  void Keys(std::initializer_list<std::string_view> names);
+  void Text(std::string_view utf8);     // literal text
+  void Hex(std::string_view hexBytes);  // raw bytes such as "3b" for a lone ";"
+  void Resize(int width, int height);
+  // Sends a signal to the program (the child of the pane's shell).
+  void Signal(const char* name);
+
+  std::vector<std::string> Rows();  // the screen as text, one string per row
+  std::string Row(int row);         // 1-based
+  std::string ScreenWithColors();   // with SGR codes
+  // Polls the screen until it contains the text; false after the time-out.
+  bool WaitFor(std::string_view utf8, std::chrono::milliseconds timeout = std::chrono::seconds(5));
+  bool WaitForRow(int row, std::string_view utf8,
+                  std::chrono::milliseconds timeout = std::chrono::seconds(5));
+  // Waits for the program to end; returns its exit code, or -1 after the time-out.
+  int WaitExit(std::chrono::milliseconds timeout = std::chrono::seconds(5));
+  // `stty -a` as the shell saw the terminal after the program ended.
+  std::string TerminalModesAfterExit();
+
+ private:
+  std::string Tmux(const std::string& arguments);
+
+  std::string server_;
+  std::string folder_;
+  int width_, height_;
+  std::string term_;
+};
+
+// A UTF-8 text padded with blanks to a width in characters, as a captured row.
+std::string PadRow(std::string_view utf8, int width = 80);
+
+// The directory of the built program, from the test environment.
+std::string BinaryDir();
+
+}  // namespace e2e
