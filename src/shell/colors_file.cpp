@@ -19,6 +19,7 @@ void ColorFileReader::EndNumber() {
 
 void ColorFileReader::FinishLine() {
   if (state_ == State::Number) EndNumber();
+  state_ = State::RestOfLine;
 }
 
 // A line ends with CR, and an LF right after the CR belongs to the line end;

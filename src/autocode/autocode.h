@@ -1,0 +1,48 @@
+// The Автокод translator: turns the Автокод program text into machine words in
+// memory, in two passes (labels, then commands), and leaves the tables that the
+// memory distribution view shows.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "machine/word.h"
+#include "srcedit/source_text.h"
+
+namespace autocode {
+
+inline constexpr int kTableSize = 20;
+
+struct VariableEntry {
+  std::string name;  // upper case, 1..6 characters
+  int cell = 0;
+};
+
+struct ConstantEntry {
+  std::string text;  // an optional "-" and 1..10 digits; a "+" is not kept
+  int cell = 0;
+};
+
+struct LabelEntry {
+  std::string name;  // upper case, 1..6 characters
+  int cell = 0;      // the cell of the command it marks
+};
+
+struct Tables {
+  std::array<VariableEntry, kTableSize> variables{};
+  int variableCount = 0;
+  std::array<ConstantEntry, kTableSize> constants{};
+  int constantCount = 0;
+  std::array<LabelEntry, kTableSize> labels{};
+  int labelCount = 0;
+  std::array<std::string, machine::kCells> listing{};  // listing[k-1] for command cell k
+};
+
+// Translates `text` into machine words. On return `message` is empty after
+// success, else the error text (code page 866). After an error, `line` is the
+// text line of the error and `column` the error column, and a "?" has been
+// inserted into that line of `text` at that column (line cut at 255 characters).
+void TranslateAutocode(srcedit::SourceText& text, bool pascalMode, machine::MachineState& machine,
+                       Tables& tables, std::string& message, int& line, int& column);
+
+}  // namespace autocode

@@ -1,0 +1,18 @@
+#include "autocode/error_mark.h"
+
+#include <algorithm>
+
+#include "srcedit/source_text.h"
+
+namespace autocode {
+
+int MarkError(std::string& line, int column) {
+  if (line.size() > srcedit::kMaxLineLength) line.resize(srcedit::kMaxLineLength);
+  column =
+      std::clamp(column, 1, std::min(static_cast<int>(line.size()) + 1, srcedit::kMaxLineLength));
+  line.insert(static_cast<size_t>(column - 1), 1, '?');
+  if (line.size() > srcedit::kMaxLineLength) line.resize(srcedit::kMaxLineLength);
+  return column;
+}
+
+}  // namespace autocode

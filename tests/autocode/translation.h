@@ -1,0 +1,57 @@
+// A fresh text, machine and tables per case, and the texts that the tests
+// compare: a cell's word as four bytes, and the messages in UTF-8.
+#pragma once
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "autocode/autocode.h"
+#include "machine/word.h"
+#include "platform/cp866.h"
+#include "srcedit/source_text.h"
+
+namespace autocode_test {
+
+struct Translation {
+  srcedit::SourceText text;
+  machine::MachineState machine;
+  autocode::Tables tables;
+  std::string message;  // UTF-8, empty after success
+  int line = 0;
+  int column = 0;
+  bool pascalMode = false;
+
+  // Translates the text as it now stands.
+  void Run() {
+    std::string cp866;
+    autocode::TranslateAutocode(text, pascalMode, machine, tables, cp866, line, column);
+    message = platform::Utf8(cp866);
+  }
+
+  // The word of cell n as «01 14 18 1C», or «.. .. .. ..» when undefined.
+  std::string Word(int n) const {
+    const machine::Cell& cell = machine.memory[n - 1];
+    std::string text = cell.IsDefined() ? machine::RegisterText(cell) : machine::kEmptyRegisterText;
+    return text.substr(0, 11);
+  }
+};
+
+// Translates lines given in UTF-8 (Cyrillic letters become code page 866).
+inline Translation Translate(const std::vector<std::string>& lines, bool pascalMode = false) {
+  Translation t;
+  t.pascalMode = pascalMode;
+  for (size_t i = 0; i < lines.size(); ++i) t.text.lines[i] = platform::Cp866(lines[i]);
+  t.text.count = static_cast<int>(lines.size());
+  t.Run();
+  return t;
+}
+
+inline std::string ProgramText(const Translation& t) {
+  std::string all;
+  for (int i = 1; i <= std::clamp(t.text.count, 0, srcedit::kMaxLines); ++i)
+    all += "\n  " + platform::Utf8(t.text.Line(i));
+  return all;
+}
+
+}  // namespace autocode_test

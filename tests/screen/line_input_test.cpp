@@ -1,0 +1,96 @@
+#include "screen/line_input.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "rig.h"
+
+namespace screen {
+namespace {
+
+using testing_rig::End;
+using testing_rig::Rig;
+
+struct FieldRun {
+  std::string text;
+  bool cancelled = false;
+  End end = End::Returned;
+  int cursorX = 0;
+  std::string field;  // the 10 field cells as shown
+};
+
+// Runs a field of 10 columns (3..12 of row 8) on `initial` with the keys the script adds.
+FieldRun RunField(const std::string& initial,
+                  const std::function<void(platform::HeadlessDevice&)>& keys, int x2 = 12) {
+  Rig rig;
+  keys(rig.device);
+  FieldRun run;
+  run.text = platform::Cp866(initial);
+  run.end = rig.Run([&] { run.cancelled = LineInput(rig.ui, run.text, 3, x2, 8); });
+  run.text = platform::Utf8(run.text);
+  run.cursorX = rig.con.Screen().cursorX;
+  run.field = rig.Text(3, 8, x2 - 2);
+  return run;
+}
+
+TEST(LineInput, FirstAcceptedKeyReplacesTheDefaultAMoveKeepsIt) {
+  auto replaced = RunField("*.jmk", [](auto& d) { d.Type("a").Press("Enter"); });
+  EXPECT_EQ(replaced.text, "a");
+  EXPECT_FALSE(replaced.cancelled);
+  auto appended = RunField("*.jmk", [](auto& d) { d.Press("End").Type("a").Press("Enter"); });
+  EXPECT_EQ(appended.text, "*.jmka");
+  auto ignoredFirst = RunField("*.jmk", [](auto& d) { d.Type("Ж").Type("b").Press("Enter"); });
+  EXPECT_EQ(ignoredFirst.text, "b*.jmk");  // a refused key still counts: the default stays
+}
+
+TEST(LineInput, EscapeGivesBackTheEntryText) {
+  auto run = RunField("*.pas", [](auto& d) { d.Type("xyz").Press("Backspace").Press("Esc"); });
+  EXPECT_EQ(run.text, "*.pas");
+  EXPECT_TRUE(run.cancelled);
+  auto empty = RunField("*.pas", [](auto& d) { d.Press("Del", 5).Press("Enter"); });
+  EXPECT_EQ(empty.text, "");
+  EXPECT_FALSE(empty.cancelled);
+}
+
+TEST(LineInput, EditingKeys) {
+  struct Case {
+    std::function<void(platform::HeadlessDevice&)> keys;
+    std::string text;
+  };
+  for (const Case& c : std::vector<Case>{
+           {[](auto& d) { d.Press("Right").Press("Del").Press("Enter"); }, "acd"},
+           {[](auto& d) { d.Press("End").Press("Backspace", 2).Press("Enter"); }, "ab"},
+           {[](auto& d) { d.Press("Backspace").Press("Enter"); }, "abcd"},         // at p = 1
+           {[](auto& d) { d.Press("End").Press("Del").Press("Enter"); }, "abcd"},  // behind the end
+           {[](auto& d) { d.Press("End").Press("Home").Type("x").Press("Enter"); }, "xabcd"},
+           {[](auto& d) { d.Press("Right", 9).Type("x").Press("Enter"); }, "abcdx"},
+           {[](auto& d) { d.Press("Left").Press("Up").Press("F1").Type("q").Press("Enter"); },
+            "qabcd"},
+       }) {
+    EXPECT_EQ(RunField("abcd", c.keys).text, c.text);
+  }
+}
+
+TEST(LineInput, FullFieldDropsCharactersAndOnlyClassCharactersEnter) {
+  auto full = RunField("", [](auto& d) { d.Type("abcdefghijKL").Press("End").Type("z"); });
+  EXPECT_EQ(full.field, "abcdefghij");
+  EXPECT_EQ(full.cursorX, 12);  // End on a full text: on column w
+  auto refused = RunField("", [](auto& d) { d.Type("a\"?[]|`'Я!").Press("Enter"); });
+  EXPECT_EQ(refused.text, "a!");
+  auto shown = RunField("", [](auto& d) { d.Type("ab").Press("Left"); });
+  EXPECT_EQ(shown.field, "ab░░░░░░░░");
+  EXPECT_EQ(shown.cursorX, 4);
+}
+
+TEST(LineInput, DefaultLongerThanTheFieldShowsInFullAndTakesNothing) {
+  auto run = RunField("abcdefghijklmn", [](auto& d) { d.Press("End").Type("x").Press("Enter"); });
+  EXPECT_EQ(run.text, "abcdefghijklmn");
+  auto shortened = RunField("abcdefghijklmn", [](auto& d) {
+    d.Press("End").Press("Backspace", 5).Type("x").Press("Enter");
+  });
+  EXPECT_EQ(shortened.text, "abcdefghxn");  // End stands on the last character: i..m go
+}
+
+}  // namespace
+}  // namespace screen

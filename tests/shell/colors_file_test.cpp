@@ -1,0 +1,93 @@
+#include "shell/colors_file.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace shell {
+namespace {
+
+screen::ColorScheme Read(std::string_view contents) {
+  ColorFileReader reader;
+  reader.Feed(contents);
+  return reader.Result();
+}
+
+std::string Numbered(int count, std::string_view lineEnd = "\r\n") {
+  std::string text;
+  for (int n = 1; n <= count; ++n)
+    text += std::to_string(n % 16) + " role " + std::to_string(n) + std::string(lineEnd);
+  return text;
+}
+
+TEST(ColorFile, FullFileWithCommentsSetsAllRoles) {
+  auto scheme = Read(Numbered(34));
+  for (int n = 1; n <= 34; ++n) EXPECT_EQ(scheme.values[n - 1], n % 16) << n;
+}
+
+TEST(ColorFile, TextLinesSignsAndBlanksAreSkipped) {
+  auto scheme = Read("colours of rudoro\r\n\r\n-3 no number\r\n \t\b7 after blanks\r\n+2\r\n9");
+  EXPECT_EQ(scheme.values[screen::HelpBack], 7);
+  EXPECT_EQ(scheme.values[screen::HelpText], 9);  // the last line may end without CR
+  EXPECT_EQ(scheme.values[screen::TitleBack], screen::DefaultColors().values[screen::TitleBack]);
+}
+
+TEST(ColorFile, LineConventions) {
+  // A lone LF is an ordinary character: "1\n2\n" is one line carrying 1.
+  auto lf = Read(
+      "1\n2\n3\r\n4\r5\x1A"
+      "6\r\n");
+  EXPECT_EQ(lf.values[0], 1);
+  EXPECT_EQ(lf.values[1], 4);
+  EXPECT_EQ(lf.values[2], 5);
+  EXPECT_EQ(lf.values[3], screen::DefaultColors().values[3]);  // after 1A nothing counts
+}
+
+TEST(ColorFile, NumbersAreKeptAsTheirLow16Bits) {
+  auto scheme = Read("65551\r\n2147483647\r\n");
+  EXPECT_EQ(scheme.values[0], 65551 & 0xFFFF);
+  EXPECT_EQ(scheme.values[1], 0xFFFF);
+  EXPECT_EQ(scheme[screen::HelpText], 0xFF);
+}
+
+TEST(ColorFile, ANumberAbove2147483647SpoilsTheWholeFile) {
+  auto scheme = Read("5\r\n6\r\n2147483648\r\n7\r\n");
+  EXPECT_EQ(scheme.values, screen::DefaultColors().values);
+  auto huge = Read("5\r\n" + std::string(5000, '9') + "\r\n");
+  EXPECT_EQ(huge.values, screen::DefaultColors().values);
+}
+
+TEST(ColorFile, ShortAndBinaryFiles) {
+  auto shortFile = Read("0\r\n0\r\n");
+  EXPECT_EQ(shortFile.values[0], 0);
+  EXPECT_EQ(shortFile.values[2], 12);  // the roles not reached keep their defaults
+  std::string binary;
+  for (int i = 0; i < 4096; ++i) binary += static_cast<char>((i * 7919) % 256);
+  ColorFileReader reader;
+  reader.Feed(binary);
+  auto scheme = reader.Result();
+  EXPECT_EQ(scheme.values.size(), 34u);
+  auto more = Read(Numbered(40));
+  EXPECT_EQ(more.values[33], 34 % 16);
+}
+
+TEST(ColorFile, LoadColorsReadsConfigInTheCurrentFolder) {
+  auto previous = std::filesystem::current_path();
+  auto folder =
+      std::filesystem::temp_directory_path() / ("rudoro-colors-" + std::to_string(getpid()));
+  std::filesystem::create_directories(folder);
+  std::filesystem::current_path(folder);
+  EXPECT_EQ(LoadColors().values, screen::DefaultColors().values);  // missing
+  std::filesystem::create_directory("config.clr");
+  EXPECT_EQ(LoadColors().values, screen::DefaultColors().values);  // not a file
+  std::filesystem::remove("config.clr");
+  std::ofstream("config.clr", std::ios::binary) << "2\r\n";
+  EXPECT_EQ(LoadColors().values[0], 2);
+  std::filesystem::current_path(previous);
+  std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace shell

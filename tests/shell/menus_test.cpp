@@ -1,0 +1,79 @@
+#include "shell/menus.h"
+
+#include <gtest/gtest.h>
+
+#include "rig.h"
+
+namespace shell {
+namespace {
+
+using testing_rig::End;
+using testing_rig::Rig;
+
+struct ShellRig : Rig {
+  ProgramStores stores;
+  ShellRig() { StartUp(ui, stores); }
+  End RunShell() {
+    return Run([&] { RunMenus(ui, stores); });
+  }
+  bool OnMenu(std::string_view title) { return Row(9).find(title) != std::string::npos; }
+};
+
+TEST(Menus, StartUpClearsTheStores) {
+  ShellRig rig;
+  for (const auto& cell : rig.stores.machine.memory) EXPECT_FALSE(cell.IsDefined());
+  EXPECT_EQ(rig.stores.autocodeText.count, 1);
+  EXPECT_EQ(rig.stores.pascalText.count, 1);
+  EXPECT_EQ(rig.stores.machine.programLength, 0);
+  EXPECT_EQ(rig.stores.machine.displayRadix, 16);
+  EXPECT_TRUE(rig.stores.noEscape);
+}
+
+TEST(Menus, EscapeNeverLeavesTheMainMenuAndF10EndsIt) {
+  ShellRig rig;
+  rig.device.Press("Down").Press("Esc").Press("F10");
+  EXPECT_EQ(rig.RunShell(), End::Returned);
+  EXPECT_EQ(rig.stores.mainChoice, 2);
+  ShellRig typed;
+  typed.device.Type("D");  // the code of F10
+  EXPECT_EQ(typed.RunShell(), End::Returned);
+}
+
+TEST(Menus, OptionsMenuOfTheChosenLanguage) {
+  ShellRig rig;
+  rig.device.Press("Down", 2).Press("Enter").Press("Down");
+  EXPECT_EQ(rig.RunShell(), End::ScriptEnded);
+  EXPECT_TRUE(rig.OnMenu("Меню опций"));
+  EXPECT_EQ(rig.stores.fileName, "*.pas");
+  EXPECT_EQ(rig.stores.optionChoice, 2);
+  EXPECT_FALSE(rig.stores.noEscape);
+}
+
+TEST(Menus, EscapeBackKeepsBothChoicesAndAllowsEscapeInTheMainMenu) {
+  ShellRig rig;
+  rig.device.Press("Down").Press("Enter").Press("Down", 2).Press("Esc").Press("Esc").Press("Enter");
+  EXPECT_EQ(rig.RunShell(), End::ScriptEnded);
+  EXPECT_TRUE(rig.OnMenu("Меню опций"));
+  EXPECT_EQ(rig.stores.mainChoice, 2);
+  EXPECT_EQ(rig.stores.optionChoice, 3);
+  EXPECT_EQ(rig.Attr(30, 13), rig.AttrOf(screen::MenuSelBack, screen::MenuSelText));
+  EXPECT_EQ(rig.stores.fileName, "*.avt");
+}
+
+TEST(Menus, HelpAndF10InTheOptionsMenu) {
+  ShellRig rig;
+  rig.device.Press("Enter").Press("Down").Press("F1").Press("F10");
+  EXPECT_EQ(rig.RunShell(), End::Returned);
+  EXPECT_EQ(rig.stores.optionChoice, 2);
+}
+
+TEST(Menus, ExitLeavesAClearedWhiteOnBlackScreen) {
+  ShellRig rig;
+  rig.RunShell();
+  ClearForExit(rig.ui);
+  for (int row = 1; row <= 25; ++row) EXPECT_EQ(rig.Row(row), std::string(80, ' '));
+  EXPECT_EQ(rig.Attr(80, 25), 0x0F);
+}
+
+}  // namespace
+}  // namespace shell
