@@ -4,48 +4,22 @@
 
 #include <string>
 
+#include "source_editor_steps.h"
 #include "tmux_session.h"
 
 namespace e2e {
 namespace {
 
-// From the main menu into the Автокод editor.
-void OpenAutocodeEditor(TmuxSession& tmux) {
-  tmux.Start();
-  ASSERT_TRUE(tmux.WaitFor("Главное Меню"));
-  tmux.Keys({"Down", "Enter"});
-  ASSERT_TRUE(tmux.WaitFor("Меню опций"));
-  tmux.Keys({"Enter"});
-  ASSERT_TRUE(tmux.WaitFor("<F2>-Трансляция"));
-}
-
-void TypeLines(TmuxSession& tmux, std::initializer_list<std::string_view> lines) {
-  bool first = true;
-  for (std::string_view line : lines) {
-    if (!first) tmux.Keys({"Enter"});
-    tmux.Text(line);
-    first = false;
-  }
-}
-
-// The indicator row of the panel shows the four bytes of FC.
-std::string Indicator(std::string_view bytes) {
-  return PadRow("  │    F C    │    " + std::string(bytes));
-}
-
 TEST(AutocodeEndToEnd, CountdownTranslatedViewedAndRun) {
   TmuxSession tmux;
-  OpenAutocodeEditor(tmux);
+  tmux.Start();
+  OpenSourceEditor(tmux, kAutocodeItem);
   TypeLines(tmux, {"        INPUT N", "L1:     OUTPUT N", "        SUB N,<1>,N", "        IFGO L1",
                    "        STOP"});
   ASSERT_TRUE(tmux.WaitFor("строка : 5  колонка : 13"));
   EXPECT_EQ(tmux.Row(4), PadRow("L1:     OUTPUT N"));
   EXPECT_EQ(tmux.Row(7), PadRow("        STOP"));
-
-  tmux.Keys({"F2"});
-  ASSERT_TRUE(tmux.WaitFor("Трансляция завершена успешно"));
-  tmux.Keys({"Enter"});
-  ASSERT_TRUE(tmux.WaitFor("строка : 1  колонка : 1"));
+  TranslateSuccessfully(tmux);
 
   tmux.Keys({"F3"});
   ASSERT_TRUE(tmux.WaitFor("Р А С П Р Е Д Е Л Е Н И Е  П А М Я Т И"));
@@ -61,34 +35,25 @@ TEST(AutocodeEndToEnd, CountdownTranslatedViewedAndRun) {
   tmux.Keys({"Escape"});
   ASSERT_TRUE(tmux.WaitFor("<F9>-Исполнение"));
 
-  tmux.Keys({"F9"});
-  ASSERT_TRUE(tmux.WaitFor("Авт.Исп."));
-  tmux.Keys({"F3"});
-  ASSERT_TRUE(tmux.WaitFor("Введите число"));
+  StartAutomaticRun(tmux);
   tmux.Text("00000003");
   tmux.Keys({"Enter"});
   for (const char* count : {"03", "02", "01"}) {
-    ASSERT_TRUE(tmux.WaitForRow(22, Indicator(std::string("00       00       00       ") + count +
-                                              "    │     │       0 4       │")))
+    ASSERT_TRUE(tmux.WaitForRow(
+        22, IndicatorRow(std::string("00       00       00       ") + count, "0 4")))
         << count;
     ASSERT_TRUE(tmux.WaitFor("Прочтите индикатор, для продолжения нажмите <Enter>")) << count;
     tmux.Keys({"Enter"});
   }
-  ASSERT_TRUE(tmux.WaitFor("Программный останов, для продолжения нажмите <Enter>"));
-  tmux.Keys({"Enter"});
-  ASSERT_TRUE(tmux.WaitFor("Пошаг.Исп."));
-  tmux.Keys({"Escape"});
-  ASSERT_TRUE(tmux.WaitFor("<F9>-Исполнение"));
+  FinishRun(tmux);
   EXPECT_EQ(tmux.Row(3), PadRow("        INPUT N"));
-  tmux.Keys({"Escape"});
-  ASSERT_TRUE(tmux.WaitFor("Меню опций"));
-  tmux.Keys({"F10"});
-  EXPECT_EQ(tmux.WaitExit(), 0);
+  LeaveProgram(tmux);
 }
 
 TEST(AutocodeEndToEnd, AnErrorIsMarkedAndRunningIsRefused) {
   TmuxSession tmux;
-  OpenAutocodeEditor(tmux);
+  tmux.Start();
+  OpenSourceEditor(tmux, kAutocodeItem);
   TypeLines(tmux, {"        INPUT N", "        ADD N,<1>", "        STOP"});
   tmux.Keys({"F2"});
   ASSERT_TRUE(tmux.WaitFor("Синтаксическая ошибка"));
@@ -101,11 +66,8 @@ TEST(AutocodeEndToEnd, AnErrorIsMarkedAndRunningIsRefused) {
   tmux.Keys({"Enter"});
   ASSERT_TRUE(tmux.WaitFor("<F9>-Исполнение"));
   EXPECT_EQ(tmux.Row(2).rfind("  Синтаксическая ошибка ", 0), 0u);  // shown again after the box
-  tmux.Keys({"F10"});  // no way out of the editor but ESC: F10 is ignored
-  tmux.Keys({"Escape"});
-  ASSERT_TRUE(tmux.WaitFor("Меню опций"));
-  tmux.Keys({"F10"});
-  EXPECT_EQ(tmux.WaitExit(), 0);
+  tmux.Keys({"F10"});  // the editor is left with ESC alone
+  LeaveProgram(tmux);
 }
 
 }  // namespace

@@ -5,73 +5,40 @@
 
 #include <string>
 
+#include "source_editor_steps.h"
 #include "tmux_session.h"
 
 namespace e2e {
 namespace {
 
-// tmux takes a ";" at the end of an argument for a command separator: a line
-// that ends with one gets it as a raw byte.
-void TypeLine(TmuxSession& tmux, std::string_view line) {
-  bool semicolon = !line.empty() && line.back() == ';';
-  if (semicolon) line.remove_suffix(1);
-  if (!line.empty()) tmux.Text(line);
-  if (semicolon) tmux.Hex("3b");
-}
-
 TEST(PascalEndToEnd, LargerOfTwoNumbers) {
   TmuxSession tmux;
   tmux.Start();
-  ASSERT_TRUE(tmux.WaitFor("Главное Меню"));
-  tmux.Keys({"Down", "Down", "Enter"});
-  ASSERT_TRUE(tmux.WaitFor("Меню опций"));
-  tmux.Keys({"Enter"});
-  ASSERT_TRUE(tmux.WaitFor("<F2>-Трансляция"));
-  bool first = true;
-  for (std::string_view line : {"program max;", "var x, y, m: integer;", "begin", "  read(x, y);",
-                                "  if x > y then m := x else m := y;", "  write(m)", "end."}) {
-    if (!first) tmux.Keys({"Enter"});
-    TypeLine(tmux, line);
-    first = false;
-  }
+  OpenSourceEditor(tmux, kPascalItem);
+  TypeLines(tmux, {"program max;", "var x, y, m: integer;", "begin", "  read(x, y);",
+                   "  if x > y then m := x else m := y;", "  write(m)", "end."});
   ASSERT_TRUE(tmux.WaitFor("строка : 7  колонка : 5"));
   EXPECT_EQ(tmux.Row(7), PadRow("  if x > y then m := x else m := y;"));
+  TranslateSuccessfully(tmux);
 
-  tmux.Keys({"F2"});
-  ASSERT_TRUE(tmux.WaitFor("Трансляция завершена успешно"));
-  tmux.Keys({"Enter"});
-  ASSERT_TRUE(tmux.WaitFor("строка : 1  колонка : 1"));
-
-  tmux.Keys({"F9"});
-  ASSERT_TRUE(tmux.WaitFor("Авт.Исп."));
-  tmux.Keys({"F3"});
-  ASSERT_TRUE(tmux.WaitFor("Введите число"));
+  StartAutomaticRun(tmux);
   tmux.Text("0000000C");  // x = 12
   tmux.Keys({"Enter"});
   // The second READ clears the indicator and asks again.
-  ASSERT_TRUE(tmux.WaitForRow(22, PadRow("  │    F C    │    ..       ..       ..       ..    │"
-                                         "     │       0 4       │")));
+  ASSERT_TRUE(tmux.WaitForRow(22, IndicatorRow("..       ..       ..       ..", "0 4")));
   tmux.Text("00000007");  // y = 7
   tmux.Keys({"Enter"});
   ASSERT_TRUE(tmux.WaitFor("Прочтите индикатор, для продолжения нажмите <Enter>"));
   EXPECT_NE(tmux.Row(22).find("│    F C    │    00       00       00       0C    │"),
             std::string::npos);
   tmux.Keys({"Enter"});
-  ASSERT_TRUE(tmux.WaitFor("Программный останов, для продолжения нажмите <Enter>"));
-  tmux.Keys({"Enter"});
-  ASSERT_TRUE(tmux.WaitFor("Пошаг.Исп."));
-  tmux.Keys({"Escape"});
-  ASSERT_TRUE(tmux.WaitFor("<F9>-Исполнение"));
+  FinishRun(tmux);
 
   // Back to the main menu and into the Автокод editor: the generated program.
   tmux.Keys({"Escape"});
   ASSERT_TRUE(tmux.WaitFor("Меню опций"));
-  tmux.Keys({"Escape"});
-  ASSERT_TRUE(tmux.WaitFor("Главное Меню"));
-  tmux.Keys({"Up", "Enter"});
-  ASSERT_TRUE(tmux.WaitFor("Меню опций"));
-  tmux.Keys({"Enter"});
-  ASSERT_TRUE(tmux.WaitFor("<F2>-Трансляция"));
+  tmux.Keys({"Escape", "Up", "Up"});  // the main menu reopens on Pascal
+  OpenSourceEditor(tmux, kAutocodeItem);
   const char* generated[] = {"        INPUT  X",
                              "        INPUT  Y",
                              "        MOV    X,$wr4",
@@ -91,10 +58,7 @@ TEST(PascalEndToEnd, LargerOfTwoNumbers) {
   tmux.Keys({"F2"});
   ASSERT_TRUE(tmux.WaitFor("Ошибка в записи операнда"));
   EXPECT_EQ(tmux.Row(5), PadRow("        MOV    X,?$wr4"));
-  tmux.Keys({"Escape"});
-  ASSERT_TRUE(tmux.WaitFor("Меню опций"));
-  tmux.Keys({"F10"});
-  EXPECT_EQ(tmux.WaitExit(), 0);
+  LeaveProgram(tmux);
 }
 
 }  // namespace
