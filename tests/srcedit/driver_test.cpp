@@ -146,5 +146,21 @@ TEST(DriverTranslate, TheMessageGoesAtTheNextKeyAndComesBackWithEveryRedraw) {
   EXPECT_EQ(fixed.translationMessage, "");
 }
 
+TEST(DriverRun, F9AfterASuccessOpensRunControlAndComesBack) {
+  EditorRig rig;
+  rig.SetText({"STOP"});
+  rig.device.Press("F2").Press("Enter").Press("F9");
+  rig.Edit();
+  EXPECT_NE(rig.Row(25).find("Авт.Исп."), std::string::npos);
+
+  EditorRig back;
+  back.SetText({"STOP"});
+  back.device.Press("F2").Press("Enter").Press("F9").Press("Esc");
+  back.Edit();
+  EXPECT_EQ(back.Row(25).rfind("  <F1>-Помощь <F2>-Трансляция", 0), 0u);
+  EXPECT_EQ(back.TextRow(1), Padded("STOP"));
+  EXPECT_EQ(back.Position(), PositionText(1, 1));
+}
+
 }  // namespace
 }  // namespace srcedit
