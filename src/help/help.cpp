@@ -1,13 +1,56 @@
 #include "help/help.h"
 
-// The topics are not written yet: every entry returns at once and the caller
-// redraws its screen.
-namespace help {
+#include <span>
 
-void HelpForLanguage(screen::Ui&, int) {}
-void HelpForOption(screen::Ui&, int) {}
-void HelpMachineEditor(screen::Ui&) {}
-void HelpSourceEditor(screen::Ui&, int) {}
-void HelpExecution(screen::Ui&) {}
+#include "help/topics.h"
+#include "help/viewer.h"
+
+namespace help {
+namespace {
+
+// Shows a topic in the help colours; afterwards the text attribute is the one
+// in force before and the whole screen is the current window again.
+void ShowHelp(screen::Ui& ui, Topic topic) {
+  {
+    screen::KeepAttr keep(ui.con);
+    ui.Colors(screen::HelpBack, screen::HelpText);
+    ShowTopic(ui, topic);
+  }
+  ui.FullScreen();
+}
+
+using TopicOf = Topic (*)();
+
+// The topic of a menu item (from 1); an item without a topic has no pages.
+Topic TopicOfItem(std::span<const TopicOf> topics, int item) {
+  if (item < 1 || item > static_cast<int>(topics.size())) return {};
+  return topics[item - 1]();
+}
+
+constexpr TopicOf kLanguageTopics[] = {MachineLanguageTopic, AutocodeLanguageTopic,
+                                       PascalLanguageTopic};
+constexpr TopicOf kOptionTopics[] = {EditOptionTopic, LoadOptionTopic, SaveOptionTopic};
+
+}  // namespace
+
+void HelpForLanguage(screen::Ui& ui, int mainChoice) {
+  ShowHelp(ui, TopicOfItem(kLanguageTopics, mainChoice));
+}
+
+void HelpForOption(screen::Ui& ui, int optionChoice) {
+  ShowHelp(ui, TopicOfItem(kOptionTopics, optionChoice));
+}
+
+void HelpMachineEditor(screen::Ui& ui) {
+  ShowHelp(ui, MachineEditorTopic());
+}
+
+void HelpSourceEditor(screen::Ui& ui, int kind) {
+  ShowHelp(ui, SourceEditorTopic(kind));
+}
+
+void HelpExecution(screen::Ui& ui) {
+  ShowHelp(ui, ExecutionTopic());
+}
 
 }  // namespace help

@@ -1,5 +1,7 @@
 // The help pages: one topic for each place F1 is pressed. Each call shows its
-// topic and returns on ESC; the caller redraws its own screen afterwards.
+// topic in the help colours and returns on ESC with the text attribute it
+// found and the whole screen as the window; the caller redraws its own screen
+// afterwards. A choice without a topic shows nothing.
 #pragma once
 
 #include "screen/ui.h"

@@ -6,7 +6,6 @@ namespace screen {
 namespace {
 
 constexpr uint8_t kShade = 0xB0;
-constexpr size_t kMaxText = 255;
 
 bool Accepted(uint8_t c) {
   return IsLatinLetter(c) || IsDigit(c) || IsSeparator(c);
@@ -78,7 +77,9 @@ struct Field {
 }  // namespace
 
 bool LineInput(Ui& ui, std::string& text, int x1, int x2, int y) {
-  Field field{ui, text.substr(0, kMaxText), x1, x2 - x1 + 1, y};
+  // The default is kept whole: a file name offered here may be a path longer
+  // than 255 characters, and a cut one would name another file.
+  Field field{ui, text, x1, x2 - x1 + 1, y};
   ui.con.GotoXY(x1, y);
   ui.con.Write(std::string(field.width, static_cast<char>(kShade)));
   ui.con.WriteAt(x1, y, field.text);

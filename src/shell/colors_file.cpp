@@ -23,7 +23,8 @@ void ColorFileReader::FinishLine() {
 }
 
 // A line ends with CR, and an LF right after the CR belongs to the line end;
-// a lone LF is an ordinary character of the line. Byte 1A ends the file.
+// a lone LF ends a line too (files written by the host's editors). Byte 1A
+// ends the file.
 void ColorFileReader::FeedByte(uint8_t c) {
   if (c == 0x1A) {
     FinishLine();
@@ -34,9 +35,9 @@ void ColorFileReader::FeedByte(uint8_t c) {
     state_ = State::LineStart;
     if (c == '\n') return;
   }
-  if (c == '\r') {
+  if (c == '\r' || c == '\n') {
     FinishLine();
-    state_ = State::AfterCr;
+    state_ = c == '\r' ? State::AfterCr : State::LineStart;
     return;
   }
   switch (state_) {

@@ -1,8 +1,10 @@
 // rudoro: the educational computer in the terminal. Takes no arguments.
+#include <csignal>
 #include <cstdio>
 #include <memory>
 
 #include "platform/console.h"
+#include "platform/host_files.h"
 #include "platform/keyboard.h"
 #include "platform/terminal.h"
 #include "shell/colors_file.h"
@@ -21,7 +23,10 @@ int main() {
   stores->colors = shell::LoadColors();
   screen::Ui ui{console, keyboard, stores->colors};
   shell::StartUp(ui, *stores);
-  shell::RunMenus(ui, *stores);
+  // A file-size limit must fail a save with its message, not end the program.
+  std::signal(SIGXFSZ, SIG_IGN);
+  platform::SystemFiles files;  // keeps the directory the browser left the user in
+  shell::RunMenus(ui, *stores, files);
   shell::ClearForExit(ui);
   terminal->Exit(0);
 }

@@ -24,7 +24,7 @@ std::array<std::string, 3> OptionItems() {
 }
 
 // The options menu of the chosen language. Returns false when the program is to end.
-bool RunOptionsMenu(screen::Ui& ui, ProgramStores& stores) {
+bool RunOptionsMenu(screen::Ui& ui, ProgramStores& stores, platform::HostFiles& files) {
   const auto items = OptionItems();
   for (;;) {
     switch (screen::RunMenu(ui, false, stores.optionChoice, Cp866("Меню опций"), items)) {
@@ -36,7 +36,7 @@ bool RunOptionsMenu(screen::Ui& ui, ProgramStores& stores) {
         help::HelpForOption(ui, stores.optionChoice);
         break;
       case MenuResult::Chosen:
-        CarryOutOption(ui, stores);
+        CarryOutOption(ui, stores, files);
         break;
     }
   }
@@ -51,7 +51,7 @@ void StartUp(screen::Ui& ui, ProgramStores& stores) {
   ResetStores(stores);
 }
 
-void RunMenus(screen::Ui& ui, ProgramStores& stores) {
+void RunMenus(screen::Ui& ui, ProgramStores& stores, platform::HostFiles& files) {
   const auto items = MainItems();
   for (;;) {
     switch (screen::RunMenu(ui, stores.noEscape, stores.mainChoice, Cp866("Главное Меню"), items)) {
@@ -65,7 +65,7 @@ void RunMenus(screen::Ui& ui, ProgramStores& stores) {
       case MenuResult::Chosen:
         stores.fileName = FileMask(stores.mainChoice);
         stores.noEscape = false;
-        if (!RunOptionsMenu(ui, stores)) return;
+        if (!RunOptionsMenu(ui, stores, files)) return;
         break;
     }
   }

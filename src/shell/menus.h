@@ -1,6 +1,7 @@
 // The main menu and the options menu: the program's main line.
 #pragma once
 
+#include "platform/host_files.h"
 #include "screen/ui.h"
 #include "shell/program_stores.h"
 
@@ -10,7 +11,7 @@ namespace shell {
 void StartUp(screen::Ui& ui, ProgramStores& stores);
 
 // Runs the main menu and the options menus until F10; returns then.
-void RunMenus(screen::Ui& ui, ProgramStores& stores);
+void RunMenus(screen::Ui& ui, ProgramStores& stores, platform::HostFiles& files);
 
 // Leaves a cleared white-on-black screen.
 void ClearForExit(screen::Ui& ui);

@@ -1,11 +1,21 @@
 #include "shell/options.h"
 
+#include "shell/program_files.h"
+
 namespace shell {
 
-// The editors and the program files join here as they are built; until then
-// an option returns to its menu at once.
-void CarryOutOption(screen::Ui&, ProgramStores& stores) {
-  if (stores.optionChoice == 1) stores.pascalMode = stores.mainChoice == Pascal ? 1 : 0;
+void CarryOutOption(screen::Ui& ui, ProgramStores& stores, platform::HostFiles& files) {
+  switch (stores.optionChoice) {
+    case 1:
+      stores.pascalMode = stores.mainChoice == Pascal ? 1 : 0;
+      break;
+    case 2:
+      LoadProgram(ui, stores, files);
+      break;
+    case 3:
+      SaveProgram(ui, stores, files);
+      break;
+  }
 }
 
 }  // namespace shell

@@ -35,14 +35,16 @@ TEST(ColorFile, TextLinesSignsAndBlanksAreSkipped) {
 }
 
 TEST(ColorFile, LineConventions) {
-  // A lone LF is an ordinary character: "1\n2\n" is one line carrying 1.
+  // CR LF, a lone CR and a lone LF each end a line; 1A ends the file.
   auto lf = Read(
       "1\n2\n3\r\n4\r5\x1A"
       "6\r\n");
   EXPECT_EQ(lf.values[0], 1);
-  EXPECT_EQ(lf.values[1], 4);
-  EXPECT_EQ(lf.values[2], 5);
-  EXPECT_EQ(lf.values[3], screen::DefaultColors().values[3]);  // after 1A nothing counts
+  EXPECT_EQ(lf.values[1], 2);
+  EXPECT_EQ(lf.values[2], 3);
+  EXPECT_EQ(lf.values[3], 4);
+  EXPECT_EQ(lf.values[4], 5);
+  EXPECT_EQ(lf.values[5], screen::DefaultColors().values[5]);  // after 1A nothing counts
 }
 
 TEST(ColorFile, NumbersAreKeptAsTheirLow16Bits) {

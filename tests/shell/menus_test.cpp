@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "rig.h"
+#include "temp_tree.h"
 
 namespace shell {
 namespace {
@@ -12,9 +16,17 @@ using testing_rig::Rig;
 
 struct ShellRig : Rig {
   ProgramStores stores;
+  testing_rig::TempTree tree;
+  testing_rig::TreeFiles files{{tree.Root()}, tree.Root()};
   ShellRig() { StartUp(ui, stores); }
   End RunShell() {
-    return Run([&] { RunMenus(ui, stores); });
+    return Run([&] { RunMenus(ui, stores, files); });
+  }
+  std::string FileText(std::string_view name) {
+    std::ifstream file(tree.Path(name), std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
   }
   bool OnMenu(std::string_view title) { return Row(9).find(title) != std::string::npos; }
 };
@@ -62,9 +74,36 @@ TEST(Menus, EscapeBackKeepsBothChoicesAndAllowsEscapeInTheMainMenu) {
 
 TEST(Menus, HelpAndF10InTheOptionsMenu) {
   ShellRig rig;
-  rig.device.Press("Enter").Press("Down").Press("F1").Press("F10");
+  // ESC leaves the help page.
+  rig.device.Press("Enter").Press("Down").Press("F1").Press("Esc").Press("F10");
   EXPECT_EQ(rig.RunShell(), End::Returned);
   EXPECT_EQ(rig.stores.optionChoice, 2);
+}
+
+TEST(Menus, SavingRightAfterStartWritesAnEmptyProgramFile) {
+  ShellRig rig;
+  rig.device.Press("Enter").Press("Down", 2).Press("Enter").Type("EMPTY.JMK").Press("Enter");
+  EXPECT_EQ(rig.RunShell(), End::ScriptEnded);
+  EXPECT_TRUE(rig.OnMenu("Меню опций"));
+  EXPECT_EQ(rig.FileText("EMPTY.JMK"), "");
+  EXPECT_EQ(rig.stores.fileName, "EMPTY.JMK");
+}
+
+TEST(Menus, TheMaskComesBackWithTheLanguageTheLoadedNameWithinTheOptionsMenu) {
+  ShellRig rig;
+  std::ofstream(rig.tree.Path("PROG.AVT"), std::ios::binary) << "STOP\r\n";
+  rig.device.Press("Down").Press("Enter").Press("Down").Press("Enter").Press("Enter");
+  rig.device.Press("Down").Press("Enter");  // save, in the same visit of the options menu
+  EXPECT_EQ(rig.RunShell(), End::ScriptEnded);
+  EXPECT_EQ(rig.stores.fileName, rig.tree.Path("PROG.AVT"));
+  EXPECT_EQ(rig.stores.autocodeText.Line(1), "STOP");
+  EXPECT_NE(rig.Row(13).find(rig.tree.Path("PROG.AVT")), std::string::npos);
+  ShellRig again;
+  std::ofstream(again.tree.Path("PROG.AVT"), std::ios::binary) << "STOP\r\n";
+  again.device.Press("Down").Press("Enter").Press("Down").Press("Enter").Press("Enter");
+  again.device.Press("Esc").Press("Enter");
+  again.RunShell();
+  EXPECT_EQ(again.stores.fileName, "*.avt");
 }
 
 TEST(Menus, ExitLeavesAClearedWhiteOnBlackScreen) {

@@ -1,0 +1,16 @@
+// What a file name may be made of; told on the load and on the save page.
+#pragma once
+
+#include <string_view>
+
+namespace help {
+
+inline constexpr std::string_view kFileNameRules[] = {
+    " Имя файла состоит из имени и расширения. Имя - от 1 до 8 символов;",
+    " расширения может не быть, а если оно есть, это точка и от 1 до 3",
+    " символов. В имени и расширении можно использовать латинские буквы,",
+    " цифры и 13 знаков:   $  %  &  #  _  ~  !  @  ^  (  )  {  }",
+    " Большие и малые буквы не различаются: PROG.PAS и prog.pas - один файл.",
+};
+
+}  // namespace help

@@ -1,0 +1,82 @@
+#include <algorithm>
+#include <vector>
+
+#include "platform/cp866.h"
+#include "screen/boxes.h"
+#include "screen/line_input.h"
+#include "screen/skeleton.h"
+#include "shell/program_files.h"
+#include "shell/program_files_jmk.h"
+
+namespace shell {
+namespace {
+
+using platform::Cp866;
+
+std::vector<std::string> TextLines(const srcedit::SourceText& text) {
+  int count = std::clamp(text.count, 0, srcedit::kMaxLines);
+  return std::vector<std::string>(text.lines.begin(), text.lines.begin() + count);
+}
+
+std::vector<std::string> StoreLines(const ProgramStores& stores) {
+  if (stores.mainChoice == Yamk) return JmkLines(stores.machine);
+  return TextLines(stores.mainChoice == Autocode ? stores.autocodeText : stores.pascalText);
+}
+
+// The name dialog; leaves the colours of its input field set.
+void DrawNameDialog(screen::Ui& ui) {
+  ui.FullScreen();
+  ui.Back(screen::DeskBack);
+  ui.con.ClrScr();
+  screen::DrawTitleBar(ui);
+  screen::OpenBox(ui, 11, 6, 70, 16, screen::PromptBack, screen::PromptText);
+  ui.con.WriteAt(21, 5, Cp866("Введите имя файла:"));
+  ui.Colors(screen::DeskBack, screen::PromptBack);
+}
+
+// "Файл  name  уже существует" at column 20 of the question box; a longer
+// name moves the line left and, if it still does not fit between the frame
+// lines, keeps the name's start and end around "...".
+void WriteExistsLine(screen::Ui& ui, const std::string& fileName) {
+  constexpr size_t kFirst = 3, kRoom = 62, kAtTwenty = 45;
+  std::string head = Cp866("Файл  "), tail = Cp866("  уже существует");
+  std::string name = fileName;
+  size_t nameRoom = kRoom - head.size() - tail.size();
+  if (name.size() > nameRoom) {
+    size_t part = (nameRoom - 3) / 2;
+    name = name.substr(0, part) + "..." + name.substr(name.size() - (nameRoom - 3 - part));
+  }
+  std::string line = head + name + tail;
+  size_t column = line.size() <= kAtTwenty ? 20 : kFirst + (kRoom - line.size()) / 2;
+  ui.con.WriteAt(static_cast<int>(column), 4, line);
+}
+
+bool ConfirmOverwrite(screen::Ui& ui, const std::string& fileName) {
+  ui.FullScreen();
+  platform::ScreenCopy copy = ui.con.SaveScreen();
+  screen::KeepAttr keep(ui.con);
+  screen::OpenBox(ui, 8, 12, 73, 21, screen::BoxBack, screen::BoxText);
+  WriteExistsLine(ui, fileName);
+  ui.con.WriteAt(29, 6, Cp866("Переписать ?"));
+  bool yes = screen::AskYesNo(ui, 28, 36, 9, ui.Attr(screen::DeskBack, screen::BoxBack));
+  ui.con.RestoreScreen(copy);
+  return yes;
+}
+
+}  // namespace
+
+void SaveProgram(screen::Ui& ui, ProgramStores& stores, platform::HostFiles& files) {
+  std::string& fileName = stores.fileName;
+  const std::vector<std::string> lines = StoreLines(stores);
+  for (;;) {
+    DrawNameDialog(ui);
+    if (screen::LineInput(ui, fileName, 3, 58, 8)) return;
+    std::string path = platform::HostPath(fileName);
+    bool writable = !IsFileMask(fileName);
+    if (writable && files.IsRegularFile(path) && !ConfirmOverwrite(ui, fileName)) continue;
+    if (writable && files.WriteLines(path, lines)) return;
+    screen::MessageBox(ui, Cp866("Ошибка записи!"));
+  }
+}
+
+}  // namespace shell

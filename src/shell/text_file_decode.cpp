@@ -1,0 +1,54 @@
+#include "shell/text_file_decode.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "platform/host_files.h"
+#include "srcedit/source_text.h"
+
+namespace shell {
+namespace {
+
+bool IsContinuation(char c) {
+  return (static_cast<uint8_t>(c) & 0xC0) == 0x80;
+}
+
+// The start of a UTF-8 sequence that the end of the kept bytes cut short.
+bool IncompleteTail(std::string_view tail) {
+  auto lead = static_cast<uint8_t>(tail.front());
+  size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+  return tail.size() < length && std::all_of(tail.begin() + 1, tail.end(), IsContinuation);
+}
+
+// The code page form of a line read as UTF-8. False when the line is not
+// UTF-8 or holds a character the code page lacks.
+bool ConvertUtf8Line(const std::string& raw, std::string& converted, bool& nonAscii) {
+  for (size_t pos = 0; pos < raw.size();) {
+    size_t start = pos;
+    std::optional<uint8_t> byte = platform::Cp866OfUtf8(raw, pos);
+    if (!byte) {
+      std::string_view rest = std::string_view(raw).substr(start);
+      return raw.size() >= kRawLineBytes && IncompleteTail(rest);
+    }
+    nonAscii = nonAscii || static_cast<uint8_t>(raw[start]) >= 0x80;
+    converted += static_cast<char>(*byte);
+  }
+  return true;
+}
+
+}  // namespace
+
+void DecodeProgramLines(std::vector<std::string>& lines) {
+  std::vector<std::string> converted(lines.size());
+  bool nonAscii = false;
+  bool utf8 = true;
+  for (size_t i = 0; i < lines.size() && utf8; ++i)
+    utf8 = ConvertUtf8Line(lines[i], converted[i], nonAscii);
+  if (utf8 && nonAscii) lines.swap(converted);
+  for (std::string& line : lines) {
+    if (line.size() > static_cast<size_t>(srcedit::kMaxLineLength))
+      line.resize(srcedit::kMaxLineLength);
+  }
+}
+
+}  // namespace shell

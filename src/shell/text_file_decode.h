@@ -1,0 +1,19 @@
+// Program lines as a file gives them, made into code page 866 store lines.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace shell {
+
+// Bytes kept of each file line before decoding: 255 characters of up to
+// three UTF-8 bytes each.
+inline constexpr size_t kRawLineBytes = 255 * 3;
+
+// Files are code page 866. A file that is well-formed UTF-8 with non-ASCII
+// characters, all of which code page 866 has, was written by a modern editor
+// and is converted. Every line then keeps at most 255 characters.
+void DecodeProgramLines(std::vector<std::string>& lines);
+
+}  // namespace shell

@@ -1,0 +1,113 @@
+// The help pages in a real terminal: F1 in the main menu on each language,
+// paging through the Pascal topic, and ESC back to the same menu item.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "tmux_session.h"
+
+namespace e2e {
+namespace {
+
+constexpr int kFirstItemRow = 11;  // main menu items on rows 11..13
+
+// The main menu item (1..3) drawn in the highlight colours, 0 if none.
+int HighlightedItem(TmuxSession& tmux) {
+  std::istringstream screen(tmux.ScreenWithColors());
+  std::string line;
+  for (int row = 1; std::getline(screen, line); ++row) {
+    const int item = row - kFirstItemRow + 1;
+    if (item >= 1 && item <= 3 && line.find("\033[46m") != std::string::npos) return item;
+  }
+  return 0;
+}
+
+// Polls until the item is the highlighted one; false after the time-out.
+bool WaitForHighlight(TmuxSession& tmux, int item) {
+  auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  do {
+    if (HighlightedItem(tmux) == item) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  } while (std::chrono::steady_clock::now() < end);
+  return false;
+}
+
+bool FrameAndLegend(TmuxSession& tmux, std::string_view legend) {
+  return tmux.Row(1).find("═ Помощь ═") != std::string::npos &&
+         tmux.Row(25).find(legend) != std::string::npos;
+}
+
+constexpr std::string_view kFirstPage = " Нажмите  <PageDown> или <ESC> ";
+constexpr std::string_view kMiddlePage = " Нажмите  <PageUp>, <PageDown> или <ESC> ";
+constexpr std::string_view kLastPage = " Нажмите  <PageUp> или <ESC> ";
+
+TEST(HelpEndToEnd, F1OnEachLanguageAndBackToTheSameItem) {
+  struct Case {
+    int item;
+    const char* firstLine;
+  };
+  TmuxSession tmux;
+  tmux.Start();
+  ASSERT_TRUE(tmux.WaitFor("Главное Меню"));
+  for (Case c : {Case{1, "Программирование на ЯМК"}, Case{2, "Программирование на Автокоде"},
+                 Case{3, "Сводные синтаксические диаграммы языка Паскаль"}}) {
+    SCOPED_TRACE(c.firstLine);
+    ASSERT_TRUE(WaitForHighlight(tmux, c.item));
+    tmux.Keys({"F1"});
+    ASSERT_TRUE(tmux.WaitForRow(2, c.firstLine));
+    EXPECT_TRUE(FrameAndLegend(tmux, kFirstPage));
+    tmux.Keys({"Escape"});
+    ASSERT_TRUE(tmux.WaitFor("Главное Меню"));
+    EXPECT_TRUE(WaitForHighlight(tmux, c.item));
+    tmux.Keys({"Down"});
+  }
+  tmux.Keys({"F10"});
+  EXPECT_EQ(tmux.WaitExit(), 0);
+}
+
+TEST(HelpEndToEnd, PageDownThroughThePascalTopic) {
+  TmuxSession tmux;
+  tmux.Start();
+  ASSERT_TRUE(tmux.WaitFor("Главное Меню"));
+  tmux.Keys({"Up", "F1"});  // the highlight wraps to the third item
+  ASSERT_TRUE(tmux.WaitFor("Сводные синтаксические диаграммы языка Паскаль"));
+  // The first line of each following page, and the limits on the last one.
+  const char* const kPageStarts[] = {"2) Описания",
+                                     " Раздел переменных:",
+                                     "3) Выражения",
+                                     " Множитель:",
+                                     "4) Операторы",
+                                     " Оператор ввода:",
+                                     " Оператор цикла WHILE:",
+                                     "5) Имена и константы",
+                                     " Константа со знаком:",
+                                     "Ограничения :"};
+  for (int page = 2; page <= 11; ++page) {
+    SCOPED_TRACE(page);
+    tmux.Keys({"NPage"});
+    ASSERT_TRUE(tmux.WaitForRow(2, kPageStarts[page - 2]));
+    EXPECT_TRUE(FrameAndLegend(tmux, page == 11 ? kLastPage : kMiddlePage));
+  }
+  EXPECT_TRUE(tmux.WaitFor("Длина идентификатора <= 6 символов."));
+  // PageDown on the last page does nothing: PageUp then shows page 10.
+  tmux.Keys({"NPage", "PPage"});
+  ASSERT_TRUE(tmux.WaitForRow(2, " Константа со знаком:"));
+  // "Q" and "I" have the codes of PageDown and PageUp but turn no page.
+  tmux.Text("QQ");
+  tmux.Keys({"PPage"});
+  ASSERT_TRUE(tmux.WaitForRow(2, "5) Имена и константы"));
+  tmux.Text("Ii");
+  tmux.Keys({"NPage"});
+  ASSERT_TRUE(tmux.WaitForRow(2, " Константа со знаком:"));
+  tmux.Keys({"Escape"});
+  ASSERT_TRUE(tmux.WaitFor("Главное Меню"));
+  EXPECT_TRUE(WaitForHighlight(tmux, 3));
+  tmux.Keys({"F10"});
+  EXPECT_EQ(tmux.WaitExit(), 0);
+}
+
+}  // namespace
+}  // namespace e2e

@@ -1,0 +1,344 @@
+#include "shell/program_files.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/cp866.h"
+#include "rig.h"
+#include "temp_tree.h"
+
+namespace shell {
+namespace {
+
+using platform::Cp866;
+using testing_rig::End;
+using testing_rig::Padded;
+using testing_rig::TreeFiles;
+
+// A host whose files cannot be read, though the browser lists them.
+class UnreadableFiles : public TreeFiles {
+ public:
+  using TreeFiles::TreeFiles;
+  bool ReadLines(const std::string&, platform::LineLimits, std::vector<std::string>&) override {
+    return false;
+  }
+};
+
+// The tree's root is drive A and the current directory, so a file alone in it
+// is the browser's first entry.
+template <class Files = TreeFiles>
+struct FilesRig : testing_rig::Rig {
+  testing_rig::TempTree tree;
+  Files files{{tree.Root()}, tree.Root()};
+  ProgramStores stores;
+  machine::MachineState& machine = stores.machine;
+  srcedit::SourceText& autocode = stores.autocodeText;
+  srcedit::SourceText& pascal = stores.pascalText;
+  std::string& fileName = stores.fileName;
+
+  End Save(int choice) {
+    stores.mainChoice = choice;
+    return Run([&] { SaveProgram(ui, stores, files); });
+  }
+  // Picks the first entry of the browser.
+  End Load(int choice) {
+    stores.mainChoice = choice;
+    device.Press("Enter");
+    return Run([&] { LoadProgram(ui, stores, files); });
+  }
+  End SaveAs(int choice, std::string_view name) {
+    device.Type(name).Press("Enter");
+    return Save(choice);
+  }
+};
+
+std::string Repeated(std::string_view utf8, int times) {
+  std::string text;
+  for (int i = 0; i < times; ++i) text += utf8;
+  return text;
+}
+
+void SetCell(machine::Cell& cell, uint32_t word, bool defined) {
+  machine::CellOfWord(word, cell);
+  cell.defined = defined ? 1 : 0;
+}
+
+TEST(ProgramFiles, JmkRoundTrip) {
+  FilesRig<> rig;
+  SetCell(rig.machine.memory[0], 0x00FC0008, true);
+  SetCell(rig.machine.memory[1], 0x12345678, false);  // undefined, but with digits
+  SetCell(rig.machine.memory[2], 0x7FFFFFFF, true);
+  SetCell(rig.machine.memory[3], 0x11111111, true);  // beyond the saved range
+  rig.machine.nextFreeCell = 4;
+  EXPECT_EQ(rig.SaveAs(1, "P.JMK"), End::Returned);
+  EXPECT_EQ(rig.tree.Read("P.JMK"),
+            "0  0  15  12  0  0  0  8  1\r\n"
+            "1  2  3  4  5  6  7  8  0\r\n"
+            "7  15  15  15  15  15  15  15  1\r\n");
+  EXPECT_EQ(rig.fileName, "P.JMK");
+
+  FilesRig<> back;
+  back.tree.File("P.JMK", rig.tree.Read("P.JMK"));
+  back.fileName = "*.jmk";
+  EXPECT_EQ(back.Load(1), End::Returned);
+  EXPECT_EQ(back.fileName, back.tree.Path("P.JMK"));
+  EXPECT_EQ(back.machine.programLength, 3);
+  EXPECT_EQ(back.machine.nextFreeCell, 4);
+  for (int cell = 0; cell < 3; ++cell) {
+    EXPECT_EQ(back.machine.memory[cell].digits, rig.machine.memory[cell].digits) << cell;
+    EXPECT_TRUE(back.machine.memory[cell].IsDefined()) << cell;  // the undefined one too
+  }
+  EXPECT_FALSE(back.machine.memory[3].IsDefined());
+}
+
+TEST(ProgramFiles, TextRoundTrips) {
+  for (int choice : {2, 3}) {
+    FilesRig<> rig;
+    srcedit::SourceText& text = choice == 2 ? rig.autocode : rig.pascal;
+    text.Line(1) = Cp866("ВВОД A  ");
+    text.Line(2) = "";
+    text.Line(3) = "\tEND.";
+    text.count = 3;
+    rig.SaveAs(choice, "P.TXT");
+    EXPECT_EQ(rig.tree.Read("P.TXT"), Cp866("ВВОД A  ") + "\r\n\r\n\tEND.\r\n") << choice;
+
+    FilesRig<> back;
+    back.tree.File("P.TXT", rig.tree.Read("P.TXT"));
+    back.Load(choice);
+    const srcedit::SourceText& loaded = choice == 2 ? back.autocode : back.pascal;
+    const srcedit::SourceText& other = choice == 2 ? back.pascal : back.autocode;
+    EXPECT_EQ(loaded.count, 3);
+    for (int n = 1; n <= 3; ++n) EXPECT_EQ(loaded.Line(n), text.Line(n)) << n;
+    EXPECT_EQ(other.count, 1);
+  }
+}
+
+TEST(ProgramFiles, SeventyLinesLoadSixtyFourAndAnEmptyFileNone) {
+  std::string seventyCells, seventyLines;
+  for (int i = 1; i <= 70; ++i) {
+    seventyCells += "0 0 0 0 0 0 0 " + std::to_string(i % 16) + "\r\n";
+    seventyLines += "L" + std::to_string(i) + "\r\n";
+  }
+  FilesRig<> cells;
+  cells.tree.File("P", seventyCells);
+  cells.Load(1);
+  EXPECT_EQ(cells.machine.programLength, 64);
+  EXPECT_EQ(cells.machine.nextFreeCell, 65);
+  EXPECT_EQ(cells.machine.memory[63].digits[7], 0);  // 64 % 16
+  EXPECT_TRUE(cells.machine.memory[63].IsDefined());
+
+  FilesRig<> lines;
+  lines.tree.File("P", seventyLines);
+  lines.Load(2);
+  EXPECT_EQ(lines.autocode.count, 64);
+  EXPECT_EQ(lines.autocode.Line(64), "L64");
+
+  FilesRig<> empty;
+  empty.tree.File("P", "");
+  empty.machine.programLength = 9;
+  empty.Load(1);
+  EXPECT_EQ(empty.machine.programLength, 0);
+  EXPECT_EQ(empty.machine.nextFreeCell, 1);
+  empty.Load(3);
+  EXPECT_EQ(empty.pascal.count, 0);
+}
+
+TEST(ProgramFiles, ABadJmkLineIsReportedAndLeavesItsCellClear) {
+  FilesRig<> rig;
+  rig.tree.File("P.JMK", "0 0 0 0 0 0 0 1\r\n1  2  3\r\n0 0 0 0 0 0 0 3\r\n");
+  SetCell(rig.machine.memory[1], 0xFFFFFFFF, true);
+  EXPECT_EQ(rig.Load(1), End::ScriptEnded);  // the box waits for Enter
+  EXPECT_EQ(rig.Text(21, 16, 36), "Ошибка : команда с номером 2 неверна");
+  EXPECT_EQ(rig.Attr(21, 16), rig.AttrOf(screen::BoxBack, screen::BoxText));
+  EXPECT_EQ(rig.device.Bells(), 1);
+
+  FilesRig<> on;
+  on.tree.File("P.JMK", rig.tree.Read("P.JMK"));
+  SetCell(on.machine.memory[1], 0xFFFFFFFF, true);
+  on.device.Press("Enter");  // after the browser's Enter: the box
+  EXPECT_EQ(on.Load(1), End::Returned);
+  EXPECT_FALSE(on.machine.memory[1].IsDefined());
+  EXPECT_EQ(on.machine.memory[1].digits, (std::array<uint16_t, 8>{}));
+  EXPECT_EQ(on.machine.memory[2].digits[7], 3);
+  EXPECT_EQ(on.machine.programLength, 3);
+}
+
+TEST(ProgramFiles, ALoadLeavesWhatLiesBeyondItsLines) {
+  FilesRig<> rig;
+  for (int cell = 0; cell < 10; ++cell) SetCell(rig.machine.memory[cell], 0xAAAAAAAA, true);
+  rig.tree.File("P", Repeated("0 0 0 0 0 0 0 0\r\n", 5));
+  rig.Load(1);
+  EXPECT_EQ(rig.machine.programLength, 5);
+  EXPECT_EQ(rig.machine.memory[4].digits[0], 0);
+  for (int cell = 5; cell < 10; ++cell) {
+    EXPECT_EQ(rig.machine.memory[cell].digits[0], 10) << cell;
+    EXPECT_TRUE(rig.machine.memory[cell].IsDefined()) << cell;
+  }
+
+  FilesRig<> text;
+  for (int n = 1; n <= 10; ++n) text.pascal.Line(n) = "OLD";
+  text.pascal.count = 10;
+  text.tree.File("P", "A\r\nB\r\n");
+  text.Load(3);
+  EXPECT_EQ(text.pascal.count, 2);
+  EXPECT_EQ(text.pascal.Line(2), "B");
+  EXPECT_EQ(text.pascal.Line(3), "OLD");
+}
+
+TEST(ProgramFiles, AUtf8FileFromAModernEditorIsConverted) {
+  FilesRig<> rig;
+  rig.tree.File("P.PAS", "BEGIN { начало }\r\nEND.\r\n");
+  rig.Load(3);
+  EXPECT_EQ(rig.pascal.Line(1), Cp866("BEGIN { начало }"));
+}
+
+TEST(ProgramFiles, NotFound) {
+  FilesRig<> mask;  // ESC in the browser leaves the mask
+  mask.fileName = "*.jmk";
+  mask.device.Press("Esc");
+  EXPECT_EQ(mask.Run([&] { LoadProgram(mask.ui, mask.stores, mask.files); }), End::ScriptEnded);
+  EXPECT_EQ(mask.Text(28, 16, 22), "Файл  *.jmk  не найден");
+
+  FilesRig<UnreadableFiles> unreadable;
+  unreadable.tree.File("P.PAS", "X\r\n");
+  unreadable.pascal.Line(1) = "KEPT";
+  unreadable.device.Press("Enter");
+  EXPECT_EQ(unreadable.Load(3), End::Returned);
+  EXPECT_EQ(unreadable.pascal.Line(1), "KEPT");
+  EXPECT_EQ(unreadable.pascal.count, 1);
+  EXPECT_EQ(unreadable.device.Bells(), 1);
+}
+
+TEST(ProgramFiles, EscapeInTheBrowserNeverReloadsTheLastFile) {
+  FilesRig<> rig;
+  rig.tree.File("P.PAS", "FROM FILE\r\n");
+  rig.fileName = rig.tree.Path("P.PAS");  // what the last load left
+  rig.pascal.Line(1) = "EDITED";
+  rig.device.Press("Esc");
+  EXPECT_EQ(rig.Run([&] {
+    rig.stores.mainChoice = Pascal;
+    LoadProgram(rig.ui, rig.stores, rig.files);
+  }),
+            End::Returned);
+  EXPECT_EQ(rig.pascal.Line(1), "EDITED");
+  EXPECT_EQ(rig.device.Bells(), 0);
+}
+
+TEST(ProgramFiles, TheNameDialog) {
+  FilesRig<> rig;
+  rig.fileName = "*.pas";
+  EXPECT_EQ(rig.Save(3), End::ScriptEnded);
+  EXPECT_EQ(rig.Row(1), Padded("                             У К   \"R U D O R O\""));
+  EXPECT_EQ(rig.Row(6),
+            Padded("           ┌────────────────────────────────────────────────────────╖"));
+  EXPECT_EQ(rig.Row(10),
+            Padded("           │                  Введите имя файла:                    ║ ██"));
+  EXPECT_EQ(rig.Row(13), Padded("           │*.pas" + Repeated("░", 51) + "║ ██"));
+  EXPECT_EQ(rig.Row(16), Padded("           ╘" + Repeated("═", 56) + "╝ ██"));
+  EXPECT_EQ(rig.Row(17),
+            Padded("            ████████████████████████████████████████████████████████████"));
+  EXPECT_EQ(rig.Attr(31, 10), rig.AttrOf(screen::PromptBack, screen::PromptText));
+  EXPECT_EQ(rig.Attr(13, 13), rig.AttrOf(screen::DeskBack, screen::PromptBack));
+  EXPECT_EQ(rig.Back(1, 25), rig.colors[screen::DeskBack]);
+}
+
+TEST(ProgramFiles, EscapeInTheNameFieldWritesNothing) {
+  FilesRig<> rig;
+  rig.fileName = "*.pas";
+  rig.device.Type("X.PAS").Press("Esc");
+  EXPECT_EQ(rig.Save(3), End::Returned);
+  EXPECT_EQ(rig.fileName, "*.pas");
+  EXPECT_TRUE(rig.tree.Names().empty());
+}
+
+TEST(ProgramFiles, TheOverwriteQuestion) {
+  FilesRig<> rig;
+  rig.tree.File("P.PAS", "OLD\r\n");
+  rig.SaveAs(3, "P.PAS");
+  EXPECT_EQ(rig.Text(27, 15, 27), "Файл  P.PAS  уже существует");
+  EXPECT_EQ(rig.Text(36, 17, 12), "Переписать ?");
+  EXPECT_EQ(rig.Text(35, 20, 13), " Да      Нет ");
+  EXPECT_EQ(rig.Attr(43, 20), rig.AttrOf(screen::DeskBack, screen::BoxBack));
+  EXPECT_EQ(rig.Attr(35, 20), rig.AttrOf(screen::BoxBack, screen::BoxText));
+
+  FilesRig<> no;  // "Нет": the dialog again, offering the name typed
+  no.tree.File("P.PAS", "OLD\r\n");
+  no.pascal.Line(1) = "NEW";
+  no.device.Type("P.PAS").Press("Enter").Press("Enter");
+  EXPECT_EQ(no.Save(3), End::ScriptEnded);
+  EXPECT_EQ(no.Text(13, 13, 6), "P.PAS░");
+  EXPECT_EQ(no.tree.Read("P.PAS"), "OLD\r\n");
+
+  FilesRig<> yes;
+  yes.tree.File("P.PAS", "OLD\r\n");
+  yes.pascal.Line(1) = "NEW";
+  yes.device.Type("P.PAS").Press("Enter").Press("Left").Press("Enter");
+  EXPECT_EQ(yes.Save(3), End::Returned);
+  EXPECT_EQ(yes.tree.Read("P.PAS"), "NEW\r\n");
+}
+
+TEST(ProgramFiles, AMaskOrAFailedWriteIsAWriteError) {
+  for (std::string name : {"*.pas", "P?.PAS", "NODIR/P.PAS", ""}) {
+    FilesRig<> rig;
+    rig.tree.File("NODIR", "a file, not a directory");
+    rig.fileName = name;
+    rig.device.Press("End").Press("Enter");
+    EXPECT_EQ(rig.Save(3), End::ScriptEnded) << name;
+    EXPECT_EQ(rig.Text(32, 16, 14), "Ошибка записи!") << name;
+    EXPECT_EQ(rig.tree.Names().size(), 1u) << name;
+
+    FilesRig<> again;  // after Enter: the dialog again with the name
+    again.tree.File("NODIR", "");
+    again.fileName = name;
+    again.device.Press("End").Press("Enter").Press("Enter").Press("Esc");
+    EXPECT_EQ(again.Save(3), End::Returned) << name;
+    EXPECT_EQ(again.fileName, name);
+  }
+}
+
+TEST(ProgramFiles, SavingBeforeAnythingWritesAnEmptyJmkFile) {
+  FilesRig<> rig;
+  rig.SaveAs(1, "E.JMK");
+  EXPECT_TRUE(rig.tree.Exists("E.JMK"));
+  EXPECT_EQ(rig.tree.Read("E.JMK"), "");
+}
+
+TEST(ProgramFiles, NamesWithBlanksAndCyrillicLetters) {
+  FilesRig<> rig;
+  rig.tree.File("моя программа.pas", "BEGIN\r\n");
+  rig.Load(3);
+  EXPECT_EQ(rig.fileName, Cp866(rig.tree.Path("моя программа.pas")));
+  EXPECT_EQ(rig.pascal.Line(1), "BEGIN");
+  rig.pascal.Line(1) = "END.";
+  rig.device.Press("Enter").Press("Left").Press("Enter");  // keep the name, "Да"
+  EXPECT_EQ(rig.Save(3), End::Returned);
+  EXPECT_EQ(rig.tree.Read("моя программа.pas"), "END.\r\n");
+}
+
+TEST(ProgramFiles, APathOfAnyLengthIsSavedWhereItNames) {
+  FilesRig<> rig;
+  std::string dirs =
+      std::string(100, 'a') + "/" + std::string(100, 'b') + "/" + std::string(100, 'c');
+  rig.tree.Dir(dirs);
+  rig.fileName = rig.tree.Path(dirs + "/P.PAS");
+  ASSERT_GT(rig.fileName.size(), 300u);
+  rig.pascal.Line(1) = "X";
+  rig.device.Press("Enter");  // the offered name as it is
+  EXPECT_EQ(rig.Save(Pascal), End::Returned);
+  EXPECT_EQ(rig.tree.Read(dirs + "/P.PAS"), "X\r\n");
+}
+
+TEST(ProgramFiles, BinaryGarbageGivesTheMessagesAndAtMost64Cells) {
+  std::string garbage;
+  for (int i = 0; i < 200000; ++i) garbage += static_cast<char>((i * 7919 + i / 3) % 256);
+  FilesRig<> rig;
+  rig.tree.File("BIN", garbage);
+  rig.device.Press("Enter", 64);  // one Enter per bad line at most
+  rig.Load(1);
+  EXPECT_LE(rig.machine.programLength, 64);
+  for (const machine::Cell& cell : rig.machine.memory) {
+    for (uint16_t digit : cell.digits) EXPECT_LE(digit, 15);
+  }
+}
+
+}  // namespace
+}  // namespace shell
