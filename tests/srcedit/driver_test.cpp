@@ -132,15 +132,16 @@ TEST(DriverTranslate, TheMessageGoesAtTheNextKeyAndComesBackWithEveryRedraw) {
   for (const char* redraw : {"F1", "F3"}) {
     EditorRig again;
     TextWithErrorOn(again, 3, 2);
-    again.device.Press("F2").Press("Left").Press(redraw);
-    if (std::string_view(redraw) == "F3") again.device.Press("Enter");
+    // Help is left with ESC, the refusal of F3 with Enter.
+    bool help = std::string_view(redraw) == "F1";
+    again.device.Press("F2").Press("Left").Press(redraw).Press(help ? "Esc" : "Enter");
     again.Edit();
     EXPECT_EQ(again.Message(), Padded("  Ошибка в коде операции", 50)) << redraw;
   }
 
   EditorRig fixed;  // a later success empties it
   TextWithErrorOn(fixed, 3, 2);
-  fixed.device.Press("F2").Press("Ctrl+Y").Press("F2").Press("Enter").Press("F1");
+  fixed.device.Press("F2").Press("Ctrl+Y").Press("F2").Press("Enter").Press("F1").Press("Esc");
   fixed.Edit();
   EXPECT_EQ(fixed.Message(), Padded("", 50));
   EXPECT_EQ(fixed.translationMessage, "");

@@ -495,6 +495,24 @@ TEST(EditorCtrlY, TheOnlyLine) {
   EXPECT_EQ(rig.Position(), PositionText(1, 1));
 }
 
+TEST(EditorHelp, F1ShowsTheHelpAndComesBackToTheSamePlace) {
+  EditorRig rig;
+  rig.NumberedText(30);
+  rig.device.Press("PgDn").Press("Down").Press("End").Type("x").Press("F1");
+  rig.Edit();
+  EXPECT_EQ(rig.Row(25).find("<F2>-Трансляция"), std::string::npos);  // the help page is up
+
+  EditorRig back;
+  back.NumberedText(30);
+  back.device.Press("PgDn").Press("Down").Press("End").Type("x").Press("F1").Press("Esc");
+  back.Edit();
+  EXPECT_EQ(back.TextRow(1), Padded("line 22"));
+  EXPECT_EQ(back.TextRow(2), Padded("line 23x"));
+  EXPECT_EQ(back.Position(), PositionText(23, 9));
+  EXPECT_EQ(back.Line(23), "line 23x");  // committed before the help
+  EXPECT_EQ(back.Row(1), Padded("                             У К   \"R U D O R O\""));
+}
+
 TEST(EditorText, LinesPastTheCountAreNoPartOfTheText) {
   // A file load leaves the lines after the last one read as they were.
   EditorRig rig;
