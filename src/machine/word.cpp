@@ -1,17 +1,13 @@
 #include "machine/word.h"
 
+#include <algorithm>
+
 namespace machine {
 namespace {
 
 constexpr const char* kNibbleGroups[16] = {"0000", "0001", "0010", "0011", "0100", "0101",
                                            "0110", "0111", "1000", "1001", "1010", "1011",
                                            "1100", "1101", "1110", "1111"};
-
-// Digits are meant to be 0..15; a damaged file could hold more, and a table
-// must never be indexed with it.
-int Digit(const Cell& cell, int k) {
-  return cell.digits[k] & 0xF;
-}
 
 }  // namespace
 
@@ -23,51 +19,17 @@ void ClearMemory(Memory& memory) {
   for (Cell& cell : memory) ClearCell(cell);
 }
 
-void Load(MachineState& m, int cell) {
-  m.registers.work = m.memory[cell - 1];
-}
-
-void Store(MachineState& m, int cell) {
-  m.memory[cell - 1] = m.registers.work;
-}
-
-void Decode(Registers& r) {
-  auto byte = [&](int k) { return Digit(r.work, 2 * k) * 16 + Digit(r.work, 2 * k + 1); };
-  r.kop = byte(0);
-  r.a1 = CellOfAddress(byte(1));
-  r.a2 = CellOfAddress(byte(2));
-  r.a3 = CellOfAddress(byte(3));
-}
-
-uint32_t WordOfCell(const Cell& cell) {
-  uint32_t word = 0;
-  for (int k = 0; k < 8; ++k) word = word * 16 + static_cast<uint32_t>(Digit(cell, k));
-  return word;
-}
-
-void CellOfWord(uint32_t word, Cell& cell) {
-  for (int k = 7; k >= 0; --k) {
-    cell.digits[k] = static_cast<uint16_t>(word & 0xF);
-    word >>= 4;
-  }
-}
-
-int32_t ValueOfCell(const Cell& cell) {
-  int64_t value = WordOfCell(cell);
-  if (value >= 0x80000000LL) value -= 0x100000000LL;
-  return static_cast<int32_t>(value);
-}
-
-void CellOfValue(int32_t value, Cell& cell) {
-  CellOfWord(static_cast<uint32_t>(value), cell);
-  cell.defined = 1;
-}
-
-std::string AddressText(int cell, int radix) {
+void FormatAddress(int cell, int radix, AddressChars& out) {
   int address = cell < 1 ? 0 : AddressOfCell(cell) & 0xFF;
   int hi = address / 16, lo = address % 16;
-  if (radix == 2) return std::string(" ") + kNibbleGroups[hi] + " " + kNibbleGroups[lo] + " ";
-  return std::string("    ") + kHexDigits[hi] + " " + kHexDigits[lo] + "    ";
+  out.fill(' ');
+  if (radix == 2) {
+    std::copy_n(kNibbleGroups[hi], 4, &out[1]);
+    std::copy_n(kNibbleGroups[lo], 4, &out[6]);
+  } else {
+    out[4] = kHexDigits[hi];
+    out[6] = kHexDigits[lo];
+  }
 }
 
 std::string EmptyCellText(int radix) {
@@ -75,28 +37,51 @@ std::string EmptyCellText(int radix) {
   return "   ..       ..       ..       ..   ";
 }
 
-std::string CellText(const Cell& cell, int radix) {
-  if (!cell.IsDefined()) return " " + EmptyCellText(radix) + " ";
-  std::string text = " ";
+// Byte k (0..3) of a cell occupies characters 1 + 9k .. 9 + 9k of its text.
+void FormatCell(const Cell& cell, int radix, CellChars& out) {
+  out.fill(' ');
   for (int k = 0; k < 4; ++k) {
-    int hi = Digit(cell, 2 * k), lo = Digit(cell, 2 * k + 1);
-    if (radix == 2) {
-      text += std::string(kNibbleGroups[hi]) + kNibbleGroups[lo] + " ";
+    char* field = &out[1 + 9 * k];
+    if (!cell.IsDefined()) {
+      if (radix == 2) {
+        std::fill_n(field, 8, '.');
+      } else {
+        field[3] = field[4] = '.';
+      }
+    } else if (radix == 2) {
+      std::copy_n(kNibbleGroups[Digit(cell, 2 * k)], 4, field);
+      std::copy_n(kNibbleGroups[Digit(cell, 2 * k + 1)], 4, field + 4);
     } else {
-      text += std::string("   ") + kHexDigits[hi] + kHexDigits[lo] + "    ";
+      field[3] = kHexDigits[Digit(cell, 2 * k)];
+      field[4] = kHexDigits[Digit(cell, 2 * k + 1)];
     }
   }
-  return text;
+}
+
+void FormatRegister(const Cell& cell, RegisterChars& out) {
+  for (int k = 0; k < 4; ++k) {
+    out[3 * k] = kHexDigits[Digit(cell, 2 * k)];
+    out[3 * k + 1] = kHexDigits[Digit(cell, 2 * k + 1)];
+    out[3 * k + 2] = ' ';
+  }
+}
+
+std::string AddressText(int cell, int radix) {
+  AddressChars text;
+  FormatAddress(cell, radix, text);
+  return std::string(text.data(), text.size());
+}
+
+std::string CellText(const Cell& cell, int radix) {
+  CellChars text;
+  FormatCell(cell, radix, text);
+  return std::string(text.data(), text.size());
 }
 
 std::string RegisterText(const Cell& cell) {
-  std::string text;
-  for (int k = 0; k < 4; ++k) {
-    text += kHexDigits[Digit(cell, 2 * k)];
-    text += kHexDigits[Digit(cell, 2 * k + 1)];
-    text += ' ';
-  }
-  return text;
+  RegisterChars text;
+  FormatRegister(cell, text);
+  return std::string(text.data(), text.size());
 }
 
 std::array<uint16_t, 8> DigitsOfBits(const std::array<uint8_t, 32>& bits) {

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 namespace machine {
@@ -56,20 +58,77 @@ constexpr int AddressOfCell(int cell) {
 void ClearCell(Cell& cell);
 void ClearMemory(Memory& memory);
 
-void Load(MachineState& m, int cell);   // cell -> work
-void Store(MachineState& m, int cell);  // work -> cell
-void Decode(Registers& r);              // work -> kop, a1, a2, a3
+// The conversions below run several times per instruction and are inline.
 
-int32_t ValueOfCell(const Cell& cell);
-void CellOfValue(int32_t value, Cell& cell);  // also makes the cell defined
+// Digits are meant to be 0..15; a damaged file could hold more, and a table
+// must never be indexed with it.
+inline int Digit(const Cell& cell, int k) {
+  return cell.digits[k] & 0xF;
+}
 
-// The 32-bit pattern of a cell's digits (digits taken modulo 16).
-uint32_t WordOfCell(const Cell& cell);
-void CellOfWord(uint32_t word, Cell& cell);
+inline void Load(MachineState& m, int cell) {  // cell -> work
+  m.registers.work = m.memory[cell - 1];
+}
+
+inline void Store(MachineState& m, int cell) {  // work -> cell
+  m.memory[cell - 1] = m.registers.work;
+}
+
+// The 32-bit pattern of a cell's digits (digits taken modulo 16). Four
+// digits at a time: masked to nibbles in 16-bit lanes, one multiplication
+// gathers them into the top 16 bits (the lanes never carry into each other).
+inline uint32_t WordOfCell(const Cell& cell) {
+  static_assert(std::endian::native == std::endian::little, "digits are read as lanes");
+  auto fourDigits = [&](int first) {
+    uint64_t lanes;
+    std::memcpy(&lanes, &cell.digits[first], sizeof lanes);
+    lanes &= 0x000F000F000F000FULL;
+    return static_cast<uint32_t>((lanes * 0x1000010000100001ULL) >> 48);
+  };
+  return fourDigits(0) << 16 | fourDigits(4);
+}
+
+inline void CellOfWord(uint32_t word, Cell& cell) {
+  auto d = [&](int k) { return static_cast<uint16_t>(word >> (28 - 4 * k) & 0xF); };
+  cell.digits = {d(0), d(1), d(2), d(3), d(4), d(5), d(6), d(7)};
+}
+
+// kop, a1, a2, a3 from an instruction word.
+inline void DecodeWord(uint32_t word, Registers& r) {
+  r.kop = static_cast<int>(word >> 24);
+  r.a1 = CellOfAddress(static_cast<int>(word >> 16 & 0xFF));
+  r.a2 = CellOfAddress(static_cast<int>(word >> 8 & 0xFF));
+  r.a3 = CellOfAddress(static_cast<int>(word & 0xFF));
+}
+
+inline void Decode(Registers& r) {  // work -> kop, a1, a2, a3
+  DecodeWord(WordOfCell(r.work), r);
+}
+
+// The two's-complement reading of the word: 80000000 is -2147483648.
+inline int32_t ValueOfCell(const Cell& cell) {
+  int64_t value = WordOfCell(cell);
+  if (value >= 0x80000000LL) value -= 0x100000000LL;
+  return static_cast<int32_t>(value);
+}
+
+// Also makes the cell defined.
+inline void CellOfValue(int32_t value, Cell& cell) {
+  CellOfWord(static_cast<uint32_t>(value), cell);
+  cell.defined = 1;
+}
 
 std::string AddressText(int cell, int radix);       // 11 characters
 std::string CellText(const Cell& cell, int radix);  // 37 characters
 std::string RegisterText(const Cell& cell);         // 12 characters
+
+// The same texts in fixed buffers, for the panel's per-instruction redraw.
+using AddressChars = std::array<char, 11>;
+using CellChars = std::array<char, 37>;
+using RegisterChars = std::array<char, 12>;
+void FormatAddress(int cell, int radix, AddressChars& out);
+void FormatCell(const Cell& cell, int radix, CellChars& out);
+void FormatRegister(const Cell& cell, RegisterChars& out);
 inline constexpr char kEmptyRegisterText[] = ".. .. .. .. ";
 std::string EmptyCellText(int radix);  // the 35-character placeholder
 

@@ -25,8 +25,14 @@ HeadlessDevice& HeadlessDevice::Key(KeyEvent key) {
   return *this;
 }
 
+HeadlessDevice& HeadlessDevice::ThenWait() {
+  script_.push_back({KeyEvent{}, false, true});
+  return *this;
+}
+
 KeyEvent HeadlessDevice::WaitKey(const TextScreen&) {
   emptyPolls_ = 0;
+  while (!script_.empty() && script_.front().waitMark) script_.pop_front();
   if (script_.empty()) throw ScriptEnded{};
   KeyEvent key = script_.front().key;
   script_.pop_front();
@@ -34,7 +40,7 @@ KeyEvent HeadlessDevice::WaitKey(const TextScreen&) {
 }
 
 std::optional<KeyEvent> HeadlessDevice::PollKey(const TextScreen& screen) {
-  if (script_.empty()) {
+  if (script_.empty() || script_.front().waitMark) {
     if (pollLimit_ > 0 && ++emptyPolls_ >= pollLimit_) throw ScriptEnded{};
     return std::nullopt;
   }

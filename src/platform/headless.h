@@ -36,6 +36,9 @@ class HeadlessDevice : public Device {
     typingAhead_ = false;
     return *this;
   }
+  // The keys after this mark are pressed only once the program waits for a
+  // key: until then a poll finds none (an automatic run goes on past them).
+  HeadlessDevice& ThenWait();
 
   size_t KeysLeft() const { return script_.size(); }
   int Bells() const { return bells_; }
@@ -53,6 +56,7 @@ class HeadlessDevice : public Device {
   struct Scripted {
     KeyEvent key;
     bool typedAhead;
+    bool waitMark = false;
   };
   std::deque<Scripted> script_;
   bool typingAhead_ = false;

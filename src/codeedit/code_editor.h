@@ -1,0 +1,13 @@
+// The machine-code editor: a ЯМК program typed word by word into memory on
+// the machine panel, with a view mode, clearing and a run.
+#pragma once
+
+#include "machine/word.h"
+#include "screen/ui.h"
+
+namespace codeedit {
+
+// Returns on Esc with nextFreeCell = programLength + 1.
+void EditMachineCode(screen::Ui& ui, machine::MachineState& m);
+
+}  // namespace codeedit

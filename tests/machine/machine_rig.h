@@ -1,0 +1,38 @@
+// The headless rig with a machine, for the panel, run control and editor tests.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "machine/word.h"
+#include "rig.h"
+
+namespace testing_rig {
+
+struct MachineRig : Rig {
+  machine::MachineState m;
+
+  void Set(int cell, uint32_t word) {
+    machine::CellOfWord(word, m.memory[cell - 1]);
+    m.memory[cell - 1].defined = 1;
+  }
+  uint32_t At(int cell) const { return machine::WordOfCell(m.memory[cell - 1]); }
+  bool Defined(int cell) const { return m.memory[cell - 1].IsDefined(); }
+  int CursorX() const { return con.Screen().cursorX; }
+  int CursorY() const { return con.Screen().cursorY; }
+};
+
+// An 80-column row with UTF-8 texts placed at their columns, the rest blank.
+inline std::string Placed(std::initializer_list<std::pair<int, std::string_view>> parts) {
+  std::string row(80, ' ');
+  for (auto [column, utf8] : parts) {
+    std::string text = platform::Cp866(utf8);
+    row.replace(column - 1, text.size(), text);
+  }
+  return platform::Utf8(row.substr(0, 80));
+}
+
+}  // namespace testing_rig
