@@ -1,0 +1,31 @@
+// Arithmetic expressions, turned into postfix items by an operator-precedence
+// scan, and conditions, turned into subtractions and conditional jumps.
+#pragma once
+
+namespace pascal {
+
+struct Translation;
+
+// expression = [ "+" | "-" ] operand { operator operand }
+// operand = identifier | number | "(" expression ")"
+// Appends the postfix items; false when no expression begins at the cursor.
+bool ParseExpression(Translation& t);
+
+// Appends the assignment of the expression at the cursor to the temporary
+// `temp` (error 19 when there is no expression).
+void AssignToTemp(Translation& t, int temp);
+
+// Appends the assignment of x − y to r, then a jump to `label` taken when it
+// is greater than 0; r, x and y are variable table entries.
+void CompareJump(Translation& t, int r, int x, int y, int label);
+
+// Appends a jump command (GO or IFGO) to `label`.
+void AppendJump(Translation& t, int command, int label);
+// Appends the label item that marks the place where `label` stands.
+void PlaceLabel(Translation& t, int label);
+
+// condition = expression relation expression
+// Sets the labels where the code goes on when it holds (p) and when not (q).
+void ParseCondition(Translation& t, int& p, int& q);
+
+}  // namespace pascal

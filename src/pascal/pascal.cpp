@@ -1,0 +1,39 @@
+#include "pascal/pascal.h"
+
+#include <algorithm>
+
+#include "pascal/emission.h"
+#include "pascal/statements.h"
+#include "pascal/translation.h"
+
+namespace pascal {
+namespace {
+
+// The faulty line with "?" before the character at `column`, cut at 255 characters.
+void MarkErrorLine(srcedit::SourceText& text, int line, int column) {
+  std::string& marked = text.Line(line);
+  marked.insert(std::min<size_t>(column - 1, marked.size()), 1, '?');
+  if (marked.size() > srcedit::kMaxLineLength) marked.resize(srcedit::kMaxLineLength);
+  text.count = std::max(text.count, line);
+}
+
+}  // namespace
+
+void TranslatePascal(srcedit::SourceText& pascalText, srcedit::SourceText& autocodeText,
+                     std::string& message, int& line, int& column) {
+  message.clear();
+  Translation t;
+  StartTranslation(t, pascalText);
+  ParseProgram(t);
+  if (Failed(t)) {
+    message = ErrorText(t.error);
+    MarkErrorLine(pascalText, t.errorLine, t.errorColumn);
+    line = t.errorLine;
+    column = t.errorColumn;
+    return;
+  }
+  EmitAutocode(t, autocodeText);
+  if (Failed(t)) message = ErrorText(t.error);
+}
+
+}  // namespace pascal

@@ -1,0 +1,21 @@
+#include "pascal/translation.h"
+
+namespace pascal {
+
+void StartTranslation(Translation& t, const srcedit::SourceText& pascalText) {
+  t = Translation{};
+  StartCursor(t.cursor, pascalText);
+}
+
+bool Failed(const Translation& t) {
+  return t.error != kNoError;
+}
+
+void RaiseError(Translation& t, ErrorCode code) {
+  if (Failed(t)) return;
+  t.error = code;
+  t.errorLine = t.cursor.lineNo;
+  t.errorColumn = t.cursor.pos;
+}
+
+}  // namespace pascal

@@ -1,0 +1,146 @@
+#include "pascal_cases.h"
+
+#include "pascal/errors.h"
+#include "pascal/pascal.h"
+#include "pascal/statements.h"
+#include "pascal/translation.h"
+
+namespace pascal_test {
+
+srcedit::SourceText TextOf(const std::vector<std::string>& lines) {
+  srcedit::SourceText text;
+  text.count = static_cast<int>(lines.size());
+  for (size_t i = 0; i < lines.size(); ++i) text.lines[i] = lines[i];
+  return text;
+}
+
+std::vector<std::string> LinesOf(const srcedit::SourceText& text) {
+  return std::vector<std::string>(text.lines.begin(), text.lines.begin() + text.count);
+}
+
+Outcome Translate(const std::vector<std::string>& lines) {
+  Outcome outcome;
+  outcome.pascal = TextOf(lines);
+  outcome.autocode = TextOf({"old line"});
+  pascal::TranslatePascal(outcome.pascal, outcome.autocode, outcome.message, outcome.line,
+                          outcome.column);
+  return outcome;
+}
+
+namespace {
+
+std::string Trimmed(std::string text) {
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
+std::string ItemText(const pascal::Translation& t, pascal::CodeItem item) {
+  using namespace pascal;
+  const Tables& tables = t.tables;
+  switch (item.kind) {
+    case kVariableItem:
+      return tables.variables.At(item.value);
+    case kConstantItem:
+      return "const " + tables.constants.At(item.value).name;
+    case kNumberItem:
+      return "num " + std::to_string(tables.numbers.At(item.value));
+    case kLabelItem:
+      return tables.labels.At(item.value);
+    case kOperatorItem:
+      return std::vector<std::string>{"?", "+", "-", "*", "DIV", "MOD", "NEG", "("}[item.value];
+    case kCommandItem:
+      switch (item.value) {
+        case kGoCommand:
+          return "GO";
+        case kAssignCommand:
+          return ":=";
+        case kIfGoCommand:
+          return "IFGO";
+        case kReadStart:
+          return "READ (";
+        case kWriteStart:
+          return "WRITE (";
+        case kReadEnd:
+        case kWriteEnd:
+          return ")";
+      }
+  }
+  return "?";
+}
+
+}  // namespace
+
+std::string Compact(const std::string& autocodeLine) {
+  const std::string label = Trimmed(autocodeLine.substr(0, 8));
+  const std::string mnemonic = Trimmed(autocodeLine.substr(8, 7));
+  const std::string operands = autocodeLine.size() > 15 ? autocodeLine.substr(15) : "";
+  std::string text = label.empty() ? "" : label + " ";
+  text += mnemonic;
+  if (!operands.empty()) text += " " + operands;
+  return text;
+}
+
+std::string CompactLines(const srcedit::SourceText& autocode) {
+  std::string text;
+  for (int i = 1; i <= autocode.count; ++i) {
+    if (i > 1) text += " / ";
+    text += Compact(autocode.Line(i));
+  }
+  return text;
+}
+
+::testing::AssertionResult TranslatesTo(const std::vector<std::string>& lines,
+                                        const std::string& compactLines) {
+  const Outcome outcome = Translate(lines);
+  const std::string actual = CompactLines(outcome.autocode);
+  if (outcome.message.empty() && actual == compactLines) return ::testing::AssertionSuccess();
+  ::testing::AssertionResult failure = ::testing::AssertionFailure();
+  for (const std::string& line : lines) failure << "\n  " << line;
+  if (!outcome.message.empty())
+    return failure << "\nfails at line " << outcome.line << ", column " << outcome.column;
+  return failure << "\ngives    " << actual << "\nexpected " << compactLines;
+}
+
+std::string ItemsOf(const std::vector<std::string>& lines) {
+  const srcedit::SourceText text = TextOf(lines);
+  pascal::Translation t;
+  pascal::StartTranslation(t, text);
+  pascal::ParseProgram(t);
+  if (pascal::Failed(t)) return "error " + std::to_string(t.error);
+  std::string items;
+  for (int i = 0; i < t.code.count; ++i) {
+    const pascal::CodeItem item = t.code.items[i];
+    if (!items.empty()) items += ' ';
+    items += ItemText(t, item);
+    const pascal::CodeItem before = i > 0 ? t.code.items[i - 1] : pascal::CodeItem{};
+    const bool jumpTarget =
+        before.kind == pascal::kCommandItem &&
+        (before.value == pascal::kGoCommand || before.value == pascal::kIfGoCommand);
+    if (item.kind == pascal::kLabelItem && !jumpTarget) items += ':';
+  }
+  return items;
+}
+
+void PrintTo(const ErrorCase& c, std::ostream* os) {
+  for (const std::string& line : c.pascal) *os << "\n  " << line;
+}
+
+std::string ErrorCaseName(const ::testing::TestParamInfo<ErrorCase>& info) {
+  return info.param.name;
+}
+
+TEST_P(ErrorCases, AreReportedAndMarked) {
+  const ErrorCase& c = GetParam();
+  const Outcome outcome = Translate(c.pascal);
+  EXPECT_EQ(outcome.message, pascal::ErrorText(c.code)) << "expected error " << c.code;
+  EXPECT_EQ(outcome.line, c.line);
+  EXPECT_EQ(outcome.column, c.column);
+  std::vector<std::string> expected = c.pascal;
+  expected.resize(std::max<size_t>(expected.size(), c.line));
+  expected[c.line - 1] = c.marked;
+  EXPECT_EQ(LinesOf(outcome.pascal), expected) << "only the faulty line gets the mark";
+  EXPECT_EQ(LinesOf(outcome.autocode), std::vector<std::string>{"old line"})
+      << "the Автокод text is left as it was";
+}
+
+}  // namespace pascal_test

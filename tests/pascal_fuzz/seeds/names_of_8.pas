@@ -1,0 +1,2 @@
+var abcdefgh, abcdefg, abcdef: integer;
+begin abcdefgh := abcdefg + abcdef end.
