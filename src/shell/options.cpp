@@ -2,14 +2,31 @@
 
 #include "codeedit/code_editor.h"
 #include "shell/program_files.h"
+#include "srcedit/edit_source.h"
 
 namespace shell {
+
+// The Автокод or the Pascal editor on its text, with the stores that
+// translating and running need.
+static void EditSourceText(screen::Ui& ui, ProgramStores& stores) {
+  srcedit::Workspace workspace{stores.autocodeText, stores.machine, stores.tables,
+                               stores.translationMessage, stores.pascalMode};
+  if (stores.mainChoice == Autocode) {
+    srcedit::EditSource(ui, srcedit::kAutocodeKind, stores.autocodeText, workspace);
+  } else {
+    srcedit::EditSource(ui, srcedit::kPascalKind, stores.pascalText, workspace);
+  }
+}
 
 void CarryOutOption(screen::Ui& ui, ProgramStores& stores, platform::HostFiles& files) {
   switch (stores.optionChoice) {
     case 1:
       stores.pascalMode = stores.mainChoice == Pascal ? 1 : 0;
-      if (stores.mainChoice == Yamk) codeedit::EditMachineCode(ui, stores.machine);
+      if (stores.mainChoice == Yamk) {
+        codeedit::EditMachineCode(ui, stores.machine);
+      } else {
+        EditSourceText(ui, stores);
+      }
       break;
     case 2:
       LoadProgram(ui, stores, files);

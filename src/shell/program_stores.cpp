@@ -16,6 +16,7 @@ void ResetStores(ProgramStores& stores) {
   stores.pascalMode = 0;
   stores.fileName.clear();
   stores.translationMessage.clear();
+  stores.tables = autocode::Tables{};
 }
 
 std::string FileMask(int kind) {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "autocode/autocode.h"
 #include "machine/word.h"
 #include "screen/colors.h"
 #include "srcedit/source_text.h"
@@ -24,6 +25,7 @@ struct ProgramStores {
   int optionChoice = 1;
   bool noEscape = true;  // ESC refused in the main menu until the options menu was left once
   std::string translationMessage;
+  autocode::Tables tables;  // of the last Автокод translation, for the memory distribution view
   screen::ColorScheme colors = screen::DefaultColors();
 };
 

@@ -1,0 +1,98 @@
+#include "srcedit/driver.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "autocode/autocode.h"
+#include "machine/run_control.h"
+#include "pascal/pascal.h"
+#include "platform/cp866.h"
+#include "screen/boxes.h"
+#include "srcedit/edit_source.h"
+#include "srcedit/memory_map.h"
+
+namespace srcedit {
+namespace {
+
+using screen::Ui;
+
+// Every box of the driver: screen columns 15..65, rows 6..17, its text on
+// screen row 11.
+constexpr int kBoxLeft = 15, kBoxTop = 6, kBoxRight = 65, kBoxBottom = 17;
+constexpr int kTextRow = 11;
+
+void OpenDriverBox(Ui& ui, screen::ColorRole back, screen::ColorRole text) {
+  screen::OpenBox(ui, kBoxLeft, kBoxTop, kBoxRight, kBoxBottom, back, text);
+}
+
+void WriteInBox(Ui& ui, int screenColumn, std::string_view utf8) {
+  ui.con.WriteAt(screenColumn - kBoxLeft + 1, kTextRow - kBoxTop + 1, platform::Cp866(utf8));
+}
+
+// A refusal in its own box, left with Enter.
+void Refuse(Ui& ui, int screenColumn, std::string_view utf8) {
+  screen::KeepAttr keep(ui.con);
+  OpenDriverBox(ui, screen::BoxBack, screen::BoxText);
+  WriteInBox(ui, screenColumn, utf8);
+  screen::WaitForEnter(ui);
+  ui.FullScreen();
+}
+
+void RunTranslators(Editor& ed, const Workspace& ws) {
+  if (ed.kind == kPascalKind) {
+    pascal::TranslatePascal(ed.text, ws.autocodeText, ws.translationMessage, ed.cur,
+                            ed.errorColumn);
+    if (!ws.translationMessage.empty()) return;
+  }
+  SourceText& autocodeText = ed.kind == kPascalKind ? ws.autocodeText : ed.text;
+  autocode::TranslateAutocode(autocodeText, ws.pascalMode != 0, ws.machine, ws.tables,
+                              ws.translationMessage, ed.cur, ed.errorColumn);
+}
+
+// The page that holds the error line: lines 1..22, 23..44 or 45..64. An error
+// reported in the generated Автокод may lie past the end of the Pascal text;
+// the cursor then goes to the text's last line.
+void ShowErrorPage(Editor& ed) {
+  ed.cur = std::clamp(ed.cur, 1, std::max(ed.text.count, 1));
+  ed.top = (ed.cur - 1) / kTextRows * kTextRows + 1;
+}
+
+}  // namespace
+
+void Translate(Ui& ui, Editor& ed, const Workspace& ws) {
+  screen::KeepAttr keep(ui.con);
+  OpenDriverBox(ui, screen::BusyBack, screen::BusyText);
+  WriteInBox(ui, 33, "Трансляция...");
+  RunTranslators(ed, ws);
+  if (!ws.translationMessage.empty()) {
+    ed.needsTranslation = true;
+    ShowErrorPage(ed);
+  } else if (ws.machine.programLength == 0) {
+    Refuse(ui, 31, "Введите  программу");
+  } else {
+    ed.errorColumn = 0;
+    ed.needsTranslation = false;
+    WriteInBox(ui, 25, "Трансляция завершена успешно");
+    ed.cur = ed.top = ed.col = 1;
+    screen::WaitForEnter(ui);
+  }
+  ui.FullScreen();
+}
+
+void ViewDistribution(Ui& ui, const Editor& ed, const Workspace& ws) {
+  if (ed.needsTranslation) {
+    Refuse(ui, 30, "Выполните трансляцию");
+    return;
+  }
+  ShowMemoryDistribution(ui, ws.machine, ws.tables);
+}
+
+void Run(Ui& ui, const Editor& ed, const Workspace& ws) {
+  if (ed.needsTranslation) {
+    Refuse(ui, 30, "Выполните трансляцию");
+    return;
+  }
+  machine::RunProgram(ui, ws.machine);
+}
+
+}  // namespace srcedit

@@ -1,0 +1,34 @@
+// The program stores that the source editor and its translate-and-run driver
+// work on besides the text being edited. Every member refers to a store of the
+// caller that lives for the whole run.
+#pragma once
+
+#include <string>
+
+#include "machine/word.h"
+#include "srcedit/source_text.h"
+
+namespace autocode {
+struct Tables;
+}
+
+namespace srcedit {
+
+struct Workspace {
+  // Input of the Автокод translator in the Автокод editor; a Pascal
+  // translation replaces it with the Автокод it generates.
+  SourceText& autocodeText;
+  // Memory, ProgramLength and NextFreeCell: filled by a translation, shown by
+  // the memory distribution view, executed by run control.
+  machine::MachineState& machine;
+  // The variables, constants, labels and listing of the last translation.
+  autocode::Tables& tables;
+  // The first translation error, empty after a success; emptied when the
+  // editor starts.
+  std::string& translationMessage;
+  // 1 while the Pascal editor is in use, 0 in the Автокод editor (the Shell sets it before the
+  // call): the Автокод translator then admits the "$" names of generated code.
+  int& pascalMode;
+};
+
+}  // namespace srcedit
