@@ -1,0 +1,21 @@
+// rudoro-batch: the interactive program's companion for teachers and graders.
+// It translates program files and runs them with their input from a file, a
+// step limit and exit codes that a script can test (batch/exit_codes.h).
+#pragma once
+
+#include <istream>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace batch {
+
+// The whole program: `args` are the arguments after the program's name, `in`
+// is the standard input (read for "--input -"); the program's numbers, the
+// Автокод, the memory distribution and the trace go to `out`, messages to
+// `err`, all in UTF-8. Returns the exit code. Relative paths are taken from
+// the working directory.
+int RunBatch(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+             std::ostream& err);
+
+}  // namespace batch

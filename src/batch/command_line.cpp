@@ -1,0 +1,140 @@
+#include "batch/command_line.h"
+
+#include <charconv>
+#include <string_view>
+
+#include "platform/cp866.h"
+
+namespace batch {
+namespace {
+
+using platform::literals::operator""_cp;
+
+// Digits only, within the range of the step counter.
+bool ParseStepCount(std::string_view text, uint64_t& count) {
+  if (text.empty() || text.front() < '0' || text.front() > '9') return false;
+  auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), count);
+  return status == std::errc() && end == text.data() + text.size();
+}
+
+// Reads the option at args[i] (advancing i past a separate value).
+bool ParseOption(const std::vector<std::string>& args, size_t& i, Command& command,
+                 std::string& error) {
+  std::string_view arg = args[i];
+  size_t equals = arg.find('=');
+  std::string_view name = arg.substr(0, equals);
+  bool takesValue = name == "--input" || name == "--max-steps";
+  if (!takesValue && name != "--trace") {
+    error = "неизвестная опция "_cp + std::string(name);
+    return false;
+  }
+  if (command.action != Action::Run) {
+    error = "опция "_cp + std::string(name) + " только для команды run"_cp;
+    return false;
+  }
+  if (!takesValue) {
+    if (equals != std::string_view::npos) {
+      error = "опция --trace без значения"_cp;
+      return false;
+    }
+    command.trace = true;
+    return true;
+  }
+  std::string_view value;
+  if (equals != std::string_view::npos) {
+    value = arg.substr(equals + 1);
+  } else if (i + 1 < args.size()) {
+    value = args[++i];
+  } else {
+    error = "нет значения опции "_cp + std::string(name);
+    return false;
+  }
+  if (name == "--input") {
+    command.hasInput = true;
+    command.input = std::string(value);
+    if (!value.empty()) return true;
+    error = "пустое имя файла в --input"_cp;
+    return false;
+  }
+  if (ParseStepCount(value, command.maxSteps)) return true;
+  error = "--max-steps ждет целое число от 0, а не "_cp + std::string(value);
+  return false;
+}
+
+bool ParseAction(std::string_view word, Command& command, std::string& error) {
+  if (word == "translate") {
+    command.action = Action::Translate;
+  } else if (word == "run") {
+    command.action = Action::Run;
+  } else {
+    error = "неизвестная команда "_cp + std::string(word) + " (нужна translate или run)"_cp;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool ParseCommandLine(const std::vector<std::string>& args, Command& command, std::string& error) {
+  command = Command{};
+  for (const std::string& arg : args) {
+    if (arg == "--") break;
+    if (arg == "--help" || arg == "--version") {
+      command.action = arg == "--help" ? Action::Help : Action::Version;
+      return true;
+    }
+  }
+  if (args.empty()) {
+    error = "не указана команда: translate или run"_cp;
+    return false;
+  }
+  if (!ParseAction(args[0], command, error)) return false;
+  bool optionsEnded = false;
+  for (size_t i = 1; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (!optionsEnded && arg == "--") {
+      optionsEnded = true;
+    } else if (!optionsEnded && arg.size() > 1 && arg.front() == '-') {
+      if (!ParseOption(args, i, command, error)) return false;
+    } else if (command.file.empty()) {
+      command.file = arg;
+    } else {
+      error = "лишний аргумент "_cp + arg;
+      return false;
+    }
+  }
+  if (!command.file.empty()) return true;
+  error = "не указан файл программы"_cp;
+  return false;
+}
+
+std::string HelpText() {
+  return "Использование:\n"
+         "  rudoro-batch translate ФАЙЛ\n"
+         "  rudoro-batch run ФАЙЛ [--input ФАЙЛ|-] [--max-steps N] [--trace]\n"
+         "  rudoro-batch --help | --version\n"
+         "\n"
+         "translate  транслирует программу на Автокоде (.avt) или Паскале (.pas) и печатает\n"
+         "           полученный Автокод (для .pas) и распределение памяти.\n"
+         "run        транслирует программу (.jmk, .avt или .pas) и исполняет ее с адреса 00.\n"
+         "  --input ФАЙЛ   числа для команд ввода, через пробелы или с новой строки;\n"
+         "                 \"-\" - стандартный ввод; без этой опции чисел для ввода нет.\n"
+         "  --max-steps N  предел числа исполненных команд (1000000; 0 - без предела).\n"
+         "  --trace        строка на каждую команду: адрес, команда, РОН1, РОН2, РР, w.\n"
+         "Каждый вывод печатает число на отдельной строке.\n"
+         "\n"
+         "Коды завершения:\n"
+         "  0   трансляция прошла успешно, программа дошла до останова\n"
+         "  1   ошибка трансляции\n"
+         "  2   ошибка при исполнении\n"
+         "  3   достигнут предел числа команд\n"
+         "  4   для ввода не осталось чисел или число неверно\n"
+         "  64  ошибка в командной строке\n"
+         "  66  файл не читается\n"_cp;
+}
+
+std::string VersionText() {
+  return "rudoro-batch 1.0\n";
+}
+
+}  // namespace batch

@@ -1,0 +1,34 @@
+// The command line of rudoro-batch:
+//   rudoro-batch translate FILE
+//   rudoro-batch run FILE [--input FILE|-] [--max-steps N] [--trace]
+//   rudoro-batch --help | --version
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace batch {
+
+enum class Action { Help, Version, Translate, Run };
+
+inline constexpr uint64_t kDefaultMaxSteps = 1000000;
+
+struct Command {
+  Action action = Action::Help;
+  std::string file;                      // the program file, a host path
+  bool hasInput = false;                 // without --input an INPUT finds no numbers
+  std::string input;                     // the input file, "-" for the standard input
+  uint64_t maxSteps = kDefaultMaxSteps;  // 0: no limit
+  bool trace = false;
+};
+
+// The arguments after the program name. False on an error of use, with its
+// text (code page 866) in `error`.
+bool ParseCommandLine(const std::vector<std::string>& args, Command& command, std::string& error);
+
+// The texts of --help and --version (code page 866).
+std::string HelpText();
+std::string VersionText();
+
+}  // namespace batch

@@ -1,0 +1,14 @@
+// The exit codes of rudoro-batch, for the scripts that run it.
+#pragma once
+
+namespace batch {
+
+inline constexpr int kExitDone = 0;              // translated, or run to STOP
+inline constexpr int kExitTranslationError = 1;  // the first translation error
+inline constexpr int kExitRunError = 2;          // a run-time fault of the machine
+inline constexpr int kExitStepLimit = 3;         // the step limit was reached
+inline constexpr int kExitInputEnded = 4;        // no number (or no valid one) for an INPUT
+inline constexpr int kExitUsage = 64;            // the command line is wrong
+inline constexpr int kExitUnreadable = 66;       // a program or input file cannot be read
+
+}  // namespace batch

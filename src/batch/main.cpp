@@ -1,0 +1,13 @@
+// rudoro-batch: translates and runs rudoro program files from the command
+// line; see `rudoro-batch --help`.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "batch/batch.h"
+
+int main(int argc, char** argv) {
+  std::ios::sync_with_stdio(false);
+  std::vector<std::string> args(argv + 1, argv + argc);
+  return batch::RunBatch(args, std::cin, std::cout, std::cerr);
+}

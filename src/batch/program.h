@@ -1,0 +1,63 @@
+// A program file read into the stores of one batch run, and its translation
+// into machine words: the same file reading and the same translators as the
+// interactive program.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "autocode/autocode.h"
+#include "machine/word.h"
+#include "platform/host_files.h"
+#include "srcedit/source_text.h"
+
+namespace batch {
+
+enum class Language { Yamk, Autocode, Pascal };
+
+// By the extension ".jmk", ".avt" or ".pas", in either case.
+std::optional<Language> LanguageOfFile(std::string_view path);
+
+struct Program {
+  Language language = Language::Yamk;
+  srcedit::SourceText source;        // the .avt or .pas text as read (marked after an error)
+  srcedit::SourceText autocodeText;  // the Автокод generated from a .pas text
+  machine::MachineState machine;
+  autocode::Tables tables;
+  std::vector<int> badLines;  // .jmk lines that were not eight numbers (cells cleared)
+};
+
+// The Автокод text the machine words come from: the file's for .avt, the
+// generated one for .pas.
+const srcedit::SourceText& AutocodeOf(const Program& program);
+
+// Reads the file into the store of its language. False when it cannot be read.
+bool ReadProgram(platform::HostFiles& files, const std::string& path, Language language,
+                 Program& program);
+
+// Where the first translation error was found.
+enum class ErrorPlace {
+  None,               // translated: the message is empty
+  NoPosition,         // no line (an empty program, a limit of the Pascal code generation)
+  Source,             // the .avt or .pas text, marked with "?" at line and column
+  GeneratedAutocode,  // the Автокод generated from a .pas text, marked likewise
+};
+
+struct TranslationResult {
+  ErrorPlace place = ErrorPlace::None;
+  std::string message;  // code page 866
+  int line = 0;
+  int column = 0;
+};
+
+// Translates a .avt or .pas program into memory (a Pascal text into Автокод
+// first). A text that gives no command is refused with "Введите  программу".
+TranslationResult Translate(Program& program);
+
+// The line of the Автокод text that the command in a cell was translated
+// from; 0 when the cell holds no command.
+int AutocodeLineOfCell(const Program& program, int cell);
+
+}  // namespace batch

@@ -1,0 +1,93 @@
+#include "batch/reports.h"
+
+#include "batch/trace_line.h"
+#include "platform/cp866.h"
+#include "shell/program_reading.h"
+#include "srcedit/map_rows.h"
+
+namespace batch {
+namespace {
+
+using platform::Utf8;
+using platform::literals::operator""_cp;
+
+// A marked line and a caret under its column (one character is one column).
+void PrintMarkedLine(std::ostream& err, const std::string& line, int column) {
+  err << Utf8(line) << '\n' << std::string(column > 1 ? column - 1 : 0, ' ') << "^\n";
+}
+
+std::string RunEndText(const RunResult& result, RunLimits limits) {
+  switch (result.end) {
+    case RunEnd::Fault:
+      return machine::FaultMessage(result.outcome);
+    case RunEnd::InputEnded:
+      return "для ввода не осталось чисел"_cp;
+    case RunEnd::NotANumber:
+      return "для ввода прочитано \""_cp + platform::DisplayName(result.word) +
+             "\" - это не число от -2147483648 до 2147483647"_cp;
+    case RunEnd::StepLimit:
+      return "исполнено команд: "_cp + std::to_string(limits.maxSteps) +
+             ", это предел, а останова нет"_cp;
+    case RunEnd::Stopped:
+      break;
+  }
+  return {};
+}
+
+}  // namespace
+
+void PrintTranslationError(std::ostream& err, const std::string& file, const Program& program,
+                           const TranslationResult& error) {
+  std::string message = Utf8(error.message);
+  switch (error.place) {
+    case ErrorPlace::Source:
+      err << file << ':' << error.line << ':' << error.column << ": " << message << '\n';
+      PrintMarkedLine(err, program.source.Line(error.line), error.column);
+      break;
+    case ErrorPlace::GeneratedAutocode:
+      err << file << ": " << Utf8("Автокод, строка "_cp) << error.line << ':' << error.column
+          << ": " << message << '\n';
+      PrintMarkedLine(err, program.autocodeText.Line(error.line), error.column);
+      break;
+    case ErrorPlace::NoPosition:
+    case ErrorPlace::None:
+      err << file << ": " << message << '\n';
+      break;
+  }
+}
+
+void PrintText(std::ostream& out, const srcedit::SourceText& text) {
+  for (int line = 1; line <= text.count; ++line) out << Utf8(text.Line(line)) << '\n';
+}
+
+void PrintMemoryDistribution(std::ostream& out, const Program& program) {
+  const std::string rule = "│"_cp;
+  for (int cell = 1; cell <= machine::kCells; ++cell) {
+    srcedit::MapRow row = srcedit::MapRowOfCell(program.machine, program.tables, cell);
+    out << Utf8(row.type + rule + row.name + rule + row.address + rule + row.contents) << '\n';
+  }
+}
+
+void PrintBadLines(std::ostream& err, const std::string& file, const Program& program) {
+  for (int line : program.badLines) {
+    err << file << ':' << line << ": " << Utf8(shell::BadLineMessage(line)) << '\n';
+  }
+}
+
+void PrintRunEnd(std::ostream& err, const std::string& file, const Program& program,
+                 const RunResult& result, RunLimits limits) {
+  std::string text = Utf8(RunEndText(result, limits));
+  if (result.end == RunEnd::StepLimit) {
+    err << file << ": " << text << '\n';
+    return;
+  }
+  err << file << ": " << Utf8("адрес "_cp) << AddressOfCellText(result.cell) << ": " << text
+      << '\n';
+  int line = AutocodeLineOfCell(program, result.cell);
+  if (line > 0) {
+    err << Utf8("Автокод, строка "_cp) << line << ": " << Utf8(AutocodeOf(program).Line(line))
+        << '\n';
+  }
+}
+
+}  // namespace batch
