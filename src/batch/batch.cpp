@@ -103,7 +103,7 @@ int RunBatch(const std::vector<std::string>& args, std::istream& in, std::ostrea
   std::string error;
   if (!ParseCommandLine(args, command, error)) return UsageError(err, error);
   if (command.action == Action::Help) {
-    out << Utf8(HelpText());
+    for (const std::string& line : HelpLines()) out << Utf8(line) << '\n';
     return kExitDone;
   }
   if (command.action == Action::Version) {

@@ -27,8 +27,8 @@ struct Command {
 // text (code page 866) in `error`.
 bool ParseCommandLine(const std::vector<std::string>& args, Command& command, std::string& error);
 
-// The texts of --help and --version (code page 866).
-std::string HelpText();
+// The lines of --help (code page 866) and the text of --version.
+std::vector<std::string> HelpLines();
 std::string VersionText();
 
 }  // namespace batch

@@ -12,8 +12,8 @@ namespace {
 
 bool EndsWithNoCase(std::string_view text, std::string_view tail) {
   if (text.size() < tail.size()) return false;
-  return std::equal(tail.begin(), tail.end(), text.end() - tail.size(), [](char a, char b) {
-    return std::tolower(static_cast<unsigned char>(a)) == b;
+  return std::equal(tail.begin(), tail.end(), text.end() - tail.size(), [](char t, char c) {
+    return std::tolower(static_cast<unsigned char>(c)) == t;
   });
 }
 

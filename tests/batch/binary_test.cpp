@@ -1,0 +1,68 @@
+// The real build/rudoro-batch, run by a shell as a script would run it.
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "batch/exit_codes.h"
+#include "batch_rig.h"
+
+namespace batch_test {
+namespace {
+
+using namespace batch;
+
+struct ShellRun {
+  int code = -1;
+  std::string out;
+};
+
+// Runs a shell command line in the test's folder; `$B` names the program.
+ShellRun Shell(const std::string& commandLine) {
+  const char* dir = std::getenv("RUDORO_BINARY_DIR");
+  std::string binary = std::string(dir != nullptr ? dir : ".") + "/rudoro-batch";
+  std::string full = "B='" + binary + "'; " + commandLine;
+  ShellRun run;
+  FILE* pipe = popen(full.c_str(), "r");
+  if (pipe == nullptr) return run;
+  char buffer[4096];
+  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, n);
+  int status = pclose(pipe);
+  run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+TEST_F(BatchTest, ProgramReadsStandardInputAndEndsWithItsCode) {
+  WriteProgram("down.avt", {"INPUT N", "L1: OUTPUT N", "SUB N,<1>,N", "IFGO L1", "STOP"});
+  ShellRun done = Shell("echo 3 | \"$B\" run down.avt --input -");
+  EXPECT_EQ(done.code, kExitDone);
+  EXPECT_EQ(done.out, "3\n2\n1\n");
+  ShellRun ended = Shell("\"$B\" run down.avt --input /dev/null 2>&1");
+  EXPECT_EQ(ended.code, kExitInputEnded);
+  EXPECT_EQ(ended.out, Lines({"down.avt: адрес 00: для ввода не осталось чисел",
+                              "Автокод, строка 1: INPUT N"}));
+}
+
+TEST_F(BatchTest, ProgramErrorsOfUseGoToTheErrorStream) {
+  ShellRun run = Shell("\"$B\" 2>&1 >/dev/null");
+  EXPECT_EQ(run.code, kExitUsage);
+  EXPECT_EQ(run.out, Lines({"rudoro-batch: не указана команда: translate или run",
+                            "Подробнее: rudoro-batch --help"}));
+  EXPECT_EQ(Shell("\"$B\" --version").out, "rudoro-batch 1.0\n");
+}
+
+// A whole folder graded by a loop of the shell.
+TEST_F(BatchTest, ProgramRunsAFolderOfPrograms) {
+  WriteProgram("a.jmk", {JmkLine("00FC000C"), JmkLine("000C00FC"), JmkLine("77000000")});
+  WriteProgram("b.avt", {"INPUT X", "ADD X,X,X", "OUTPUT X", "STOP"});
+  WriteProgram("c.pas", {"var x: integer; begin read(x); x := x * x; write(x) end."});
+  tree_.File("in.txt", "6\n");
+  ShellRun run = Shell(
+      "for f in *.jmk *.avt *.pas; do \"$B\" run \"$f\" --input in.txt; "
+      "echo \"$f $?\"; done");
+  EXPECT_EQ(run.out, Lines({"6", "a.jmk 0", "12", "b.avt 0", "36", "c.pas 0"}));
+}
+
+}  // namespace
+}  // namespace batch_test
