@@ -4,10 +4,12 @@
 #include <string_view>
 
 #include "platform/cp866.h"
+#include "platform/host_files.h"
 
 namespace batch {
 namespace {
 
+using platform::DisplayName;
 using platform::literals::operator""_cp;
 
 // Digits only, within the range of the step counter.
@@ -25,11 +27,11 @@ bool ParseOption(const std::vector<std::string>& args, size_t& i, Command& comma
   std::string_view name = arg.substr(0, equals);
   bool takesValue = name == "--input" || name == "--max-steps";
   if (!takesValue && name != "--trace") {
-    error = "неизвестная опция "_cp + std::string(name);
+    error = "неизвестная опция "_cp + DisplayName(name);
     return false;
   }
   if (command.action != Action::Run) {
-    error = "опция "_cp + std::string(name) + " только для команды run"_cp;
+    error = "опция "_cp + DisplayName(name) + " только для команды run"_cp;
     return false;
   }
   if (!takesValue) {
@@ -46,7 +48,7 @@ bool ParseOption(const std::vector<std::string>& args, size_t& i, Command& comma
   } else if (i + 1 < args.size()) {
     value = args[++i];
   } else {
-    error = "нет значения опции "_cp + std::string(name);
+    error = "нет значения опции "_cp + DisplayName(name);
     return false;
   }
   if (name == "--input") {
@@ -57,7 +59,7 @@ bool ParseOption(const std::vector<std::string>& args, size_t& i, Command& comma
     return false;
   }
   if (ParseStepCount(value, command.maxSteps)) return true;
-  error = "--max-steps ждет целое число от 0, а не "_cp + std::string(value);
+  error = "--max-steps ждет целое число от 0, а не "_cp + DisplayName(value);
   return false;
 }
 
@@ -67,7 +69,7 @@ bool ParseAction(std::string_view word, Command& command, std::string& error) {
   } else if (word == "run") {
     command.action = Action::Run;
   } else {
-    error = "неизвестная команда "_cp + std::string(word) + " (нужна translate или run)"_cp;
+    error = "неизвестная команда "_cp + DisplayName(word) + " (нужна translate или run)"_cp;
     return false;
   }
   return true;
@@ -99,7 +101,7 @@ bool ParseCommandLine(const std::vector<std::string>& args, Command& command, st
     } else if (command.file.empty()) {
       command.file = arg;
     } else {
-      error = "лишний аргумент "_cp + arg;
+      error = "лишний аргумент "_cp + DisplayName(arg);
       return false;
     }
   }

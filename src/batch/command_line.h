@@ -24,7 +24,7 @@ struct Command {
 };
 
 // The arguments after the program name. False on an error of use, with its
-// text (code page 866) in `error`.
+// text (code page 866, the arguments it names converted) in `error`.
 bool ParseCommandLine(const std::vector<std::string>& args, Command& command, std::string& error);
 
 // The lines of --help (code page 866) and the text of --version.

@@ -12,8 +12,9 @@ using platform::Utf8;
 using platform::literals::operator""_cp;
 
 // A marked line and a caret under its column (one character is one column).
-void PrintMarkedLine(std::ostream& err, const std::string& line, int column) {
-  err << Utf8(line) << '\n' << std::string(column > 1 ? column - 1 : 0, ' ') << "^\n";
+void PrintMarkedLine(std::ostream& err, const srcedit::SourceText& text, int line, int column) {
+  if (line < 1 || line > srcedit::kMaxLines) return;
+  err << Utf8(text.Line(line)) << '\n' << std::string(column > 1 ? column - 1 : 0, ' ') << "^\n";
 }
 
 std::string RunEndText(const RunResult& result, RunLimits limits) {
@@ -42,12 +43,12 @@ void PrintTranslationError(std::ostream& err, const std::string& file, const Pro
   switch (error.place) {
     case ErrorPlace::Source:
       err << file << ':' << error.line << ':' << error.column << ": " << message << '\n';
-      PrintMarkedLine(err, program.source.Line(error.line), error.column);
+      PrintMarkedLine(err, program.source, error.line, error.column);
       break;
     case ErrorPlace::GeneratedAutocode:
       err << file << ": " << Utf8("Автокод, строка "_cp) << error.line << ':' << error.column
           << ": " << message << '\n';
-      PrintMarkedLine(err, program.autocodeText.Line(error.line), error.column);
+      PrintMarkedLine(err, program.autocodeText, error.line, error.column);
       break;
     case ErrorPlace::NoPosition:
     case ErrorPlace::None:

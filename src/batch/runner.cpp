@@ -15,7 +15,7 @@ class BatchIo : public machine::ExecutionIo {
       : m_(m), input_(input), out_(out), trace_(trace) {}
 
   void StartInstruction() {
-    registers_ = {};
+    if (trace_) registers_ = {};
     printed_ = false;
   }
 

@@ -42,6 +42,8 @@ TEST_F(BatchTest, ErrorsOfUseGoToTheErrorStream) {
        "--max-steps ждет целое число от 0, а не 99999999999999999999"},
       {{"run", "a.avt", "--trace=1"}, "опция --trace без значения"},
       {{"run", "a.avt", "-t"}, "неизвестная опция -t"},
+      {{"run", "a.avt", "--ввод=1"}, "неизвестная опция --ввод"},
+      {{"run", "a.avt", "b\xff\x01"}, "лишний аргумент b??"},
       {{"translate", "a.avt", "--trace"}, "опция --trace только для команды run"},
       {{"translate", "a.avt", "--input", "in.txt"}, "опция --input только для команды run"},
       {{"translate", "a.jmk"}, "translate ждет файл .avt или .pas"},
