@@ -70,9 +70,9 @@ int ExitCodeOf(RunEnd end) {
       return kExitStepLimit;
     case RunEnd::InputEnded:
     case RunEnd::NotANumber:
-      break;
+      return kExitInputEnded;
   }
-  return kExitInputEnded;
+  return kExitRunError;
 }
 
 int RunCommand(const Command& command, std::istream& in, std::ostream& out, std::ostream& err,
