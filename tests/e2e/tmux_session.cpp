@@ -78,6 +78,14 @@ void TmuxSession::Start() {
   Tmux("set-option -g default-terminal " + term_);
 }
 
+void TmuxSession::Restart() {
+  Tmux("kill-session -t main");
+  std::error_code error;
+  std::filesystem::remove(folder_ + "/.exit", error);
+  std::filesystem::remove(folder_ + "/.stty", error);
+  Start();
+}
+
 void TmuxSession::Keys(std::initializer_list<std::string_view> names) {
   for (std::string_view name : names) {
     Tmux("send-keys -t main " + std::string(name));

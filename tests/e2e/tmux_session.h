@@ -22,6 +22,9 @@ class TmuxSession {
   // Starts the program; the shell prints a marker line first, so that the
   // screen after the program ends can be recognised.
   void Start();
+  // Ends the session's program (if it still runs) and starts it again in the
+  // same folder, as a user who restarts it.
+  void Restart();
   const std::string& Folder() const { return folder_; }
   static constexpr std::string_view kMarker = "before-rudoro";
 
