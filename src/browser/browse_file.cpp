@@ -20,14 +20,14 @@ class Browser {
  public:
   Browser(screen::Ui& ui, platform::HostFiles& files) : ui_(ui), files_(files) {}
 
-  bool Run(std::string& fileName) {
+  bool Run(std::string& fileName, std::string& hostPath) {
     DrawBrowserFrame(ui_);
     drives_ = ProbeDrives(files_);
     path_ = files_.CurrentDirectory();
     drive_ = DriveOfPath(drives_, path_);
     if (!ReadListing(files_, path_, AtDriveRoot(path_), entries_)) entries_.clear();
     ShowListing();
-    return ListLoop(fileName);
+    return ListLoop(fileName, hostPath);
   }
 
  private:
@@ -62,12 +62,12 @@ class Browser {
   }
 
   // Keys of the list: the moves, Enter, Tab and ESC.
-  bool ListLoop(std::string& fileName) {
+  bool ListLoop(std::string& fileName, std::string& hostPath) {
     for (;;) {
       uint8_t code = ReadCode();
       if (code == platform::key::Esc) return false;
       if (code == platform::key::Enter) {
-        if (EnterEntry(fileName)) return true;
+        if (EnterEntry(fileName, hostPath)) return true;
       } else if (code == platform::key::Tab) {
         if (!DrivePanel()) return false;
       } else {
@@ -91,11 +91,12 @@ class Browser {
   }
 
   // Enter on the current entry: a file is chosen, a directory entered.
-  bool EnterEntry(std::string& fileName) {
+  bool EnterEntry(std::string& fileName, std::string& hostPath) {
     const DirEntry* entry = CurrentEntry();
     if (entry == nullptr) return false;
     if (entry->kind == EntryKind::File) {
-      fileName = DisplayName(JoinPath(path_, entry->hostName));
+      hostPath = JoinPath(path_, entry->hostName);
+      fileName = DisplayName(hostPath);
       return true;
     }
     std::string next =
@@ -162,9 +163,10 @@ class Browser {
 
 }  // namespace
 
-bool BrowseFile(screen::Ui& ui, std::string& fileName, platform::HostFiles& files) {
+bool BrowseFile(screen::Ui& ui, std::string& fileName, platform::HostFiles& files,
+                std::string& hostPath) {
   Browser browser(ui, files);
-  return browser.Run(fileName);
+  return browser.Run(fileName, hostPath);
 }
 
 }  // namespace browser

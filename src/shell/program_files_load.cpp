@@ -25,10 +25,13 @@ void ShowBadLine(screen::Ui& ui, int lineNumber) {
 
 void LoadProgram(screen::Ui& ui, ProgramStores& stores, platform::HostFiles& files) {
   std::string& fileName = stores.fileName;
-  bool chosen = browser::BrowseFile(ui, fileName, files);
+  std::string hostPath;
+  bool chosen = browser::BrowseFile(ui, fileName, files, hostPath);
   if (!chosen && !IsFileMask(fileName)) return;  // ESC never reloads the last file
+  // The host's own spelling of the chosen file: its name may hold characters
+  // that `fileName` can only show as "?".
   std::vector<std::string> lines;
-  if (IsFileMask(fileName) || !ReadProgramLines(files, platform::HostPath(fileName), lines)) {
+  if (!chosen || !ReadProgramLines(files, hostPath, lines)) {
     screen::MessageBox(ui, Cp866("Файл  ") + fileName + Cp866("  не найден"));
     ui.FullScreen();
     return;

@@ -38,6 +38,7 @@ struct BrowseRig : testing_rig::Rig {
   TempTree tree;
   LockedFiles files{{tree.Root(), tree.Path("empty"), tree.Path("missing")}, tree.Path("work")};
   std::string fileName = "*.pas";
+  std::string hostPath;
   bool chosen = false;
 
   BrowseRig() {
@@ -52,7 +53,7 @@ struct BrowseRig : testing_rig::Rig {
     tree.Touch("", 1999, 10, 11, 9, 5);
   }
   End Browse() {
-    return Run([&] { chosen = BrowseFile(ui, fileName, files); });
+    return Run([&] { chosen = BrowseFile(ui, fileName, files, hostPath); });
   }
   std::string PathLine() const { return Text(18, 3, 46); }
 };
@@ -120,6 +121,7 @@ TEST(BrowseFile, MovesShowTheEntryOnThePathLineAndEnterChoosesAFile) {
   EXPECT_EQ(choose.Browse(), End::Returned);
   EXPECT_TRUE(choose.chosen);
   EXPECT_EQ(choose.fileName, choose.tree.Path("work/PROG.PAS"));
+  EXPECT_EQ(choose.hostPath, choose.tree.Path("work/PROG.PAS"));
 }
 
 TEST(BrowseFile, PlainLettersActAsTheListKeys) {
@@ -169,6 +171,7 @@ TEST(BrowseFile, EscapeGivesBackTheFileName) {
     EXPECT_EQ(rig.Browse(), End::Returned) << way;
     EXPECT_FALSE(rig.chosen) << way;
     EXPECT_EQ(rig.fileName, "*.pas") << way;
+    EXPECT_EQ(rig.hostPath, "") << way;
   }
 }
 
@@ -262,6 +265,7 @@ TEST(BrowseFile, LongNamesAndLongPaths) {
   std::string full = Cp866(rig.tree.Path(deep + "/программа для урока.pas"));
   EXPECT_EQ(rig.PathLine(), platform::Utf8("..." + full.substr(full.size() - 43)));
   EXPECT_EQ(rig.fileName, Cp866(rig.tree.Path(deep + "/программа для урока.pas")));
+  EXPECT_EQ(rig.hostPath, rig.tree.Path(deep + "/программа для урока.pas"));
 }
 
 TEST(ReadListing, ListsDirectoriesAndFilesAsTheirLinksPointAndNothingElse) {

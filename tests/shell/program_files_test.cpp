@@ -314,6 +314,19 @@ TEST(ProgramFiles, NamesWithBlanksAndCyrillicLetters) {
   EXPECT_EQ(rig.tree.Read("моя программа.pas"), "END.\r\n");
 }
 
+TEST(ProgramFiles, AFileWhoseNameTheCodePageCannotShowLoadsAllTheSame) {
+  // "і" and the euro sign are not in the code page, "\xFF" is no UTF-8, and
+  // "?" or "*" may be part of a host's name.
+  for (std::string name : {"річ.pas", "\xE2\x82\xAC.pas", "\xFF.pas", "what?.pas", "a*b.pas"}) {
+    FilesRig<> rig;
+    rig.tree.File(name, "BEGIN\r\n");
+    EXPECT_EQ(rig.Load(Pascal), End::Returned) << name;
+    EXPECT_EQ(rig.pascal.Line(1), "BEGIN") << name;
+    EXPECT_EQ(rig.device.Bells(), 0) << name;
+    EXPECT_EQ(rig.fileName, platform::DisplayName(rig.tree.Path(name))) << name;
+  }
+}
+
 TEST(ProgramFiles, APathOfAnyLengthIsSavedWhereItNames) {
   FilesRig<> rig;
   std::string dirs =
