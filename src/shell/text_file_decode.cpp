@@ -9,6 +9,9 @@
 namespace shell {
 namespace {
 
+// What some editors put before the first line of a UTF-8 file.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 bool IsContinuation(char c) {
   return (static_cast<uint8_t>(c) & 0xC0) == 0x80;
 }
@@ -21,15 +24,13 @@ bool IncompleteTail(std::string_view tail) {
 }
 
 // The code page form of a line read as UTF-8. False when the line is not
-// UTF-8 or holds a character the code page lacks.
-bool ConvertUtf8Line(const std::string& raw, std::string& converted, bool& nonAscii) {
+// UTF-8 or holds a character the code page lacks; `cut` tells that the line
+// was longer than the bytes kept of it.
+bool ConvertUtf8Line(std::string_view raw, bool cut, std::string& converted, bool& nonAscii) {
   for (size_t pos = 0; pos < raw.size();) {
     size_t start = pos;
     std::optional<uint8_t> byte = platform::Cp866OfUtf8(raw, pos);
-    if (!byte) {
-      std::string_view rest = std::string_view(raw).substr(start);
-      return raw.size() >= kRawLineBytes && IncompleteTail(rest);
-    }
+    if (!byte) return cut && IncompleteTail(raw.substr(start));
     nonAscii = nonAscii || static_cast<uint8_t>(raw[start]) >= 0x80;
     converted += static_cast<char>(*byte);
   }
@@ -42,8 +43,14 @@ void DecodeProgramLines(std::vector<std::string>& lines) {
   std::vector<std::string> converted(lines.size());
   bool nonAscii = false;
   bool utf8 = true;
-  for (size_t i = 0; i < lines.size() && utf8; ++i)
-    utf8 = ConvertUtf8Line(lines[i], converted[i], nonAscii);
+  for (size_t i = 0; i < lines.size() && utf8; ++i) {
+    std::string_view raw = lines[i];
+    if (i == 0 && raw.starts_with(kByteOrderMark)) {
+      raw.remove_prefix(kByteOrderMark.size());
+      nonAscii = true;
+    }
+    utf8 = ConvertUtf8Line(raw, lines[i].size() >= kRawLineBytes, converted[i], nonAscii);
+  }
   if (utf8 && nonAscii) lines.swap(converted);
   for (std::string& line : lines) {
     if (line.size() > static_cast<size_t>(srcedit::kMaxLineLength))

@@ -13,7 +13,8 @@ inline constexpr size_t kRawLineBytes = 255 * 3;
 
 // Files are code page 866. A file that is well-formed UTF-8 with non-ASCII
 // characters, all of which code page 866 has, was written by a modern editor
-// and is converted. Every line then keeps at most 255 characters.
+// and is converted, without the byte order mark some editors put before its
+// first line. Every line then keeps at most 255 characters.
 void DecodeProgramLines(std::vector<std::string>& lines);
 
 }  // namespace shell

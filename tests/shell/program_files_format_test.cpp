@@ -68,6 +68,12 @@ TEST(DecodeProgramLines, CodePageFilesStayAndUtf8FilesAreConverted) {
       {{"{ сумма }", cp866Text}, {"{ сумма }", cp866Text}},
       {{"\xE2\x82\xAC 5"}, {"\xE2\x82\xAC 5"}},  // the euro sign is not in the code page
       {{"box \xE2\x95\x94\xE2\x95\x90"}, {Cp866("box ╔═")}},
+      // A byte order mark before the first line is no part of the program.
+      {{"\xEF\xBB\xBF{ сумма }", "END."}, {Cp866("{ сумма }"), "END."}},
+      {{"\xEF\xBB\xBF"
+        "0 0 0 0 0 0 0 1"},
+       {"0 0 0 0 0 0 0 1"}},
+      {{"\xEF\xBB\xBF\xE2\x82\xAC"}, {"\xEF\xBB\xBF\xE2\x82\xAC"}},
   };
   for (const Case& c : cases) {
     std::vector<std::string> lines = c.raw;
