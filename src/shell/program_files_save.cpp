@@ -29,6 +29,7 @@ void DrawNameDialog(screen::Ui& ui) {
   ui.Back(screen::DeskBack);
   ui.con.ClrScr();
   screen::DrawTitleBar(ui);
+  ui.Text(screen::PromptText);  // the dialog is cleared in its own text colour
   screen::OpenBox(ui, 11, 6, 70, 16, screen::PromptBack, screen::PromptText);
   ui.con.WriteAt(21, 5, Cp866("Введите имя файла:"));
   ui.Colors(screen::DeskBack, screen::PromptBack);
