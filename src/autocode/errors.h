@@ -18,7 +18,7 @@ enum class Error {
   kVariableTableFull,
   kConstantTableFull,
   kLabelTableFull,
-  kMemoryFull,  // commands, variables and constants need the indicator cell or more
+  kMemoryFull,  // a variable or constant would need the indicator cell
 };
 
 // Where the first error of a translation was found.

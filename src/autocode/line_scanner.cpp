@@ -87,7 +87,6 @@ bool CheckLineEnd(Cursor& c, ScannedLine& out) {
 // label-field = {blank} [label ":"]
 bool ScanLabelField(Cursor& c, ScannedLine& out) {
   SkipBlanks(c);
-  out.commandColumn = Column(c);
   if (!StartsLabel(c)) return true;
   out.labelColumn = Column(c);
   out.label = ReadName(c, true);

@@ -25,7 +25,6 @@ struct Operand {
 };
 
 struct ScannedLine {
-  int commandColumn = 0;               // the first character after the leading blanks
   std::string label;                   // upper case; empty when the line has none
   int labelColumn = 0;                 // where the label begins
   int colonEnd = 0;                    // the column just after the label's colon

@@ -29,7 +29,6 @@ Failure FailureAt(Error error, int line, int column) {
 // starts its listing with the label field.
 Failure EnterLabel(std::string_view lineText, int i, int k, bool pascalMode, Tables& tables) {
   ScannedLine line = ScanLabel(lineText, pascalMode);
-  if (k == machine::kIndicatorCell) return FailureAt(Error::kMemoryFull, i, line.commandColumn);
   if (line.error != Error::kNone) return FailureAt(line.error, i, line.errorColumn);
   if (!line.label.empty()) {
     if (CellOfLabel(tables, line.label) != 0) {

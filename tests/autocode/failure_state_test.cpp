@@ -93,21 +93,27 @@ TEST(FailureState, TwentyOneLabels) {
   ExpectUndefinedFrom(t, 1);
 }
 
-TEST(FailureState, SixtyThreeCommandsFillMemoryUpToTheIndicator) {
-  Translation t = Translate(Lines(63, [](int) { return "STOP"; }));
-  EXPECT_EQ(t.message, "");
-  EXPECT_EQ(t.machine.programLength, 63);
-  EXPECT_EQ(t.machine.nextFreeCell, 64);
-  EXPECT_EQ(t.Word(64), ".. .. .. ..");
+TEST(FailureState, CommandsMayFillMemoryUpToTheIndicatorAndIt) {
+  for (auto [commands, indicator] : {std::pair{63, ".. .. .. .."}, {64, "77 00 00 00"}}) {
+    Translation t = Translate(Lines(commands, [](int) { return "STOP"; }));
+    EXPECT_EQ(t.message, "") << commands;
+    EXPECT_EQ(t.machine.programLength, commands);
+    EXPECT_EQ(t.machine.nextFreeCell, commands + 1);
+    EXPECT_EQ(t.Word(64), indicator) << commands;
+  }
 }
 
-TEST(FailureState, SixtyFourCommandsWouldNeedTheIndicator) {
-  Translation t = Translate(Lines(64, [](int) { return "   STOP"; }));
+TEST(FailureState, SixtyFourCommandsLeaveNoCellForData) {
+  std::vector<std::string> lines = Lines(64, [](int) { return "NOP"; });
+  lines[63] = "OUTPUT <1>";
+  Translation t = Translate(lines);
   EXPECT_EQ(t.message, "Переполнение памяти");
   EXPECT_EQ(t.line, 64);
-  EXPECT_EQ(t.column, 4);
-  EXPECT_EQ(t.text.Line(64), "   ?STOP");
-  ExpectUndefinedFrom(t, 1);
+  EXPECT_EQ(t.column, 8);
+  EXPECT_EQ(t.text.Line(64), "OUTPUT ?<1>");
+  EXPECT_EQ(t.machine.programLength, 64);
+  EXPECT_EQ(t.Word(63), "FF 00 00 00");
+  EXPECT_EQ(t.Word(64), ".. .. .. ..");
 }
 
 TEST(FailureState, NoVariableOrConstantTakesTheIndicator) {

@@ -62,6 +62,22 @@ TEST(MenuEndToEnd, F10LeavesTheTerminalAsItWas) {
   EXPECT_TRUE(SaneModes(tmux.TerminalModesAfterExit()));
 }
 
+TEST(MenuEndToEnd, CtrlCAtAPressEnterPromptEndsTheProgram) {
+  TmuxSession tmux;
+  tmux.Start();
+  ASSERT_TRUE(tmux.WaitFor("Главное Меню"));
+  tmux.Keys({"Enter"});
+  ASSERT_TRUE(tmux.WaitFor("Меню опций"));
+  tmux.Keys({"Enter"});
+  ASSERT_TRUE(tmux.WaitFor("-Исполнение"));
+  tmux.Keys({"F9"});  // an empty program: the box waits for Enter
+  ASSERT_TRUE(tmux.WaitFor("Введите  программу"));
+  tmux.Keys({"C-c"});
+  EXPECT_EQ(tmux.WaitExit(), 0);
+  EXPECT_TRUE(tmux.WaitForRow(1, std::string(TmuxSession::kMarker)));
+  EXPECT_TRUE(SaneModes(tmux.TerminalModesAfterExit()));
+}
+
 TEST(MenuEndToEnd, SignalsAndCrashesRestoreTheTerminal) {
   for (const char* signal : {"TERM", "HUP", "INT", "SEGV", "ABRT"}) {
     TmuxSession tmux;

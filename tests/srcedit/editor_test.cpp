@@ -83,6 +83,18 @@ TEST(EditorTyping, OnlyTheFourCharacterClassesEnterTheText) {
   EXPECT_EQ(rig.autocodeText.Line(1), platform::Cp866("aZ9 Яя;<>") + "\t");
 }
 
+TEST(EditorTyping, LettersWithTheCodesOfCursorKeysAreTyped) {
+  // "H", "K", "M", "P" ... are the second codes of Up, Left, Right, Down ...;
+  // only after a zero code do they move the cursor.
+  EditorRig rig;
+  rig.SetText({"", "next"});
+  rig.device.Type("HKMPGOQIS").Press("Esc");
+  rig.Edit();
+  EXPECT_EQ(rig.Line(1), "HKMPGOQIS");
+  EXPECT_EQ(rig.Line(2), "next");
+  EXPECT_EQ(rig.autocodeText.count, 2);
+}
+
 TEST(EditorTyping, EightyCharactersThenTheLineIsFull) {
   EditorRig rig;
   rig.device.Type(Repeat('A', 80));

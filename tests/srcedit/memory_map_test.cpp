@@ -154,6 +154,14 @@ TEST(MapScreen, KeysMoveTheHighlightAndThePage) {
       {{"Right"}, 1, 2},
       {{"P"}, 1, 2},  // the plain letter with the code of Down
       {{"5"}, 1, 2},
+      {{"M"}, 1, 2},  // and the other letters with the codes of the keys
+      {{"P", "H"}, 1, 1},
+      {{"P", "K"}, 1, 1},
+      {{"P", "8"}, 1, 1},
+      {{"O"}, 53, 64},
+      {{"O", "G"}, 1, 1},
+      {{"Q"}, 12, 12},
+      {{"Q", "I"}, 1, 1},
       {{"Down", "Up"}, 1, 1},
       {{"Up"}, 1, 1},  // nothing above cell 1
       {{"End"}, 53, 64},

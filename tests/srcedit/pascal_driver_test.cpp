@@ -47,29 +47,31 @@ TEST(PascalDriver, AnErrorInThePascalTextLeavesTheAutocodeText) {
 }
 
 TEST(PascalDriver, AnAutocodeErrorPastThePascalTextPutsTheCursorOnItsLastLine) {
-  // 63 statements on three Pascal lines: the STOP on line 64 of the generated
-  // Автокод finds no cell left.
+  // 59 statements on three Pascal lines make 60 commands, which leave three
+  // cells for data: A, <1> and <2> take them, and B on line 59 of the
+  // generated Автокод finds no cell left.
   auto statements = [](int n) {
     std::string text;
     for (int i = 0; i < n; ++i) text += "a:=a+1;";
     return text;
   };
   EditorRig rig;
-  SetPascal(rig, {"var a: integer; begin", statements(32), statements(30) + "a:=a+1 end."});
+  SetPascal(rig, {"var a, b: integer; begin a:=1;", statements(32), statements(25) + "b:=2 end."});
   rig.device.Press("F2").Press("Esc");
   rig.Edit(kPascalKind);
   EXPECT_EQ(rig.translationMessage, platform::Cp866("Переполнение памяти"));
-  EXPECT_EQ(rig.autocodeText.Line(64), "        ?STOP   ");
+  EXPECT_EQ(rig.autocodeText.Line(59), "        MOV    <2>,?B");
   EXPECT_EQ(rig.pascalText.count, 3);
   EXPECT_EQ(rig.pascalText.Line(4), "");
 
   EditorRig shown;
-  SetPascal(shown, {"var a: integer; begin", statements(32), statements(30) + "a:=a+1 end."});
+  SetPascal(shown,
+            {"var a, b: integer; begin a:=1;", statements(32), statements(25) + "b:=2 end."});
   shown.device.Press("F2");
   shown.Edit(kPascalKind);
-  EXPECT_EQ(shown.Position(), PositionText(3, 9));
+  EXPECT_EQ(shown.Position(), PositionText(3, 20));
   EXPECT_EQ(shown.CursorY(), 5);
-  EXPECT_EQ(shown.TextRow(1), Padded("var a: integer; begin"));
+  EXPECT_EQ(shown.TextRow(1), Padded("var a, b: integer; begin a:=1;"));
 }
 
 }  // namespace
