@@ -6,7 +6,9 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "source_editor_steps.h"
 #include "tmux_session.h"
 
 namespace e2e {
@@ -107,6 +109,58 @@ TEST(HelpEndToEnd, PageDownThroughThePascalTopic) {
   EXPECT_TRUE(WaitForHighlight(tmux, 3));
   tmux.Keys({"F10"});
   EXPECT_EQ(tmux.WaitExit(), 0);
+}
+
+// The names listed after "Примеры имен:" up to the full stop, on a row of the
+// screen.
+std::vector<std::string> ExampleNames(TmuxSession& tmux) {
+  constexpr std::string_view kLead = "Примеры имен:";
+  std::vector<std::string> names;
+  for (const std::string& row : tmux.Rows()) {
+    size_t from = row.find(kLead);
+    if (from == std::string::npos) continue;
+    from += kLead.size();
+    std::istringstream list(row.substr(from, row.find('.', from) - from));
+    for (std::string name; std::getline(list >> std::ws, name, ',');) {
+      name.erase(name.find_last_not_of(' ') + 1);
+      names.push_back(name);
+    }
+  }
+  return names;
+}
+
+// The example names of the Pascal topic, declared as variables and assigned,
+// translate in the Pascal editor; and F1 there returns to the same cursor.
+TEST(HelpEndToEnd, ExampleNamesOfThePascalTopicTranslate) {
+  TmuxSession tmux;
+  tmux.Start();
+  ASSERT_TRUE(tmux.WaitFor("Главное Меню"));
+  tmux.Keys({"Up", "F1"});
+  ASSERT_TRUE(tmux.WaitFor("Сводные синтаксические диаграммы языка Паскаль"));
+  for (int page = 2; page <= 9; ++page) tmux.Keys({"NPage"});
+  ASSERT_TRUE(tmux.WaitForRow(2, "5) Имена и константы"));
+  const std::vector<std::string> names = ExampleNames(tmux);
+  ASSERT_FALSE(names.empty());
+  tmux.Keys({"Escape"});
+  ASSERT_TRUE(WaitForHighlight(tmux, kPascalItem));
+  tmux.Keys({"Up", "Up"});
+  ASSERT_NO_FATAL_FAILURE(OpenSourceEditor(tmux, kPascalItem));
+  std::string declaration = "var ", statements = "begin ";
+  for (const std::string& name : names) {
+    declaration += name + (name == names.back() ? ": integer;" : ", ");
+    statements += name + " := 1; ";
+  }
+  statements += "end.";
+  TypeLines(tmux, {declaration, statements});
+  const std::string position = "строка : 2  колонка : " + std::to_string(statements.size() + 1);
+  ASSERT_TRUE(tmux.WaitFor(position));
+  const std::vector<std::string> before = tmux.Rows();
+  tmux.Keys({"F1"});
+  ASSERT_TRUE(tmux.WaitForRow(2, "Редактирование"));
+  tmux.Keys({"Escape"});
+  ASSERT_TRUE(tmux.WaitFor("<F2>-Трансляция"));
+  EXPECT_EQ(tmux.Rows(), before);
+  ASSERT_NO_FATAL_FAILURE(TranslateSuccessfully(tmux)) << declaration;
 }
 
 }  // namespace

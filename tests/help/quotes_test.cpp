@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -95,11 +96,41 @@ const Quote kQuotes[] = {
     {kExecution, 3, "00   A1    -    FC ."},
 };
 
-TEST(HelpQuotes, EveryQuotedTextStandsOnItsPage) {
-  for (const Quote& quote : kQuotes) {
+void ExpectEachOnItsPage(std::span<const Quote> quotes) {
+  for (const Quote& quote : quotes) {
     EXPECT_TRUE(Shows(PageRows(quote.open, quote.page), quote.text))
         << "page " << quote.page << ": " << quote.text;
   }
+}
+
+TEST(HelpQuotes, EveryQuotedTextStandsOnItsPage) {
+  ExpectEachOnItsPage(kQuotes);
+}
+
+// What the running text must tell about the program as it behaves, where a
+// plainer wording would be untrue: the browser's ESC, names on a host whose
+// file names may differ in case, the highlight of an empty memory, the
+// message the translator gives for error 6, the "?" of an error in the
+// Автокод made from Pascal, the Автокод text that a Pascal translation
+// replaces, the underscore that Автокод names lack, and the limits that the
+// two translators and the memory set together.
+const Quote kFacts[] = {
+    {kLoadOption, 1, "<ESC> отменяет загрузку"},
+    {kLoadOption, 1, "(так бывает и после <ESC>)"},
+    {kLoadOption, 1, "PROG.PAS и prog.pas бывают разными файлами"},
+    {kSaveOption, 1, "PROG.PAS и prog.pas бывают разными файлами"},
+    {kMachineEditor, 1, "следующую команду; ее ячейка выделена в окне памяти цветом."},
+    {kAutocodeEditor, 2, "Об ошибке 6 транслятор сообщает словами \"Повторная метка\"."},
+    {kPascalEditor, 2, "Ошибку в Автокоде, полученном из Паскаля, знак \"?\" отмечает в"},
+    {kPascalEditor, 3, "но текст на Автокоде заменяется при"},
+    {kAutocodeEditor, 3, "но текст на Автокоде заменяется при"},
+    {kPascal, 9, "знака _ в именах"},
+    {kPascal, 11, "тоже; разных чисел и значений констант вместе - не больше 20."},
+    {kPascal, 11, "Команды, переменные и числа - не больше 63 ячеек (FC - индикатор)."},
+};
+
+TEST(HelpQuotes, RunningTextTellsWhatTheProgramDoes) {
+  ExpectEachOnItsPage(kFacts);
 }
 
 TEST(HelpQuotes, NumberedListsAreIndentedByFiveBlanks) {
