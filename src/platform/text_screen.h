@@ -36,8 +36,4 @@ constexpr int Foreground(uint8_t attr) {
 constexpr int Background(uint8_t attr) {
   return (attr >> 4) & 0x07;
 }
-constexpr bool Blinks(uint8_t attr) {
-  return (attr & 0x80) != 0;
-}
-
 }  // namespace platform
