@@ -36,4 +36,5 @@ constexpr int Foreground(uint8_t attr) {
 constexpr int Background(uint8_t attr) {
   return (attr >> 4) & 0x07;
 }
+
 }  // namespace platform
