@@ -1,58 +1,46 @@
 #include "web/dom_keys.h"
 
 #include <array>
+#include <cctype>
+#include <string>
 #include <utility>
 
 #include "platform/cp866.h"
+#include "platform/key_names.h"
 
 namespace web {
 namespace {
 
 using platform::KeyEvent;
-namespace scan = platform::scan;
-namespace key = platform::key;
 
-constexpr std::array<std::pair<std::string_view, KeyEvent>, 24> kNamedKeys = {{
-    {"F1", {0, scan::F1}},
-    {"F2", {0, scan::F2}},
-    {"F3", {0, scan::F3}},
-    {"F4", {0, scan::F4}},
-    {"F5", {0, scan::F5}},
-    {"F6", {0, scan::F6}},
-    {"F7", {0, scan::F7}},
-    {"F8", {0, scan::F8}},
-    {"F9", {0, scan::F9}},
-    {"F10", {0, scan::F10}},
-    {"Home", {0, scan::Home}},
-    {"ArrowUp", {0, scan::Up}},
-    {"PageUp", {0, scan::PgUp}},
-    {"ArrowLeft", {0, scan::Left}},
-    {"ArrowRight", {0, scan::Right}},
-    {"End", {0, scan::End}},
-    {"ArrowDown", {0, scan::Down}},
-    {"PageDown", {0, scan::PgDn}},
-    {"Insert", {0, scan::Ins}},
-    {"Delete", {0, scan::Del}},
-    {"Enter", {key::Enter, 0}},
-    {"Escape", {key::Esc, 0}},
-    {"Backspace", {key::Backspace, 0}},
-    {"Tab", {key::Tab, 0}},
+// The browser's names of the keys whose names differ from the program's.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 9> kBrowserNames = {{
+    {"ArrowUp", "Up"},
+    {"ArrowDown", "Down"},
+    {"ArrowLeft", "Left"},
+    {"ArrowRight", "Right"},
+    {"PageUp", "PgUp"},
+    {"PageDown", "PgDn"},
+    {"Insert", "Ins"},
+    {"Delete", "Del"},
+    {"Escape", "Esc"},
 }};
 
-constexpr std::array<std::pair<std::string_view, KeyEvent>, 6> kCtrlKeys = {{
-    {"Home", {0, scan::CtrlHome}},
-    {"End", {0, scan::CtrlEnd}},
-    {"c", {key::CtrlC, 0}},
-    {"C", {key::CtrlC, 0}},
-    {"y", {key::CtrlY, 0}},
-    {"Y", {key::CtrlY, 0}},
-}};
+// The keys taken with Ctrl held.
+constexpr std::array<std::string_view, 4> kCtrlKeys = {"Home", "End", "C", "Y"};
 
-template <size_t N>
-std::optional<KeyEvent> Find(const std::array<std::pair<std::string_view, KeyEvent>, N>& table,
-                             std::string_view name) {
-  for (const auto& [keyName, event] : table) {
-    if (keyName == name) return event;
+std::string_view ProgramName(std::string_view browserName) {
+  for (const auto& [browser, program] : kBrowserNames) {
+    if (browser == browserName) return program;
+  }
+  return browserName;
+}
+
+std::optional<KeyEvent> CtrlKey(std::string_view name) {
+  std::string key(name);
+  if (key.size() == 1) key[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
+  for (std::string_view taken : kCtrlKeys) {
+    if (taken == key) return platform::KeyOfName("Ctrl+" + key);
   }
   return std::nullopt;
 }
@@ -71,11 +59,9 @@ std::optional<KeyEvent> TypedCharacter(std::string_view text) {
 
 std::optional<KeyEvent> KeyOfDomKey(std::string_view press) {
   constexpr std::string_view kCtrl = "Ctrl+";
-  if (press.size() > kCtrl.size() && press.substr(0, kCtrl.size()) == kCtrl) {
-    return Find(kCtrlKeys, press.substr(kCtrl.size()));
-  }
+  if (press.starts_with(kCtrl)) return CtrlKey(press.substr(kCtrl.size()));
   if (press.empty()) return std::nullopt;
-  if (auto named = Find(kNamedKeys, press)) return named;
+  if (auto named = platform::KeyOfName(ProgramName(press))) return named;
   return TypedCharacter(press);
 }
 
