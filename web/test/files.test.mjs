@@ -1,0 +1,66 @@
+// Files between the computer and drive A:: a file uploaded through the bar is
+// loaded by the program, a saved one is downloaded whole; drive B: takes no saves.
+import assert from 'node:assert/strict';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync, existsSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { after, before, test } from 'node:test';
+
+import { openBrowser, openPage, press, row, waitForText } from './browser.mjs';
+
+let session, folder;
+before(async () => {
+  session = await openBrowser();
+  folder = mkdtempSync(path.join(tmpdir(), 'rudoro-files-'));
+});
+after(async () => {
+  await session.close();
+  rmSync(folder, { recursive: true, force: true });
+});
+
+// From the main menu into the options of Pascal, then one of them.
+async function pascalOption(page, downs) {
+  await press(page, 'ArrowDown', 'ArrowDown', 'Enter');
+  await waitForText(page, 'Меню опций');
+  for (let i = 0; i < downs; i++) await press(page, 'ArrowDown');
+  await press(page, 'Enter');
+}
+
+test('a file uploaded onto A: loads, and comes back whole by download', async () => {
+  const program = 'begin\r\n  { привет }\r\nend.\r\n';
+  const upload = path.join(folder, 'HELLO.PAS');
+  writeFileSync(upload, program);
+  const page = await openPage(session.browser);
+  const input = await page.$('#upload-input');
+  await input.uploadFile(upload);
+  await page.waitForFunction(() => document.getElementById('status').textContent.includes('HELLO.PAS'));
+  assert.deepEqual(await page.evaluate(() => window.rudoro.filesOnA()), ['/A/HELLO.PAS']);
+
+  await pascalOption(page, 1);
+  await waitForText(page, 'HELLO.PAS');
+  await press(page, 'Enter');
+  await waitForText(page, 'Меню опций');
+  await press(page, 'ArrowUp', 'Enter');
+  await waitForText(page, '<F2>-Трансляция');
+  assert.equal((await row(page, 4)).trimEnd(), '  { привет }');
+
+  const downloads = path.join(folder, 'downloads');
+  const client = await page.createCDPSession();
+  await client.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+  await page.click('#download');
+  await page.click('#download-list a');
+  const saved = path.join(downloads, 'HELLO.PAS');
+  for (let i = 0; i < 100 && !existsSync(saved); i++) await new Promise((r) => setTimeout(r, 50));
+  assert.equal(readFileSync(saved, 'utf8'), program);
+  await page.close();
+});
+
+test('a save on drive B: fails with the write error', async () => {
+  const page = await openPage(session.browser);
+  await pascalOption(page, 2);
+  await waitForText(page, 'Введите имя файла:');
+  await page.keyboard.type('/B/X.PAS');
+  await press(page, 'Enter');
+  await waitForText(page, 'Ошибка записи!');
+  await page.close();
+});
