@@ -2,7 +2,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build configure deps bench clean web
+.PHONY: run test build configure deps bench clean web bench-web
 
 deps:
 	@./scripts/deps.sh
@@ -27,6 +27,12 @@ WEB_BUILD ?= build-web
 web: deps
 	@NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
 	@NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) -j $(JOBS)
+
+# The page's figures in headless Chromium beside the native headless run.
+bench-web: build web
+	@cmake --build $(BUILD) --target headless_screen -j $(JOBS) >/dev/null
+	@cd web/test && RUDORO_PAGE_DIR=$(abspath $(WEB_BUILD)) \
+	  RUDORO_HEADLESS_SCREEN=$(abspath $(BUILD))/tests/headless_screen node page_bench.mjs
 
 clean:
 	@rm -rf $(BUILD) $(WEB_BUILD)
