@@ -45,6 +45,11 @@ test('F1, F5 and F10 go to the program, not to the browser', async () => {
   await waitForText(page, 'Главное Меню');
   assert.equal(await page.evaluate(() => window.rudoro.starts()), 2);
   assert.equal(await page.evaluate(() => window.notReloaded), true);
+  // "D" in a menu ends the program as F10 does.
+  await page.keyboard.type('D');
+  await waitForText(page, 'Программа завершена. Нажмите Enter, чтобы начать снова.');
+  await press(page, 'Enter');
+  await waitForText(page, 'Главное Меню');
   await page.close();
 });
 
