@@ -215,7 +215,7 @@ TEST(ProgramFiles, EscapeInTheBrowserNeverReloadsTheLastFile) {
   rig.pascal.Line(1) = "EDITED";
   rig.device.Press("Esc");
   EXPECT_EQ(rig.Run([&] {
-    rig.stores.mainChoice = Pascal;
+    rig.stores.mainChoice = 3;
     LoadProgram(rig.ui, rig.stores, rig.files);
   }),
             End::Returned);
@@ -321,7 +321,7 @@ TEST(ProgramFiles, AFileWhoseNameTheCodePageCannotShowLoadsAllTheSame) {
   for (std::string name : {"річ.pas", "\xE2\x82\xAC.pas", "\xFF.pas", "what?.pas", "a*b.pas"}) {
     FilesRig<> rig;
     rig.tree.File(name, "BEGIN\r\n");
-    EXPECT_EQ(rig.Load(Pascal), End::Returned) << name;
+    EXPECT_EQ(rig.Load(3), End::Returned) << name;
     EXPECT_EQ(rig.pascal.Line(1), "BEGIN") << name;
     EXPECT_EQ(rig.device.Bells(), 0) << name;
     EXPECT_EQ(rig.fileName, platform::DisplayName(rig.tree.Path(name))) << name;
@@ -337,7 +337,7 @@ TEST(ProgramFiles, APathOfAnyLengthIsSavedWhereItNames) {
   ASSERT_GT(rig.fileName.size(), 300u);
   rig.pascal.Line(1) = "X";
   rig.device.Press("Enter");  // the offered name as it is
-  EXPECT_EQ(rig.Save(Pascal), End::Returned);
+  EXPECT_EQ(rig.Save(3), End::Returned);
   EXPECT_EQ(rig.tree.Read(dirs + "/P.PAS"), "X\r\n");
 }
 
