@@ -53,20 +53,24 @@ Fault Arithmetic(int code, int64_t x, int64_t y, int64_t& r) {
   }
 }
 
-// One instruction: the checks and displays in their order.
+// One instruction: the checks and displays in their order. The displays are
+// recorded only when the panel is observed.
+template <bool kObserved>
 class Processor {
  public:
-  Processor(MachineState& m, ExecutionIo& io) : m_(m), reg_(m.registers), io_(io) {}
+  Processor(MachineState& m, ExecutionIo& io, PanelChanges* changes)
+      : m_(m), reg_(m.registers), io_(io), changes_(changes) {}
 
   Packed Execute();
-  void Flush();
 
  private:
   void Show(Register r);
   void Blank(Register r);
+  void ShowW();
   void BlankOperandsAndResult();
   bool LoadOperand(int cell, Register r, int64_t& value);
   Packed StoreResult(int64_t r);
+  void StoreIntoIndicator();
   Packed Transfer();
   Packed Calculate();
   Packed Control();
@@ -74,70 +78,76 @@ class Processor {
   MachineState& m_;
   Registers& reg_;
   ExecutionIo& io_;
-  PanelChanges changes_;
-  bool pending_ = false;  // changes not yet handed over
+  PanelChanges* changes_;
 };
 
-// Hands over the changes not yet shown.
-void Processor::Flush() {
-  if (!pending_) return;
-  io_.ShowChanges(changes_, reg_.w);
-  changes_.registers = {};
-  changes_.wShown = changes_.indicatorShown = false;
-  pending_ = false;
+template <bool kObserved>
+void Processor<kObserved>::Show(Register r) {
+  if constexpr (kObserved) {
+    changes_->registers[static_cast<int>(r)] = PanelChanges::Change::Shown;
+    changes_->words[static_cast<int>(r)] = reg_.work;
+  }
 }
 
-void Processor::Show(Register r) {
-  changes_.registers[static_cast<int>(r)] = PanelChanges::Change::Shown;
-  changes_.words[static_cast<int>(r)] = reg_.work;
-  pending_ = true;
+template <bool kObserved>
+void Processor<kObserved>::Blank(Register r) {
+  if constexpr (kObserved) changes_->registers[static_cast<int>(r)] = PanelChanges::Change::Blank;
 }
 
-void Processor::Blank(Register r) {
-  changes_.registers[static_cast<int>(r)] = PanelChanges::Change::Blank;
-  pending_ = true;
+template <bool kObserved>
+void Processor<kObserved>::ShowW() {
+  if constexpr (kObserved) changes_->wShown = true;
 }
 
-void Processor::BlankOperandsAndResult() {
+template <bool kObserved>
+void Processor<kObserved>::BlankOperandsAndResult() {
   Blank(Register::Operand1);
   Blank(Register::Operand2);
   Blank(Register::Result);
 }
 
 // Loads an operand into work and shows it; false when the cell is undefined.
-// The value is read from the cell itself, which work has just copied.
-bool Processor::LoadOperand(int cell, Register r, int64_t& value) {
-  const Cell& source = m_.memory[cell - 1];
+template <bool kObserved>
+bool Processor<kObserved>::LoadOperand(int cell, Register r, int64_t& value) {
   Load(m_, cell);
-  if (!source.IsDefined()) return false;
-  value = ValueOfCell(source);
+  if (!reg_.work.IsDefined()) return false;
+  value = ValueOfCell(reg_.work);
   Show(r);
   return true;
 }
 
-// The result r goes through work into cell a3; w follows its sign. The cell
-// is written from r like work, not copied back out of it.
-Packed Processor::StoreResult(int64_t r) {
+// The result r goes through work into cell a3; w follows its sign.
+template <bool kObserved>
+Packed Processor<kObserved>::StoreResult(int64_t r) {
   reg_.w = r > 0 ? 1 : 0;
   CellOfValue(static_cast<int32_t>(r), reg_.work);
   Show(Register::Result);
-  changes_.wShown = true;
-  CellOfValue(static_cast<int32_t>(r), m_.memory[reg_.a3 - 1]);
+  ShowW();
   if (reg_.a3 == kIndicatorCell) {
-    changes_.indicatorShown = true;
-    if (reg_.kop == kop::Transfer) {
-      Flush();
-      io_.PauseToReadIndicator();
-    }
+    StoreIntoIndicator();
+  } else {
+    Store(m_, reg_.a3);
   }
   ++reg_.pc;
   return kContinue;
 }
 
-Packed Processor::Transfer() {
+// The indicator shows what is stored into it; after a transfer the user reads it.
+template <bool kObserved>
+void Processor<kObserved>::StoreIntoIndicator() {
+  if constexpr (kObserved) {
+    changes_->indicatorCellBefore = m_.memory[kIndicatorCell - 1];
+    changes_->indicatorShown = true;
+    changes_->indicator = reg_.work;
+  }
+  Store(m_, kIndicatorCell);
+  if (reg_.kop == kop::Transfer) io_.PauseToReadIndicator();
+}
+
+template <bool kObserved>
+Packed Processor<kObserved>::Transfer() {
   if (reg_.a1 == kIndicatorCell) {
     BlankOperandsAndResult();
-    Flush();
     io_.ReadNumber(m_.memory[kIndicatorCell - 1]);
   }
   int64_t value = 0;
@@ -148,7 +158,8 @@ Packed Processor::Transfer() {
   return StoreResult(value);
 }
 
-Packed Processor::Calculate() {
+template <bool kObserved>
+Packed Processor<kObserved>::Calculate() {
   int64_t x = 0, y = 0, r = 0;
   if (!LoadOperand(reg_.a1, Register::Operand1, x)) {
     return Failed(Fault::UndefinedOperand, reg_.a1);
@@ -162,7 +173,8 @@ Packed Processor::Calculate() {
 }
 
 // 0A, 0B, 77 and FF use no operands.
-Packed Processor::Control() {
+template <bool kObserved>
+Packed Processor<kObserved>::Control() {
   BlankOperandsAndResult();
   switch (reg_.kop) {
     case kop::Stop:
@@ -179,15 +191,14 @@ Packed Processor::Control() {
   return kContinue;
 }
 
-// The instruction is decoded from its cell, which work has just copied.
-Packed Processor::Execute() {
+template <bool kObserved>
+Packed Processor<kObserved>::Execute() {
   if (reg_.pc < 0 || reg_.pc >= kCells) return Failed(Fault::UndefinedCommand);
-  const Cell& instruction = m_.memory[reg_.pc];
   Load(m_, reg_.pc + 1);
-  if (!instruction.IsDefined()) return Failed(Fault::UndefinedCommand);
-  DecodeWord(WordOfCell(instruction), reg_);
+  if (!reg_.work.IsDefined()) return Failed(Fault::UndefinedCommand);
+  Decode(reg_);
   Show(Register::Command);
-  changes_.wShown = true;
+  ShowW();
   switch (reg_.kop) {
     case kop::Transfer:
       return Transfer();
@@ -209,11 +220,9 @@ Packed Processor::Execute() {
 
 }  // namespace
 
-Outcome ExecuteInstruction(MachineState& m, ExecutionIo& io) {
-  Processor processor(m, io);
-  Packed outcome = processor.Execute();
-  processor.Flush();
-  return Unpack(outcome);
+Outcome ExecuteInstruction(MachineState& m, ExecutionIo& io, PanelChanges* changes) {
+  if (changes != nullptr) return Unpack(Processor<true>(m, io, changes).Execute());
+  return Unpack(Processor<false>(m, io, nullptr).Execute());
 }
 
 }  // namespace machine

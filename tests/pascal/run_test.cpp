@@ -23,7 +23,6 @@ struct IndicatorIo : machine::ExecutionIo {
   std::vector<int32_t> written;
   bool ranOut = false;
 
-  void ShowChanges(const machine::PanelChanges&, int) override {}
   void ReadNumber(machine::Cell& indicator) override {
     ranOut |= typed.empty();
     machine::CellOfValue(typed.empty() ? 0 : typed.front(), indicator);
@@ -82,7 +81,9 @@ struct RunCase {
 };
 
 // Test names carry the case name; the parameter prints as that name too.
-void PrintTo(const RunCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RunCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class Runs : public ::testing::TestWithParam<RunCase> {};
 
