@@ -260,7 +260,7 @@ void RunControl::ReadNumber(Cell& indicator) {
       break;
     }
   }
-  indicator.digits = entry.Digits();
+  SetDigits(indicator, entry.Digits());
   indicator.defined = 1;
   DrawRunLegend();
   ui_.Colors(PanelBack, PanelText);

@@ -313,8 +313,8 @@ TEST(Execute, TransferFromTheIndicatorToItselfReadsShowsAndPauses) {
 
 TEST(Execute, DamagedDigitsStayInsideTheTables) {
   Fixture f;
-  f.m.memory[0].digits = {0x10, 0x11, 0x1F, 0x1C, 0x10, 0x18, 0x11, 0x10};  // masks to 01FC0810
-  f.m.memory[0].defined = 7;
+  SetDigits(f.m.memory[0], {0x10, 0x11, 0x1F, 0x1C, 0x10, 0x18, 0x11, 0x10});  // masks to 01FC0810
+  f.m.memory[0].defined = true;
   f.Set(3, 4);
   f.Set(64, 3);
   EXPECT_EQ(f.Step().kind, OutcomeKind::Continue);
