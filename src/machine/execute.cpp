@@ -1,12 +1,16 @@
 #include "machine/execute.h"
 
+#include <bit>
+
 namespace machine {
 namespace {
 
-// Inside the processor an outcome travels packed in one integer: a small
-// struct returned from many paths is assembled on the stack, and reading it
-// back stalls every instruction.
+// Inside the processor an outcome travels packed in one integer, laid out as
+// Outcome is: a small struct returned from many paths is assembled byte by
+// byte on the stack, and reading it back stalls every instruction.
 using Packed = uint32_t;
+static_assert(sizeof(Outcome) == sizeof(Packed));
+static_assert(std::endian::native == std::endian::little, "the kind is the low byte");
 
 constexpr Packed Pack(OutcomeKind kind, Fault fault = Fault::None, int operandCell = 0) {
   return static_cast<Packed>(kind) | static_cast<Packed>(fault) << 8 |
@@ -16,8 +20,7 @@ constexpr Packed Pack(OutcomeKind kind, Fault fault = Fault::None, int operandCe
 constexpr Packed kContinue = Pack(OutcomeKind::Continue);
 
 Outcome Unpack(Packed p) {
-  return Outcome{static_cast<OutcomeKind>(p & 0xFF), static_cast<Fault>(p >> 8 & 0xFF),
-                 static_cast<uint8_t>(p >> 16 & 0xFF)};
+  return std::bit_cast<Outcome>(p);
 }
 
 Packed Failed(Fault fault, int operandCell = 0) {
@@ -31,7 +34,7 @@ bool InRange(int64_t r) {
 // The arithmetic of 01..05 on exact 64-bit operands. Every quotient fits
 // except -2147483648 div -1: that quotient is 0 - x, refused as the machine
 // refuses the subtraction 0 - 80000000. Its remainder, 0, is exact.
-Fault Arithmetic(int code, int64_t x, int64_t y, int64_t& r) {
+[[gnu::always_inline]] inline Fault Arithmetic(int code, int64_t x, int64_t y, int64_t& r) {
   switch (code) {
     case kop::Add:
       r = x + y;
@@ -54,7 +57,8 @@ Fault Arithmetic(int code, int64_t x, int64_t y, int64_t& r) {
 }
 
 // One instruction: the checks and displays in their order. The displays are
-// recorded only when the panel is observed.
+// recorded only when the panel is observed. The whole instruction is one
+// function: the steps are inlined into Execute.
 template <bool kObserved>
 class Processor {
  public:
@@ -68,12 +72,12 @@ class Processor {
   void Blank(Register r);
   void ShowW();
   void BlankOperandsAndResult();
-  bool LoadOperand(int cell, Register r, int64_t& value);
-  Packed StoreResult(int64_t r);
+  [[gnu::always_inline]] inline bool LoadOperand(int cell, Register r, int64_t& value);
+  [[gnu::always_inline]] inline Packed StoreResult(int64_t r);
   void StoreIntoIndicator();
-  Packed Transfer();
-  Packed Calculate();
-  Packed Control();
+  [[gnu::always_inline]] inline Packed Transfer();
+  [[gnu::always_inline]] inline Packed Calculate();
+  [[gnu::always_inline]] inline Packed Control();
 
   MachineState& m_;
   Registers& reg_;

@@ -68,11 +68,12 @@ enum class Fault : uint8_t {
 
 enum class OutcomeKind : uint8_t { Continue, Stop, Error };
 
-// Small enough to come back in one register: it is returned once per instruction.
+// Four bytes without padding, so that it comes back in one register: it is
+// returned once per instruction.
 struct Outcome {
   OutcomeKind kind = OutcomeKind::Continue;
   Fault fault = Fault::None;
-  uint8_t operandCell = 0;  // the undefined operand's cell, 1..64
+  uint16_t operandCell = 0;  // the undefined operand's cell, 1..64
 };
 
 // The range of every sum, difference and product.
