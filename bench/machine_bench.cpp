@@ -1,8 +1,12 @@
 // Instructions per second of the machine: the bare execution core on a long
 // countdown loop beside a plain `switch` interpreter of the same machine
 // written here (64 plain words, the same checks), and an automatic run with
-// the live panel on the headless backend.
+// the live panel on the headless backend. The three take turns for several
+// rounds and the best round of each counts, as other work on the machine
+// only ever slows a round down.
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 
 #include "machine/execute.h"
@@ -44,11 +48,8 @@ double Seconds(std::chrono::steady_clock::time_point since) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
 }
 
-double Rate(const char* what, double instructions, double seconds) {
-  double rate = instructions / seconds;
-  std::printf("%-46s %11.0f instructions in %6.3f s: %8.2f million/s\n", what, instructions,
-              seconds, rate / 1e6);
-  return rate;
+double Rate(double instructions, double seconds) {
+  return instructions / seconds;
 }
 
 // The same machine as a plain interpreter: words and defined flags in two
@@ -128,19 +129,15 @@ double PlainSwitch() {
   }
   double seconds = Seconds(start);
   if (plain.words[kCounterCell - 1] != 0) std::printf("the plain loop did not finish\n");
-  return Rate("plain switch interpreter, countdown loop", executed, seconds);
+  return Rate(executed, seconds);
 }
 
 double BareCore() {
   machine::MachineState m = Countdown(kLoops);
   NoServices io;
-  long executed = 0;
   auto start = std::chrono::steady_clock::now();
-  for (;;) {
-    ++executed;
-    if (machine::ExecuteInstruction(m, io).kind != machine::OutcomeKind::Continue) break;
-  }
-  return Rate("execution core, countdown loop", executed, Seconds(start));
+  machine::Stretch stretch = machine::ExecuteStretch(m, io, UINT64_MAX);
+  return Rate(static_cast<double>(stretch.executed), Seconds(start));
 }
 
 // F3 starts the run; the stop prompt then finds the script ended. The
@@ -164,15 +161,27 @@ double AutomaticRun() {
   double seconds = Seconds(start);
   if (machine::ValueOfCell(m.memory[kCounterCell - 1]) != 0)
     std::printf("the run did not finish\n");
-  return Rate("automatic run with the live panel, headless", 2.0 * kRunLoops + 1, seconds);
+  return Rate(2.0 * kRunLoops + 1, seconds);
+}
+
+void Report(const char* what, double rate) {
+  std::printf("%-52s %8.2f million instructions/s\n", what, rate / 1e6);
 }
 
 }  // namespace
 
 int main() {
-  double plain = PlainSwitch();
-  double core = BareCore();
+  constexpr int kRounds = 5;
+  double plain = 0, core = 0, run = 0;
+  for (int round = 0; round < kRounds; ++round) {
+    plain = std::max(plain, PlainSwitch());
+    core = std::max(core, BareCore());
+    run = std::max(run, AutomaticRun());
+  }
+  std::printf("best of %d rounds, countdown loop:\n", kRounds);
+  Report("plain switch interpreter", plain);
+  Report("execution core", core);
+  Report("automatic run with the live panel, headless", run);
   std::printf("core / plain switch: %.2f (goal at least 0.5)\n", core / plain);
-  double run = AutomaticRun();
   std::printf("automatic run / core: %.2f\n", run / core);
 }

@@ -58,38 +58,73 @@ bool InRange(int64_t r) {
 
 // One instruction: the checks and displays in their order. The displays are
 // recorded only when the panel is observed. The whole instruction is one
-// function: the steps are inlined into Execute.
+// function (its steps are inlined), and it works on its own copies of the
+// working register, the decoded fields and the counter, writing them through
+// to the registers: reading them back after a store to memory would wait for
+// the store.
 template <bool kObserved>
 class Processor {
  public:
   Processor(MachineState& m, ExecutionIo& io, PanelChanges* changes)
-      : m_(m), reg_(m.registers), io_(io), changes_(changes) {}
+      : m_(m), io_(io), changes_(changes), pc_(m.registers.pc) {}
 
-  Packed Execute();
+  [[gnu::always_inline]] inline Packed Execute();
+  bool Served() const { return served_; }  // a number was read or the indicator read
 
  private:
-  void Show(Register r);
-  void Blank(Register r);
-  void ShowW();
-  void BlankOperandsAndResult();
+  [[gnu::always_inline]] inline void Take(const Cell& cell);
+  [[gnu::always_inline]] inline void Decode();
+  [[gnu::always_inline]] inline void Show(Register r);
+  [[gnu::always_inline]] inline void Blank(Register r);
+  [[gnu::always_inline]] inline void ShowW();
+  [[gnu::always_inline]] inline void BlankOperandsAndResult();
   [[gnu::always_inline]] inline bool LoadOperand(int cell, Register r, int64_t& value);
   [[gnu::always_inline]] inline Packed StoreResult(int64_t r);
-  void StoreIntoIndicator();
+  void StoreIntoIndicator();  // rare: a call of its own
   [[gnu::always_inline]] inline Packed Transfer();
   [[gnu::always_inline]] inline Packed Calculate();
   [[gnu::always_inline]] inline Packed Control();
+  [[gnu::always_inline]] inline void Next(int pc);
 
   MachineState& m_;
-  Registers& reg_;
   ExecutionIo& io_;
   PanelChanges* changes_;
+  int pc_;
+  Cell work_;
+  int kop_ = 0, a1_ = 1, a2_ = 1, a3_ = 1;
+  bool served_ = false;
 };
+
+template <bool kObserved>
+void Processor<kObserved>::Take(const Cell& cell) {
+  work_ = cell;
+  m_.registers.work = cell;
+}
+
+template <bool kObserved>
+void Processor<kObserved>::Decode() {
+  uint32_t word = work_.word;
+  kop_ = static_cast<int>(word >> 24);
+  a1_ = CellOfAddress(static_cast<int>(word >> 16 & 0xFF));
+  a2_ = CellOfAddress(static_cast<int>(word >> 8 & 0xFF));
+  a3_ = CellOfAddress(static_cast<int>(word & 0xFF));
+  Registers& r = m_.registers;
+  r.kop = kop_;
+  r.a1 = a1_;
+  r.a2 = a2_;
+  r.a3 = a3_;
+}
+
+template <bool kObserved>
+void Processor<kObserved>::Next(int pc) {
+  m_.registers.pc = pc;
+}
 
 template <bool kObserved>
 void Processor<kObserved>::Show(Register r) {
   if constexpr (kObserved) {
     changes_->registers[static_cast<int>(r)] = PanelChanges::Change::Shown;
-    changes_->words[static_cast<int>(r)] = reg_.work;
+    changes_->words[static_cast<int>(r)] = work_;
   }
 }
 
@@ -113,9 +148,9 @@ void Processor<kObserved>::BlankOperandsAndResult() {
 // Loads an operand into work and shows it; false when the cell is undefined.
 template <bool kObserved>
 bool Processor<kObserved>::LoadOperand(int cell, Register r, int64_t& value) {
-  Load(m_, cell);
-  if (!reg_.work.IsDefined()) return false;
-  value = ValueOfCell(reg_.work);
+  Take(m_.memory[cell - 1]);
+  if (!work_.IsDefined()) return false;
+  value = ValueOfCell(work_);
   Show(r);
   return true;
 }
@@ -123,16 +158,18 @@ bool Processor<kObserved>::LoadOperand(int cell, Register r, int64_t& value) {
 // The result r goes through work into cell a3; w follows its sign.
 template <bool kObserved>
 Packed Processor<kObserved>::StoreResult(int64_t r) {
-  reg_.w = r > 0 ? 1 : 0;
-  CellOfValue(static_cast<int32_t>(r), reg_.work);
+  m_.registers.w = r > 0 ? 1 : 0;
+  Cell result;
+  CellOfValue(static_cast<int32_t>(r), result);
+  Take(result);
   Show(Register::Result);
   ShowW();
-  if (reg_.a3 == kIndicatorCell) {
+  if (a3_ == kIndicatorCell) {
     StoreIntoIndicator();
   } else {
-    Store(m_, reg_.a3);
+    m_.memory[a3_ - 1] = work_;
   }
-  ++reg_.pc;
+  Next(pc_ + 1);
   return kContinue;
 }
 
@@ -142,22 +179,24 @@ void Processor<kObserved>::StoreIntoIndicator() {
   if constexpr (kObserved) {
     changes_->indicatorCellBefore = m_.memory[kIndicatorCell - 1];
     changes_->indicatorShown = true;
-    changes_->indicator = reg_.work;
+    changes_->indicator = work_;
   }
-  Store(m_, kIndicatorCell);
-  if (reg_.kop == kop::Transfer) io_.PauseToReadIndicator();
+  m_.memory[kIndicatorCell - 1] = work_;
+  if (kop_ == kop::Transfer) {
+    served_ = true;
+    io_.PauseToReadIndicator();
+  }
 }
 
 template <bool kObserved>
 Packed Processor<kObserved>::Transfer() {
-  if (reg_.a1 == kIndicatorCell) {
+  if (a1_ == kIndicatorCell) {
     BlankOperandsAndResult();
+    served_ = true;
     io_.ReadNumber(m_.memory[kIndicatorCell - 1]);
   }
   int64_t value = 0;
-  if (!LoadOperand(reg_.a1, Register::Operand1, value)) {
-    return Failed(Fault::UndefinedOperand, reg_.a1);
-  }
+  if (!LoadOperand(a1_, Register::Operand1, value)) return Failed(Fault::UndefinedOperand, a1_);
   Blank(Register::Operand2);
   return StoreResult(value);
 }
@@ -165,13 +204,9 @@ Packed Processor<kObserved>::Transfer() {
 template <bool kObserved>
 Packed Processor<kObserved>::Calculate() {
   int64_t x = 0, y = 0, r = 0;
-  if (!LoadOperand(reg_.a1, Register::Operand1, x)) {
-    return Failed(Fault::UndefinedOperand, reg_.a1);
-  }
-  if (!LoadOperand(reg_.a2, Register::Operand2, y)) {
-    return Failed(Fault::UndefinedOperand, reg_.a2);
-  }
-  Fault fault = Arithmetic(reg_.kop, x, y, r);
+  if (!LoadOperand(a1_, Register::Operand1, x)) return Failed(Fault::UndefinedOperand, a1_);
+  if (!LoadOperand(a2_, Register::Operand2, y)) return Failed(Fault::UndefinedOperand, a2_);
+  Fault fault = Arithmetic(kop_, x, y, r);
   if (fault != Fault::None) return Failed(fault);
   return StoreResult(r);
 }
@@ -180,30 +215,30 @@ Packed Processor<kObserved>::Calculate() {
 template <bool kObserved>
 Packed Processor<kObserved>::Control() {
   BlankOperandsAndResult();
-  switch (reg_.kop) {
+  switch (kop_) {
     case kop::Stop:
       return Pack(OutcomeKind::Stop);
     case kop::JumpIfPositive:
-      reg_.pc = reg_.w == 1 ? reg_.a3 - 1 : reg_.pc + 1;
+      Next(m_.registers.w == 1 ? a3_ - 1 : pc_ + 1);
       break;
     case kop::Jump:
-      reg_.pc = reg_.a3 - 1;
+      Next(a3_ - 1);
       break;
     default:  // kop::Nop
-      ++reg_.pc;
+      Next(pc_ + 1);
   }
   return kContinue;
 }
 
 template <bool kObserved>
 Packed Processor<kObserved>::Execute() {
-  if (reg_.pc < 0 || reg_.pc >= kCells) return Failed(Fault::UndefinedCommand);
-  Load(m_, reg_.pc + 1);
-  if (!reg_.work.IsDefined()) return Failed(Fault::UndefinedCommand);
-  Decode(reg_);
+  if (pc_ < 0 || pc_ >= kCells) return Failed(Fault::UndefinedCommand);
+  Take(m_.memory[pc_]);
+  if (!work_.IsDefined()) return Failed(Fault::UndefinedCommand);
+  Decode();
   Show(Register::Command);
   ShowW();
-  switch (reg_.kop) {
+  switch (kop_) {
     case kop::Transfer:
       return Transfer();
     case kop::Add:
@@ -227,6 +262,23 @@ Packed Processor<kObserved>::Execute() {
 Outcome ExecuteInstruction(MachineState& m, ExecutionIo& io, PanelChanges* changes) {
   if (changes != nullptr) return Unpack(Processor<true>(m, io, changes).Execute());
   return Unpack(Processor<false>(m, io, nullptr).Execute());
+}
+
+// The counters live in locals: the services may be called, so fields of the
+// result would be written back to memory after every instruction.
+Stretch ExecuteStretch(MachineState& m, ExecutionIo& io, uint64_t limit) {
+  Packed outcome = kContinue;
+  bool served = false;
+  uint64_t executed = 0;
+  int lastCell = m.registers.pc + 1;
+  while (outcome == kContinue && !served && executed < limit) {
+    lastCell = m.registers.pc + 1;
+    Processor<false> processor(m, io, nullptr);
+    outcome = processor.Execute();
+    served = processor.Served();
+    ++executed;
+  }
+  return Stretch{Unpack(outcome), executed, lastCell};
 }
 
 }  // namespace machine

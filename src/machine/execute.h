@@ -87,6 +87,18 @@ inline constexpr int64_t kHighestResult = 2147483646;
 // panel, a trace); without one nothing is recorded.
 Outcome ExecuteInstruction(MachineState& m, ExecutionIo& io, PanelChanges* changes = nullptr);
 
+// What a stretch of instructions came to.
+struct Stretch {
+  Outcome outcome;        // of the last instruction
+  uint64_t executed = 0;  // instructions executed, the last one included
+  int lastCell = 1;       // the cell of the last instruction
+};
+
+// Executes instructions one after another, unobserved, until one does not
+// continue, one asked for a number or paused at the indicator (so that the
+// caller sees what it did), or `limit` of them (at least 1) have run.
+Stretch ExecuteStretch(MachineState& m, ExecutionIo& io, uint64_t limit);
+
 // The error message of a fault, code page 866 ("Неопределен операнд по адресу 1C").
 std::string FaultMessage(const Outcome& outcome);
 
