@@ -19,11 +19,11 @@ int main() {
   web::WebDevice device;
   platform::Console console(device);
   platform::Keyboard keyboard(device, console);
+  web::WebFiles files;
   auto stores = std::make_unique<shell::ProgramStores>();
-  stores->colors = shell::LoadColors();
+  stores->colors = shell::LoadColors(files);
   screen::Ui ui{console, keyboard, stores->colors};
   shell::StartUp(ui, *stores);
-  web::WebFiles files;
   shell::RunMenus(ui, *stores, files);
   shell::ClearForExit(ui);
   device.Exit(0);

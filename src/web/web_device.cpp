@@ -13,8 +13,10 @@
 namespace web {
 namespace {
 
-// An automatic run holds the browser at most this long (ms) between two turns.
+// An automatic run holds the browser at most this long (ms) between two turns,
+// and looks at the keys about once a millisecond.
 constexpr double kSliceMs = 8;
+constexpr auto kPollInterval = std::chrono::milliseconds(1);
 
 }  // namespace
 
@@ -51,18 +53,37 @@ std::optional<platform::KeyEvent> WebDevice::NextKey() {
 
 platform::KeyEvent WebDevice::WaitKey(const platform::TextScreen& screen) {
   Show(screen);
+  turnDue_.reset();
   TakeKeys();
-  while (keys_.empty()) {
-    rudoro_web_wait_key();
-    TakeKeys();
+  if (keys_.empty()) {
+    do {
+      rudoro_web_wait_key();
+      TakeKeys();
+    } while (keys_.empty());
+    lastTurn_ = emscripten_get_now();
   }
-  lastTurn_ = emscripten_get_now();
   return *NextKey();
 }
 
+bool WebDevice::TurnDue() const {
+  return emscripten_get_now() - lastTurn_ >= kSliceMs;
+}
+
+bool WebDevice::FrameDue() {
+  turnDue_ = TurnDue();
+  return *turnDue_;
+}
+
+std::chrono::nanoseconds WebDevice::PollInterval() const {
+  return kPollInterval;
+}
+
+// A turn that FrameDue announced is taken, and only that one: the program
+// painted for it.
 std::optional<platform::KeyEvent> WebDevice::PollKey(const platform::TextScreen& screen) {
-  double now = emscripten_get_now();
-  if (keys_.empty() && now - lastTurn_ >= kSliceMs) {
+  bool due = turnDue_ ? *turnDue_ : TurnDue();
+  turnDue_.reset();
+  if (due) {
     // Keys arrive only while the browser has its turn.
     Show(screen);
     rudoro_web_yield();

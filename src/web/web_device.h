@@ -3,6 +3,7 @@
 // a turn every few milliseconds, so the page keeps drawing and Esc gets in.
 #pragma once
 
+#include <chrono>
 #include <deque>
 #include <optional>
 
@@ -15,7 +16,10 @@ class WebDevice : public platform::Device {
   WebDevice();  // hands the page the font and the code page
 
   platform::KeyEvent WaitKey(const platform::TextScreen& screen) override;
+  // Shows the screen and gives the browser its turn when one is due.
   std::optional<platform::KeyEvent> PollKey(const platform::TextScreen& screen) override;
+  std::chrono::nanoseconds PollInterval() const override;
+  bool FrameDue() override;
   void DiscardWaiting() override;
   void Bell() override;
   // Shows the end line on a cleared screen; the page offers to start afresh.
@@ -23,11 +27,13 @@ class WebDevice : public platform::Device {
 
  private:
   void Show(const platform::TextScreen& screen);
+  bool TurnDue() const;
   void TakeKeys();
   std::optional<platform::KeyEvent> NextKey();
 
   std::deque<platform::KeyEvent> keys_;
-  double lastTurn_ = 0;  // ms, when the browser last had a turn
+  double lastTurn_ = 0;          // ms, when the browser last had a turn
+  std::optional<bool> turnDue_;  // as FrameDue announced it for the next poll
 };
 
 // The screen the page shows once the program has ended.
