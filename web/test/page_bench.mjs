@@ -1,15 +1,16 @@
 // Figures of the page edition: the time from opening the page to the main
 // menu drawn, the size of build-web/, and the rate of an automatic run with
-// the live panel in the page beside the same run on the native headless
-// backend. Run by `make bench-web`.
+// the live panel in the page beside the same run of the terminal program
+// (build/rudoro in an 80 x 25 tmux). Run by `make bench-web`.
 import { execFileSync } from 'node:child_process';
+import { setTimeout as sleep } from 'node:timers/promises';
 import { readdirSync, statSync } from 'node:fs';
 import path from 'node:path';
 
 import { openBrowser, pageDir, pageUrl, press, typeLines, waitForText } from './browser.mjs';
 
 const LOADS = 5;
-const ITERATIONS = 300000;
+const ITERATIONS = 5000000;
 const LOOP = ['var i, s: integer;', 'begin', '  s := 0;', `  for i := 1 to ${ITERATIONS} do s := s + 1;`,
               '  write(s)', 'end.'];
 
@@ -61,20 +62,44 @@ async function pageRun(browser) {
   return ms;
 }
 
-function nativeRun() {
-  const tool = process.env.RUDORO_HEADLESS_SCREEN ??
-      path.resolve(pageDir, '../build/tests/headless_screen');
-  const keys = ['Down', 'Down', 'Enter', 'Enter'];
-  LOOP.forEach((line, i) => keys.push(...(i ? ['Enter'] : []), `=${line}`));
-  keys.push('F2', 'Enter', 'F9');
-  const typing = Date.now();
-  execFileSync(tool, keys);
-  const typed = Date.now() - typing;
-  const started = Date.now();
-  const screen = JSON.parse(execFileSync(tool, [...keys, 'F3']));
-  const ms = Date.now() - started - typed;
-  if (!screen.rows.some((r) => r.includes('Прочтите индикатор'))) throw new Error('the native run did not end');
-  return ms;
+// The terminal program in a private tmux server: the same keys, the time
+// from F3 to the output prompt, read off the pane every 2 ms.
+async function terminalRun() {
+  const program = process.env.RUDORO_BINARY ?? path.resolve(pageDir, '../build/rudoro');
+  const server = `rudoro-bench-${process.pid}`;
+  const tmux = (...args) => execFileSync('tmux', ['-L', server, ...args], { encoding: 'utf8' });
+  const waitFor = async (text, limit = 120000) => {
+    const end = Date.now() + limit;
+    while (Date.now() < end) {
+      if (tmux('capture-pane', '-p', '-t', 'run').includes(text)) return;
+      await sleep(2);
+    }
+    throw new Error(`the terminal program did not show "${text}"`);
+  };
+  tmux('-f', '/dev/null', 'new-session', '-d', '-s', 'run', '-x', '80', '-y', '25',
+       `env LANG=C.UTF-8 TERM=tmux-256color ${program}`);
+  try {
+    await waitFor('Главное Меню');
+    tmux('send-keys', '-t', 'run', 'Down', 'Down', 'Enter', 'Enter');
+    await waitFor('<F2>-Трансляция');
+    LOOP.forEach((line, i) => {
+      if (i) tmux('send-keys', '-t', 'run', 'Enter');
+      // tmux takes a ";" at the end of an argument for a command separator.
+      const semicolon = line.endsWith(';');
+      tmux('send-keys', '-t', 'run', '-l', semicolon ? line.slice(0, -1) : line);
+      if (semicolon) tmux('send-keys', '-t', 'run', '-H', '3b');
+    });
+    tmux('send-keys', '-t', 'run', 'F2');
+    await waitFor('Трансляция завершена успешно');
+    tmux('send-keys', '-t', 'run', 'Enter', 'F9');
+    await waitFor('Авт.Исп.');
+    const started = Date.now();
+    tmux('send-keys', '-t', 'run', 'F3');
+    await waitFor('Прочтите индикатор');
+    return Date.now() - started;
+  } finally {
+    tmux('kill-server');
+  }
 }
 
 const session = await openBrowser();
@@ -85,11 +110,11 @@ try {
   console.log(`build-web/: ${(folderBytes(pageDir) / 1024).toFixed(0)} KiB ` +
               `(rudoro.js ${(statSync(path.join(pageDir, 'rudoro.js')).size / 1024).toFixed(0)} KiB)`);
   const pageMs = await pageRun(session.browser);
-  const nativeMs = nativeRun();
+  const nativeMs = await terminalRun();
   const rate = (ms) => (ITERATIONS / ms * 1000).toFixed(0);
   console.log(`automatic run, live panel, ${ITERATIONS} loop turns: page ${pageMs.toFixed(0)} ms ` +
-              `(${rate(pageMs)} turns/s), native headless ${nativeMs} ms (${rate(nativeMs)} turns/s), ` +
-              `page/native ${(nativeMs / pageMs).toFixed(2)}`);
+              `(${rate(pageMs)} turns/s), terminal ${nativeMs} ms (${rate(nativeMs)} turns/s), ` +
+              `page/terminal ${(nativeMs / pageMs).toFixed(2)}`);
 } finally {
   await session.close();
 }
