@@ -15,13 +15,16 @@ class WebDevice : public platform::Device {
  public:
   WebDevice();  // hands the page the font and the code page
 
+  // Shows the screen; suspends until the page has a key.
   platform::KeyEvent WaitKey(const platform::TextScreen& screen) override;
-  // Shows the screen and gives the browser its turn when one is due.
+  // Shows the screen and gives the browser its turn when one is due (every
+  // few milliseconds), then the next key if one came.
   std::optional<platform::KeyEvent> PollKey(const platform::TextScreen& screen) override;
   std::chrono::nanoseconds PollInterval() const override;
+  // A frame is due when the browser's turn is.
   bool FrameDue() override;
   void DiscardWaiting() override;
-  void Bell() override;
+  void Bell() override;  // a short tone from the page
   // Shows the end line on a cleared screen; the page offers to start afresh.
   [[noreturn]] void Exit(int code) override;
 
