@@ -84,3 +84,40 @@ test('the Pascal editor with Cyrillic typed is the headless backend picture, cel
   assert.deepEqual(await page.evaluate(() => window.rudoro.cursor()), expected.cursor);
   await page.close();
 });
+
+test('every cell of the canvas is drawn in its attribute colours: glyphs show the foreground, blanks only the background', async () => {
+  const page = await openPage(session.browser);
+  await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+  const faults = await page.evaluate(() => {
+    const palette = [0x000000, 0x0000aa, 0x00aa00, 0x00aaaa, 0xaa0000, 0xaa00aa, 0xaa5500, 0xaaaaaa,
+                     0x555555, 0x5555ff, 0x55ff55, 0x55ffff, 0xff5555, 0xff55ff, 0xffff55, 0xffffff];
+    const canvas = document.getElementById('screen');
+    const data = canvas.getContext('2d').getImageData(0, 0, 640, 400).data;
+    const rows = window.rudoro.screenText(), attrs = window.rudoro.screenAttrs();
+    const found = [];
+    for (let y = 0; y < 25; y++) {
+      const chars = Array.from(rows[y]);
+      for (let x = 0; x < 80; x++) {
+        const fore = palette[attrs[y][x] & 15], back = palette[(attrs[y][x] >> 4) & 7];
+        const seen = new Set();
+        for (let py = 0; py < 16; py++) {
+          for (let px = 0; px < 8; px++) {
+            const at = ((y * 16 + py) * 640 + x * 8 + px) * 4;
+            seen.add((data[at] << 16) | (data[at + 1] << 8) | data[at + 2]);
+          }
+        }
+        const cursor = window.rudoro.cursor();
+        const blank = chars[x] === ' ' && !(cursor.x === x + 1 && cursor.y === y + 1);
+        const allowed = blank ? [back] : [fore, back];
+        const glyph = chars[x].trim() !== '';
+        if ([...seen].some((c) => !allowed.includes(c)) || (blank && !seen.has(back)) ||
+            (glyph && fore !== back && !seen.has(fore))) {
+          found.push(`(${x + 1}, ${y + 1}) "${chars[x]}"`);
+        }
+      }
+    }
+    return found;
+  });
+  assert.deepEqual(faults, []);
+  await page.close();
+});

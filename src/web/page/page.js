@@ -264,15 +264,14 @@ var RudoroPage = (function () {
 
   // A fresh program: new stores, drive A: read again from the storage.
   Page.prototype.start = function () {
-    var page = this;
     this.hasEnded = false;
     this.keys = [];
     this.keyWaiter = null;
     this.turnWaiters = [];
     this.starts++;
-    var module = { page: this };
-    this.module = module;
-    createRudoro(module);
+    // The module object becomes the module: its FS is drive A:'s way in for the bar.
+    this.module = { page: this };
+    createRudoro(this.module);
   };
 
   Page.prototype.listen = function () {
