@@ -64,3 +64,39 @@ test('a save on drive B: fails with the write error', async () => {
   await waitForText(page, 'Ошибка записи!');
   await page.close();
 });
+
+// The colours of one cell of the canvas (column, row from 1) as "rrggbb" texts.
+async function cellColours(page, x, y) {
+  return page.evaluate((x, y) => {
+    const data = document.getElementById('screen').getContext('2d')
+                     .getImageData((x - 1) * 8, (y - 1) * 16, 8, 16).data;
+    const seen = new Set();
+    for (let at = 0; at < data.length; at += 4) {
+      seen.add(((data[at] << 16) | (data[at + 1] << 8) | data[at + 2]).toString(16).padStart(6, '0'));
+    }
+    return [...seen].sort();
+  }, x, y);
+}
+
+test('a config.clr on A: sets the colours at the next start; a blinking colour blinks', async () => {
+  const config = path.join(folder, 'config.clr');
+  writeFileSync(config, '1\r\n15\r\n12\r\n30\r\n');  // the title text yellow, blinking
+  const page = await openPage(session.browser);
+  await (await page.$('#upload-input')).uploadFile(config);
+  await page.waitForFunction(() => document.getElementById('status').textContent.includes('config.clr'));
+  await press(page, 'F10');
+  await waitForText(page, 'Программа завершена.');
+  await press(page, 'Enter');
+  await waitForText(page, 'Главное Меню');
+  const title = await page.evaluate(() => window.rudoro.screenAttrs()[0][29]);
+  assert.equal(title, 0x80 | 4 << 4 | 14);
+
+  // The "У" of the title over 700 ms: shown in yellow on red, and hidden (red only).
+  const looks = new Set();
+  for (let i = 0; i < 14; i++) {
+    looks.add((await cellColours(page, 30, 1)).join(' '));
+    await new Promise((r) => setTimeout(r, 50));
+  }
+  assert.deepEqual([...looks].sort(), ['aa0000', 'aa0000 ffff55']);
+  await page.close();
+});
