@@ -1,7 +1,8 @@
 // Files between the computer and drive A:: a file uploaded through the bar is
 // loaded by the program, a saved one is downloaded whole; drive B: takes no saves.
 import assert from 'node:assert/strict';
-import { mkdtempSync, readFileSync, rmSync, writeFileSync, existsSync } from 'node:fs';
+import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync,
+         writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
@@ -34,7 +35,7 @@ test('a file uploaded onto A: loads, and comes back whole by download', async ()
   const input = await page.$('#upload-input');
   await input.uploadFile(upload);
   await page.waitForFunction(() => document.getElementById('status').textContent.includes('HELLO.PAS'));
-  assert.deepEqual(await page.evaluate(() => window.rudoro.filesOnA()), ['/A/HELLO.PAS']);
+  assert.deepEqual(await page.evaluate(() => window.rudoro.filesOn('/A')), ['/A/HELLO.PAS']);
 
   await pascalOption(page, 1);
   await waitForText(page, 'HELLO.PAS');
@@ -55,8 +56,18 @@ test('a file uploaded onto A: loads, and comes back whole by download', async ()
   await page.close();
 });
 
-test('a save on drive B: fails with the write error', async () => {
+// The files of the project's examples/ folder, as paths on drive B:.
+function exampleFiles() {
+  const examples = path.resolve(path.dirname(new URL(import.meta.url).pathname), '../../examples');
+  if (!existsSync(examples)) return [];
+  return readdirSync(examples, { recursive: true })
+      .filter((name) => !statSync(path.join(examples, name)).isDirectory())
+      .map((name) => `/B/${name}`).sort();
+}
+
+test('drive B: holds the examples and takes no saves', async () => {
   const page = await openPage(session.browser);
+  assert.deepEqual((await page.evaluate(() => window.rudoro.filesOn('/B'))).sort(), exampleFiles());
   await pascalOption(page, 2);
   await waitForText(page, 'Введите имя файла:');
   await page.keyboard.type('/B/X.PAS');

@@ -40,7 +40,7 @@ test('the sum of two numbers, saved on A:, loaded after a reload and run again',
   await page.keyboard.type('SUM.PAS');
   await press(page, 'Enter');
   await waitForText(page, 'Меню опций');
-  assert.deepEqual(await page.evaluate(() => window.rudoro.filesOnA()), ['/A/SUM.PAS']);
+  assert.deepEqual(await page.evaluate(() => window.rudoro.filesOn('/A')), ['/A/SUM.PAS']);
 
   await page.reload();
   await waitForText(page, 'Главное Меню');

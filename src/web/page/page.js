@@ -214,7 +214,7 @@ var RudoroPage = (function () {
     });
   };
 
-  Page.prototype.filesOnA = function () {
+  Page.prototype.filesOn = function (drive) {
     var FS = this.module && this.module.FS, found = [];
     if (!FS) return found;
     (function walk(dir) {
@@ -224,7 +224,7 @@ var RudoroPage = (function () {
         if (FS.isDir(FS.stat(path).mode)) walk(path);
         else found.push(path);
       });
-    })(DRIVE_A);
+    })(drive);
     return found;
   };
 
@@ -235,7 +235,7 @@ var RudoroPage = (function () {
       return;
     }
     list.textContent = '';
-    var files = this.filesOnA();
+    var files = this.filesOn(DRIVE_A);
     if (!files.length) this.status('На диске A: нет файлов');
     files.forEach(function (path) {
       var link = document.createElement('a');
@@ -332,7 +332,7 @@ var RudoroPage = (function () {
       ended: function () { return page.hasEnded; },
       shows: function () { return page.shows; },
       starts: function () { return page.starts; },
-      filesOnA: function () { return page.filesOnA(); },
+      filesOn: function (drive) { return page.filesOn(drive); },
     };
   };
 
