@@ -70,10 +70,6 @@ inline void Load(MachineState& m, int cell) {  // cell -> work
   m.registers.work = m.memory[cell - 1];
 }
 
-inline void Store(MachineState& m, int cell) {  // work -> cell
-  m.memory[cell - 1] = m.registers.work;
-}
-
 // The 32-bit pattern of a cell's digits (digits taken modulo 16). Four
 // digits at a time: masked to nibbles in 16-bit lanes, one multiplication
 // gathers them into the top 16 bits (the lanes never carry into each other).
@@ -118,9 +114,7 @@ inline void CellOfValue(int32_t value, Cell& cell) {
   cell.defined = 1;
 }
 
-std::string AddressText(int cell, int radix);       // 11 characters
-std::string CellText(const Cell& cell, int radix);  // 37 characters
-std::string RegisterText(const Cell& cell);         // 12 characters
+std::string RegisterText(const Cell& cell);  // 12 characters
 
 // The same texts in fixed buffers, for the panel's per-instruction redraw.
 using AddressChars = std::array<char, 11>;
