@@ -23,7 +23,6 @@ struct IndicatorIo : machine::ExecutionIo {
   std::vector<int32_t> written;
   bool ranOut = false;
 
-  void ShowChanges(const machine::PanelChanges&, int) override {}
   void ReadNumber(machine::Cell& indicator) override {
     ranOut |= typed.empty();
     machine::CellOfValue(typed.empty() ? 0 : typed.front(), indicator);

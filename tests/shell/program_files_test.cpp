@@ -92,7 +92,7 @@ TEST(ProgramFiles, JmkRoundTrip) {
   EXPECT_EQ(back.machine.programLength, 3);
   EXPECT_EQ(back.machine.nextFreeCell, 4);
   for (int cell = 0; cell < 3; ++cell) {
-    EXPECT_EQ(back.machine.memory[cell].digits, rig.machine.memory[cell].digits) << cell;
+    EXPECT_EQ(back.machine.memory[cell].word, rig.machine.memory[cell].word) << cell;
     EXPECT_TRUE(back.machine.memory[cell].IsDefined()) << cell;  // the undefined one too
   }
   EXPECT_FALSE(back.machine.memory[3].IsDefined());
@@ -131,7 +131,7 @@ TEST(ProgramFiles, SeventyLinesLoadSixtyFourAndAnEmptyFileNone) {
   cells.Load(1);
   EXPECT_EQ(cells.machine.programLength, 64);
   EXPECT_EQ(cells.machine.nextFreeCell, 65);
-  EXPECT_EQ(cells.machine.memory[63].digits[7], 0);  // 64 % 16
+  EXPECT_EQ(machine::Digit(cells.machine.memory[63], 7), 0);  // 64 % 16
   EXPECT_TRUE(cells.machine.memory[63].IsDefined());
 
   FilesRig lines;
@@ -165,8 +165,8 @@ TEST(ProgramFiles, ABadJmkLineIsReportedAndLeavesItsCellClear) {
   on.device.Press("Enter");  // after the browser's Enter: the box
   EXPECT_EQ(on.Load(1), End::Returned);
   EXPECT_FALSE(on.machine.memory[1].IsDefined());
-  EXPECT_EQ(on.machine.memory[1].digits, (std::array<uint16_t, 8>{}));
-  EXPECT_EQ(on.machine.memory[2].digits[7], 3);
+  EXPECT_EQ(on.machine.memory[1].word, 0u);
+  EXPECT_EQ(machine::Digit(on.machine.memory[2], 7), 3);
   EXPECT_EQ(on.machine.programLength, 3);
 }
 
@@ -176,9 +176,9 @@ TEST(ProgramFiles, ALoadLeavesWhatLiesBeyondItsLines) {
   rig.tree.File("P", Repeated("0 0 0 0 0 0 0 0\r\n", 5));
   rig.Load(1);
   EXPECT_EQ(rig.machine.programLength, 5);
-  EXPECT_EQ(rig.machine.memory[4].digits[0], 0);
+  EXPECT_EQ(machine::Digit(rig.machine.memory[4], 0), 0);
   for (int cell = 5; cell < 10; ++cell) {
-    EXPECT_EQ(rig.machine.memory[cell].digits[0], 10) << cell;
+    EXPECT_EQ(machine::Digit(rig.machine.memory[cell], 0), 10) << cell;
     EXPECT_TRUE(rig.machine.memory[cell].IsDefined()) << cell;
   }
 
@@ -381,7 +381,7 @@ TEST(ProgramFiles, BinaryGarbageGivesTheMessagesAndAtMost64Cells) {
   rig.Load(1);
   EXPECT_LE(rig.machine.programLength, 64);
   for (const machine::Cell& cell : rig.machine.memory) {
-    for (uint16_t digit : cell.digits) EXPECT_LE(digit, 15);
+    for (uint16_t digit : machine::DigitsOfCell(cell)) EXPECT_LE(digit, 15);
   }
 }
 
