@@ -257,6 +257,25 @@ Packed Processor<kObserved>::Execute() {
   }
 }
 
+// The counters live in locals: the services may be called, so fields of the
+// result would be written back to memory after every instruction.
+template <bool kObserved>
+Stretch Run(MachineState& m, ExecutionIo& io, const StretchLimits& limits, PanelChanges* changes) {
+  Packed outcome = kContinue;
+  uint64_t executed = 0;
+  int lastCell = 1;
+  for (;;) {
+    lastCell = m.registers.pc + 1;
+    Processor<kObserved> processor(m, io, changes);
+    outcome = processor.Execute();
+    ++executed;
+    if (outcome != kContinue || processor.Served() || executed >= limits.count) break;
+    int next = m.registers.pc + 1;
+    if (next < limits.firstCell || next > limits.lastCell) break;
+  }
+  return Stretch{Unpack(outcome), executed, lastCell};
+}
+
 }  // namespace
 
 Outcome ExecuteInstruction(MachineState& m, ExecutionIo& io, PanelChanges* changes) {
@@ -264,21 +283,10 @@ Outcome ExecuteInstruction(MachineState& m, ExecutionIo& io, PanelChanges* chang
   return Unpack(Processor<false>(m, io, nullptr).Execute());
 }
 
-// The counters live in locals: the services may be called, so fields of the
-// result would be written back to memory after every instruction.
-Stretch ExecuteStretch(MachineState& m, ExecutionIo& io, uint64_t limit) {
-  Packed outcome = kContinue;
-  bool served = false;
-  uint64_t executed = 0;
-  int lastCell = m.registers.pc + 1;
-  while (outcome == kContinue && !served && executed < limit) {
-    lastCell = m.registers.pc + 1;
-    Processor<false> processor(m, io, nullptr);
-    outcome = processor.Execute();
-    served = processor.Served();
-    ++executed;
-  }
-  return Stretch{Unpack(outcome), executed, lastCell};
+Stretch ExecuteStretch(MachineState& m, ExecutionIo& io, const StretchLimits& limits,
+                       PanelChanges* changes) {
+  if (changes != nullptr) return Run<true>(m, io, limits, changes);
+  return Run<false>(m, io, limits, nullptr);
 }
 
 }  // namespace machine
