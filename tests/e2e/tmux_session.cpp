@@ -154,6 +154,13 @@ std::string TmuxSession::TerminalModesAfterExit() {
   return modes.str();
 }
 
+std::string TmuxSession::PaneModes() {
+  std::string modes = Tmux(
+      "display -p -t main '#{keypad_cursor_flag} #{keypad_flag} #{cursor_flag} #{alternate_on}'");
+  while (!modes.empty() && modes.back() == '\n') modes.pop_back();
+  return modes;
+}
+
 int TmuxSession::WaitExit(std::chrono::milliseconds timeout) {
   auto end = std::chrono::steady_clock::now() + timeout;
   do {

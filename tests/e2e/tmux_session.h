@@ -48,6 +48,9 @@ class TmuxSession {
   int WaitExit(std::chrono::milliseconds timeout = std::chrono::seconds(5));
   // `stty -a` as the shell saw the terminal after the program ended.
   std::string TerminalModesAfterExit();
+  // The pane's modes as the program set them: keypad transmit (cursor keys and
+  // keypad), cursor shown, alternate screen, as "1 1 1 0".
+  std::string PaneModes();
 
  private:
   std::string Tmux(const std::string& arguments);
