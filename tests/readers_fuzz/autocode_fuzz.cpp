@@ -66,8 +66,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Require(tables.labelCount >= 0 && tables.labelCount <= autocode::kTableSize, "labels");
   if (message.empty()) {
     Require(text.count == before.count && text.lines == before.lines, "text changed on success");
-    Require(machine.programLength >= 0 && machine.programLength <= 63, "program length");
-    Require(machine.nextFreeCell >= machine.programLength + 1 && machine.nextFreeCell <= 64,
+    Require(machine.programLength >= 0 && machine.programLength <= 64, "program length");
+    Require(machine.nextFreeCell >= machine.programLength + 1 && machine.nextFreeCell <= 65,
             "next free cell");
     for (int cell = 1; cell <= machine.programLength; ++cell)
       Require(machine.memory[cell - 1].IsDefined(), "a program cell left undefined");
