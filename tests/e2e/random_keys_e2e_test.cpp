@@ -78,14 +78,15 @@ bool AtAMenu(const std::vector<std::string>& rows) {
          rows[24].find("<F10> - Выход") != std::string::npos;
 }
 
-// Leaves whatever screen the burst ended on: ESC as a rule, now and then
-// Enter (a box waiting for it) or a number and Enter (an input prompt).
+// Leaves whatever screen the burst ended on: ESC and Enter by turns (a load
+// of a binary file shows a box for each of its 64 lines), now and then a
+// number and Enter (an input prompt).
 bool BackToAMenu(TmuxSession& tmux) {
-  for (int attempt = 0; attempt < 80; ++attempt) {
+  for (int attempt = 0; attempt < 240; ++attempt) {
     if (AtAMenu(tmux.Rows())) return true;
-    if (attempt % 5 == 4) {
+    if (attempt % 7 == 6) {
       tmux.Presses({{"1", true}, {"Enter"}});
-    } else if (attempt % 3 == 2) {
+    } else if (attempt % 2 == 1) {
       tmux.Keys({"Enter"});
     } else {
       tmux.Keys({"Escape"});
