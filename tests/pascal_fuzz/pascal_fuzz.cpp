@@ -10,30 +10,18 @@
 #include <string_view>
 
 #include "autocode/autocode.h"
+#include "fuzz_checks.h"
 #include "pascal/errors.h"
 #include "pascal/pascal.h"
 #include "platform/cp866.h"
 
 namespace {
 
+using fuzz::CheckMarkedError;
+using fuzz::Require;
+using fuzz::TextOf;
+
 constexpr int kNoPosition = -7;
-
-void Require(bool condition, const char* what) {
-  if (condition) return;
-  std::fprintf(stderr, "pascal_fuzz: %s\n", what);
-  std::abort();
-}
-
-srcedit::SourceText TextOf(std::string_view data) {
-  srcedit::SourceText text;
-  text.count = 0;
-  while (!data.empty() && text.count < srcedit::kMaxLines) {
-    const size_t end = std::min(data.find('\n'), data.size());
-    text.lines[text.count++] = std::string(data.substr(0, std::min<size_t>(end, 255)));
-    data.remove_prefix(std::min(end + 1, data.size()));
-  }
-  return text;
-}
 
 int ErrorCodeOf(const std::string& message) {
   for (int code = 0; code < pascal::kErrorCount; ++code)
@@ -43,21 +31,6 @@ int ErrorCodeOf(const std::string& message) {
 
 bool SameLines(const srcedit::SourceText& a, const srcedit::SourceText& b) {
   return a.count == b.count && a.lines == b.lines;
-}
-
-// A pass-1 error: the faulty line holds the "?" and nothing else changed.
-void CheckMarkedError(const srcedit::SourceText& before, const srcedit::SourceText& after, int line,
-                      int column) {
-  Require(line >= 1 && line <= std::max(before.count, 1), "error line outside the text");
-  std::string expected = before.Line(line);
-  Require(column >= 1 && column <= static_cast<int>(expected.size()) + 1,
-          "error column outside the line");
-  expected.insert(column - 1, 1, '?');
-  if (expected.size() > 255) expected.resize(255);
-  Require(after.Line(line) == expected, "the faulty line is not the marked line");
-  Require(after.count == std::max(before.count, line), "line count changed");
-  for (int i = 1; i <= srcedit::kMaxLines; ++i)
-    if (i != line) Require(after.Line(i) == before.Line(i), "another line changed");
 }
 
 // Success: at most 64 lines of label field, mnemonic field and operands, the
@@ -81,12 +54,7 @@ void CheckAutocode(srcedit::SourceText autocodeText) {
   }
   Require(std::string_view(autocodeText.Line(autocodeText.count)).substr(8, 7) == "STOP   ",
           "the last line is no STOP");
-  machine::MachineState machine;
-  autocode::Tables tables;
-  std::string message;
-  int line = 0;
-  int column = 0;
-  autocode::TranslateAutocode(autocodeText, true, machine, tables, message, line, column);
+  const std::string message = fuzz::TranslateAutocodeText(autocodeText, true).message;
   const bool overflow = message.rfind(platform::Cp866("Переполнение"), 0) == 0;
   Require(message.empty() || overflow || longNames, "the Автокод translator refuses the output");
 }

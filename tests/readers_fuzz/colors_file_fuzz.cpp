@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "require.h"
+#include "fuzz_checks.h"
 #include "shell/colors_file.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "batch/command_line.h"
 #include "batch/visible_text.h"
-#include "require.h"
+#include "fuzz_checks.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "batch/number_input.h"
-#include "require.h"
+#include "fuzz_checks.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "fuzz_checks.h"
 #include "platform/host_files.h"
-#include "require.h"
 #include "shell/program_files_jmk.h"
 #include "shell/program_reading.h"
 

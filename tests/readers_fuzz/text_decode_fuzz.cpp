@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "batch/visible_text.h"
+#include "fuzz_checks.h"
 #include "platform/cp866.h"
 #include "platform/host_files.h"
-#include "require.h"
 #include "shell/text_file_decode.h"
 
 namespace {
