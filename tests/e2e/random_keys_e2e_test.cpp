@@ -78,12 +78,30 @@ bool AtAMenu(const std::vector<std::string>& rows) {
          rows[24].find("<F10> - Выход") != std::string::npos;
 }
 
+// Waits until the program has taken the keys sent: the screen stays the same
+// for a moment (an endless run never settles; then the wait ends anyway).
+void Settle(TmuxSession& tmux, std::chrono::milliseconds still) {
+  auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  std::vector<std::string> before = tmux.Rows();
+  while (std::chrono::steady_clock::now() < end) {
+    std::this_thread::sleep_for(still);
+    std::vector<std::string> now = tmux.Rows();
+    if (now == before) return;
+    before = now;
+  }
+}
+
+enum class Recovery { AtAMenu, Ended, Lost };
+
 // Leaves whatever screen the burst ended on: ESC and Enter by turns (a load
 // of a binary file shows a box for each of its 64 lines), now and then a
-// number and Enter (an input prompt).
-bool BackToAMenu(TmuxSession& tmux) {
+// number and Enter (an input prompt). Keys of the burst may still be on
+// their way, and one of them may end the program.
+Recovery BackToAMenu(TmuxSession& tmux) {
+  Settle(tmux, std::chrono::milliseconds(150));
   for (int attempt = 0; attempt < 240; ++attempt) {
-    if (AtAMenu(tmux.Rows())) return true;
+    if (tmux.WaitExit(std::chrono::milliseconds(0)) != -1) return Recovery::Ended;
+    if (AtAMenu(tmux.Rows())) return Recovery::AtAMenu;
     if (attempt % 7 == 6) {
       tmux.Presses({{"1", true}, {"Enter"}});
     } else if (attempt % 2 == 1) {
@@ -91,9 +109,9 @@ bool BackToAMenu(TmuxSession& tmux) {
     } else {
       tmux.Keys({"Escape"});
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    Settle(tmux, std::chrono::milliseconds(40));
   }
-  return AtAMenu(tmux.Rows());
+  return Recovery::Lost;
 }
 
 // The first keys of burst b: a language of the main menu, then an item of
@@ -157,9 +175,10 @@ TEST(RandomKeysEndToEnd, NoKeyCrashesOrStopsTheProgram) {
     std::vector<Press> keys = Opening(burst);
     while (keys.size() < kBurstKeys) keys.push_back(kPresses[pick(random)].press);
     if (SendBurst(tmux, keys)) {
-      ASSERT_TRUE(BackToAMenu(tmux)) << "burst " << burst << " (seed " << seed << ")\n"
-                                     << Evidence(tmux);
-      tmux.Keys({"F10"});
+      Recovery recovery = BackToAMenu(tmux);
+      ASSERT_NE(recovery, Recovery::Lost) << "burst " << burst << " (seed " << seed << ")\n"
+                                          << Evidence(tmux);
+      if (recovery == Recovery::AtAMenu) tmux.Keys({"F10"});
     }
     ASSERT_EQ(tmux.WaitExit(), 0) << "burst " << burst << " (seed " << seed << ")\n"
                                   << Evidence(tmux);
