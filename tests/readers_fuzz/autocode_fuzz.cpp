@@ -18,14 +18,6 @@ using fuzz::CheckMarkedError;
 using fuzz::Require;
 using fuzz::TextOf;
 
-bool IsErrorText(const std::string& message) {
-  for (int e = static_cast<int>(autocode::Error::kSyntax);
-       e <= static_cast<int>(autocode::Error::kMemoryFull); ++e) {
-    if (message == autocode::MessageOf(static_cast<autocode::Error>(e))) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -34,12 +26,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const srcedit::SourceText before =
       TextOf(std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1));
   srcedit::SourceText text = before;
-  const auto [machine, tables, message, line, column] =
-      fuzz::TranslateAutocodeText(text, pascalMode);
+  machine::MachineState machine;
+  autocode::Tables tables;
+  const autocode::Failure failure = autocode::TranslateAutocode(text, pascalMode, machine, tables);
   Require(tables.variableCount >= 0 && tables.variableCount <= autocode::kTableSize, "variables");
   Require(tables.constantCount >= 0 && tables.constantCount <= autocode::kTableSize, "constants");
   Require(tables.labelCount >= 0 && tables.labelCount <= autocode::kTableSize, "labels");
-  if (message.empty()) {
+  if (failure.error == autocode::Error::kNone) {
     Require(text.count == before.count && text.lines == before.lines, "text changed on success");
     Require(machine.programLength >= 0 && machine.programLength <= 64, "program length");
     Require(machine.nextFreeCell >= machine.programLength + 1 && machine.nextFreeCell <= 65,
@@ -48,7 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       Require(machine.memory[cell - 1].IsDefined(), "a program cell left undefined");
     return 0;
   }
-  Require(IsErrorText(message), "an unknown message");
-  CheckMarkedError(before, text, line, column);
+  Require(
+      failure.error >= autocode::Error::kSyntax && failure.error <= autocode::Error::kMemoryFull,
+      "an unknown error");
+  CheckMarkedError(before, text, failure.line, failure.column);
   return 0;
 }

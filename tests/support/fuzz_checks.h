@@ -1,7 +1,6 @@
 // What the fuzz targets share: failing a property (abort, so that libFuzzer
 // keeps the input), bytes as a program text, and the check that a
-// translation error marked its line and nothing else; an Автокод translation
-// with everything it leaves.
+// translation error marked its line and nothing else.
 #pragma once
 
 #include <algorithm>
@@ -10,7 +9,6 @@
 #include <string>
 #include <string_view>
 
-#include "autocode/autocode.h"
 #include "core/source_text.h"
 
 namespace fuzz {
@@ -46,21 +44,6 @@ inline void CheckMarkedError(const srcedit::SourceText& before, const srcedit::S
   Require(after.count == std::max(before.count, line), "line count changed");
   for (int i = 1; i <= srcedit::kMaxLines; ++i)
     if (i != line) Require(after.Line(i) == before.Line(i), "another line changed");
-}
-
-struct AutocodeTranslation {
-  machine::MachineState machine;
-  autocode::Tables tables;
-  std::string message;
-  int line = 0;
-  int column = 0;
-};
-
-inline AutocodeTranslation TranslateAutocodeText(srcedit::SourceText& text, bool pascalMode) {
-  AutocodeTranslation result;
-  autocode::TranslateAutocode(text, pascalMode, result.machine, result.tables, result.message,
-                              result.line, result.column);
-  return result;
 }
 
 }  // namespace fuzz
