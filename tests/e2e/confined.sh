@@ -10,7 +10,8 @@ confine='
   folder=$1; shift
   mount --make-rprivate / || exit 77
   mount --bind "$folder" "$folder" || exit 77
-  awk "{ print \$2 }" /proc/self/mounts | grep -v "\\\\" | sort -u | while read -r point; do
+  awk "{ print \$2 }" /proc/self/mounts | sort -u | while read -r field; do
+    point=$(printf "%b" "$field")  # the table writes a blank as \040
     [ "$point" = "$folder" ] || mount -o remount,bind,ro "$point" 2>/dev/null
   done
   touch /.confined-probe 2>/dev/null && { rm -f /.confined-probe; exit 77; }
