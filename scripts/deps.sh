@@ -3,8 +3,9 @@
 # Installs the missing ones when run as root, otherwise names them and stops.
 # Then installs the page tests' npm packages from their lock file.
 set -u
-packages=(cmake make g++ libncurses-dev libgtest-dev libbenchmark-dev tmux clang libclang-rt-14-dev locales
-          emscripten node-acorn python3 console-setup-linux chromium nodejs)
+packages=(cmake make g++ libncurses-dev libgtest-dev libbenchmark-dev tmux clang libclang-rt-14-dev
+          clang-format locales util-linux mount emscripten node-acorn python3 console-setup-linux
+          chromium nodejs)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
