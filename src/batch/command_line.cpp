@@ -5,6 +5,7 @@
 
 #include "platform/cp866.h"
 #include "platform/host_files.h"
+#include "rudoro_version.h"
 
 namespace batch {
 namespace {
@@ -138,7 +139,7 @@ std::vector<std::string> HelpLines() {
 }
 
 std::string VersionText() {
-  return "rudoro-batch 1.0\n";
+  return "rudoro-batch " + std::string(rudoro::kVersion) + "\n";
 }
 
 }  // namespace batch
