@@ -1,5 +1,6 @@
 #include "shell/colors_file.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -71,18 +72,36 @@ screen::ColorScheme ColorFileReader::Result() const {
   return copy.scheme_;
 }
 
-screen::ColorScheme LoadColors() {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file("config.clr", error)) return screen::DefaultColors();
-  std::ifstream file("config.clr", std::ios::binary);
-  if (!file) return screen::DefaultColors();
-  ColorFileReader reader;
-  char buffer[4096];
-  while (!reader.Done() && file) {
-    file.read(buffer, sizeof buffer);
-    reader.Feed(std::string_view(buffer, static_cast<size_t>(file.gcount())));
+std::vector<std::string> ColorFilePlaces(const char* xdgConfigHome, const char* home) {
+  std::vector<std::string> places{"config.clr"};
+  if (xdgConfigHome != nullptr && xdgConfigHome[0] == '/') {
+    places.push_back(std::string(xdgConfigHome) + "/rudoro/config.clr");
+  } else if (home != nullptr && home[0] != '\0') {
+    places.push_back(std::string(home) + "/.config/rudoro/config.clr");
   }
-  return reader.Result();
+  places.push_back("/etc/rudoro/config.clr");
+  return places;
+}
+
+screen::ColorScheme LoadColorsFrom(const std::vector<std::string>& places) {
+  std::error_code error;
+  for (const std::string& place : places) {
+    if (!std::filesystem::is_regular_file(place, error)) continue;
+    std::ifstream file(place, std::ios::binary);
+    if (!file) return screen::DefaultColors();
+    ColorFileReader reader;
+    char buffer[4096];
+    while (!reader.Done() && file) {
+      file.read(buffer, sizeof buffer);
+      reader.Feed(std::string_view(buffer, static_cast<size_t>(file.gcount())));
+    }
+    return reader.Result();
+  }
+  return screen::DefaultColors();
+}
+
+screen::ColorScheme LoadColors() {
+  return LoadColorsFrom(ColorFilePlaces(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")));
 }
 
 }  // namespace shell

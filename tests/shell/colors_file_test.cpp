@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 namespace shell {
 namespace {
@@ -75,18 +77,46 @@ TEST(ColorFile, ShortAndBinaryFiles) {
   EXPECT_EQ(more.values[33], 34 % 16);
 }
 
-TEST(ColorFile, LoadColorsReadsConfigInTheCurrentFolder) {
+TEST(ColorFile, PlacesAreTheCurrentFolderTheUsersAndTheMachines) {
+  struct Case {
+    const char* xdg;
+    const char* home;
+    std::vector<std::string> places;
+  };
+  const std::string here = "config.clr", lab = "/etc/rudoro/config.clr";
+  for (const Case& c : std::vector<Case>{
+           {"/x/conf", "/home/p", {here, "/x/conf/rudoro/config.clr", lab}},
+           {nullptr, "/home/p", {here, "/home/p/.config/rudoro/config.clr", lab}},
+           {"", "/home/p", {here, "/home/p/.config/rudoro/config.clr", lab}},
+           {"conf", "/home/p", {here, "/home/p/.config/rudoro/config.clr", lab}},  // relative
+           {nullptr, nullptr, {here, lab}},
+           {nullptr, "", {here, lab}},
+       }) {
+    EXPECT_EQ(ColorFilePlaces(c.xdg, c.home), c.places) << (c.xdg ? c.xdg : "unset");
+  }
+}
+
+TEST(ColorFile, TheFirstPlaceHoldingAFileGivesTheColours) {
   auto previous = std::filesystem::current_path();
   auto folder =
       std::filesystem::temp_directory_path() / ("rudoro-colors-" + std::to_string(getpid()));
-  std::filesystem::create_directories(folder);
+  std::filesystem::create_directories(folder / "user");
+  std::filesystem::create_directories(folder / "lab");
   std::filesystem::current_path(folder);
-  EXPECT_EQ(LoadColors().values, screen::DefaultColors().values);  // missing
+  const std::vector<std::string> places{"config.clr", "user/config.clr", "lab/config.clr"};
+  EXPECT_EQ(LoadColorsFrom(places).values, screen::DefaultColors().values);  // none
+  std::ofstream("lab/config.clr", std::ios::binary) << "3\r\n";
+  EXPECT_EQ(LoadColorsFrom(places).values[0], 3);
+  std::ofstream("user/config.clr", std::ios::binary) << "4\r\n";
+  EXPECT_EQ(LoadColorsFrom(places).values[0], 4);
   std::filesystem::create_directory("config.clr");
-  EXPECT_EQ(LoadColors().values, screen::DefaultColors().values);  // not a file
+  EXPECT_EQ(LoadColorsFrom(places).values[0], 4);  // a folder is no colour file
   std::filesystem::remove("config.clr");
   std::ofstream("config.clr", std::ios::binary) << "2\r\n";
-  EXPECT_EQ(LoadColors().values[0], 2);
+  EXPECT_EQ(LoadColorsFrom(places).values[0], 2);
+  // A spoiled file means the defaults, not the next place's colours.
+  std::ofstream("config.clr", std::ios::binary) << "9999999999\r\n";
+  EXPECT_EQ(LoadColorsFrom(places).values, screen::DefaultColors().values);
   std::filesystem::current_path(previous);
   std::filesystem::remove_all(folder);
 }
