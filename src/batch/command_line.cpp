@@ -3,9 +3,9 @@
 #include <charconv>
 #include <string_view>
 
+#include "core/version.h"
 #include "platform/cp866.h"
 #include "platform/host_files.h"
-#include "rudoro_version.h"
 
 namespace batch {
 namespace {
@@ -139,7 +139,7 @@ std::vector<std::string> HelpLines() {
 }
 
 std::string VersionText() {
-  return "rudoro-batch " + std::string(rudoro::kVersion) + "\n";
+  return std::string("rudoro-batch ") + core::kVersion + "\n";
 }
 
 }  // namespace batch

@@ -1,8 +1,8 @@
 #include "shell/start_arguments.h"
 
+#include "core/version.h"
 #include "platform/cp866.h"
 #include "platform/host_files.h"
-#include "rudoro_version.h"
 
 namespace shell {
 namespace {
@@ -41,7 +41,7 @@ std::optional<int> AnswerStartArguments(const std::vector<std::string>& args, st
     return kExitUsage;
   }
   if (args.front() == "--version") {
-    out << "rudoro " << rudoro::kVersion << '\n';
+    out << "rudoro " << core::kVersion << '\n';
   } else {
     for (const std::string& line : HelpLines()) out << Utf8(line) << '\n';
   }

@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "rudoro_version.h"
+#include "core/version.h"
 
 namespace shell {
 namespace {
@@ -32,7 +32,7 @@ TEST(StartArguments, WithoutArgumentsTheProgramStarts) {
 TEST(StartArguments, VersionAndHelpPrintAndEnd) {
   Answer version = AnswerOf({"--version"});
   EXPECT_EQ(version.code, 0);
-  EXPECT_EQ(version.out, "rudoro " + std::string(rudoro::kVersion) + "\n");
+  EXPECT_EQ(version.out, "rudoro " + std::string(core::kVersion) + "\n");
   EXPECT_EQ(version.err, "");
 
   Answer help = AnswerOf({"--help"});
