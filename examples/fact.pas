@@ -1,10 +1,13 @@
 { Факториал: ввести N, вывести N! = 1 * 2 * ... * N (0! = 1) }
 PROGRAM Fact;
-VAR N, I, F: INTEGER;
+VAR N, F: INTEGER;
 BEGIN
   READ(N);
   F := 1;
-  FOR I := 2 TO N DO
-    F := F * I;
+  WHILE N > 1 DO
+  BEGIN
+    F := F * N;
+    N := N - 1
+  END;
   WRITE(F)
 END.

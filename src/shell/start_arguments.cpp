@@ -1,5 +1,7 @@
 #include "shell/start_arguments.h"
 
+#include <string_view>
+
 #include "core/version.h"
 #include "platform/cp866.h"
 #include "platform/host_files.h"
@@ -10,23 +12,23 @@ namespace {
 using platform::Utf8;
 using platform::literals::operator""_cp;
 
-// Code page 866 lines of --help.
-std::vector<std::string> HelpLines() {
-  return {
-      "Использование: rudoro [--help | --version]"_cp,
-      ""_cp,
-      "Учебная ЭВМ в терминале: трехадресная машина из 64 слов по 32 бита и три"_cp,
-      "языка ее программирования - ЯМК (машинные команды), Автокод и Паскаль."_cp,
-      "Нужен терминал UTF-8 размером не меньше 80 x 25."_cp,
-      ""_cp,
-      "Клавиши: стрелки - выбор, Enter - выполнить, Esc - назад, F1 - справка,"_cp,
-      "F10 в меню - выход из программы."_cp,
-      ""_cp,
-      "Файл цветов config.clr ищется в текущем каталоге, затем в"_cp,
-      "$XDG_CONFIG_HOME/rudoro/ (по умолчанию ~/.config/rudoro/), затем в /etc/rudoro/."_cp,
-      "Программы: *.jmk (ЯМК), *.avt (Автокод), *.pas (Паскаль)."_cp,
-      "Подробнее: man rudoro; без экрана программы исполняет rudoro-batch."_cp,
-  };
+// The text of --help, in code page 866.
+std::string HelpText() {
+  return R"(Использование: rudoro [--help | --version]
+
+Учебная ЭВМ в терминале: трехадресная машина из 64 слов по 32 бита и три
+языка ее программирования - ЯМК (машинные команды), Автокод и Паскаль.
+Нужен терминал UTF-8 размером не меньше 80 x 25.
+
+Клавиши: стрелки - выбор, Enter - выполнить, Esc - назад, F1 - справка,
+F10 в меню - выход из программы.
+
+Файл цветов config.clr ищется в текущем каталоге, затем в
+$XDG_CONFIG_HOME/rudoro/ (по умолчанию ~/.config/rudoro/), затем в /etc/rudoro/.
+Программы: *.jmk (ЯМК), *.avt (Автокод), *.pas (Паскаль);
+примеры - в /usr/share/rudoro/examples/ (в /usr/local/... после make install).
+Подробнее: man rudoro; без экрана программы исполняет rudoro-batch.
+)"_cp;
 }
 
 }  // namespace
@@ -43,7 +45,11 @@ std::optional<int> AnswerStartArguments(const std::vector<std::string>& args, st
   if (args.front() == "--version") {
     out << "rudoro " << core::kVersion << '\n';
   } else {
-    for (const std::string& line : HelpLines()) out << Utf8(line) << '\n';
+    std::string text = HelpText();
+    for (size_t start = 0, end; start < text.size(); start = end + 1) {
+      end = text.find('\n', start);
+      out << Utf8(std::string_view(text).substr(start, end - start)) << '\n';
+    }
   }
   return 0;
 }
