@@ -71,7 +71,10 @@ for page in "$root"/usr/share/man/man1/rudoro.1.gz "$root"/usr/share/man/man1/ru
   [ -z "$warnings" ] || fail "man -l $page: $warnings"
   man -l "$page" 2>/dev/null | grep -q "rudoro" || fail "man -l $page shows nothing"
 done
-man -l "$root/usr/share/man/ru/man1/rudoro.1.gz" 2>/dev/null | grep -q "/etc/rudoro/config.clr" ||
+# Found by name as `man rudoro` and `man -L ru rudoro` find them once installed.
+expect_eq "man rudoro" "NAME" "$(MANPATH="$root/usr/share/man" man rudoro 2>&1 | sed -n 3p)"
+expect_eq "man -L ru rudoro" "ИМЯ" "$(MANPATH="$root/usr/share/man" man -L ru rudoro 2>&1 | sed -n 3p)"
+MANPATH="$root/usr/share/man" man -L ru rudoro 2>/dev/null | grep -q "/etc/rudoro/config.clr" ||
   fail "the Russian page does not tell where the lab's colour file goes"
 
 if command -v lintian >/dev/null; then
