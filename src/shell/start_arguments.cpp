@@ -45,10 +45,12 @@ std::optional<int> AnswerStartArguments(const std::vector<std::string>& args, st
   if (args.front() == "--version") {
     out << "rudoro " << core::kVersion << '\n';
   } else {
+    // Line by line: the conversion would show a line end as its glyph.
     std::string text = HelpText();
-    for (size_t start = 0, end; start < text.size(); start = end + 1) {
-      end = text.find('\n', start);
-      out << Utf8(std::string_view(text).substr(start, end - start)) << '\n';
+    for (std::string_view rest = text; !rest.empty();) {
+      size_t end = rest.find('\n');
+      out << Utf8(rest.substr(0, end)) << '\n';
+      rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
     }
   }
   return 0;
