@@ -1,8 +1,8 @@
 #include "shell/colors_file.h"
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
+#include <string>
+#include <vector>
 
 namespace shell {
 
@@ -83,25 +83,29 @@ std::vector<std::string> ColorFilePlaces(const char* xdgConfigHome, const char* 
   return places;
 }
 
-screen::ColorScheme LoadColorsFrom(const std::vector<std::string>& places) {
-  std::error_code error;
+screen::ColorScheme LoadColorsFrom(platform::HostFiles& files,
+                                   const std::vector<std::string>& places) {
+  // Room for the 34 numbered lines among many lines of text, and for the
+  // blanks before a number; the file itself has no limit, so memory stays
+  // bounded whatever lies in it.
+  constexpr platform::LineLimits kColorFileLimits{.maxLines = 4096, .maxLineBytes = 1024};
   for (const std::string& place : places) {
-    if (!std::filesystem::is_regular_file(place, error)) continue;
-    std::ifstream file(place, std::ios::binary);
-    if (!file) return screen::DefaultColors();
+    if (!files.IsRegularFile(place)) continue;
+    std::vector<std::string> lines;
+    if (!files.ReadLines(place, kColorFileLimits, lines)) return screen::DefaultColors();
     ColorFileReader reader;
-    char buffer[4096];
-    while (!reader.Done() && file) {
-      file.read(buffer, sizeof buffer);
-      reader.Feed(std::string_view(buffer, static_cast<size_t>(file.gcount())));
+    for (const std::string& line : lines) {
+      reader.Feed(line);
+      reader.Feed("\r");
     }
     return reader.Result();
   }
   return screen::DefaultColors();
 }
 
-screen::ColorScheme LoadColors() {
-  return LoadColorsFrom(ColorFilePlaces(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")));
+screen::ColorScheme LoadColors(platform::HostFiles& files) {
+  return LoadColorsFrom(files,
+                        ColorFilePlaces(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")));
 }
 
 }  // namespace shell

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/host_files.h"
 #include "screen/colors.h"
 
 namespace shell {
@@ -42,10 +43,11 @@ class ColorFileReader {
 // or empty `home` leaves the user's place out.
 std::vector<std::string> ColorFilePlaces(const char* xdgConfigHome, const char* home);
 
-// Fills the colour scheme from the first place that holds a regular file, or
-// the defaults when there is none or it cannot be read.
-screen::ColorScheme LoadColorsFrom(const std::vector<std::string>& places);
+// Fills the colour scheme from the first of the places that holds a regular
+// file, or the defaults when there is none or it cannot be read.
+screen::ColorScheme LoadColorsFrom(platform::HostFiles& files,
+                                   const std::vector<std::string>& places);
 // The same for the places of this process's environment.
-screen::ColorScheme LoadColors();
+screen::ColorScheme LoadColors(platform::HostFiles& files);
 
 }  // namespace shell

@@ -1,12 +1,11 @@
 #include "shell/colors_file.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
+
+#include "memory_files.h"
 
 namespace shell {
 namespace {
@@ -77,6 +76,28 @@ TEST(ColorFile, ShortAndBinaryFiles) {
   EXPECT_EQ(more.values[33], 34 % 16);
 }
 
+TEST(ColorFile, LoadColorsReadsConfigInTheCurrentFolder) {
+  testing_rig::MemoryFiles files("/home/pupil");
+  files.File("/config.clr", "5\r\n");  // not the current folder's
+  EXPECT_EQ(LoadColors(files).values, screen::DefaultColors().values);
+  files.File("config.clr", Numbered(3, "\n") + "\x1A" + "9\r\n");  // read as the host's lines
+  EXPECT_EQ(LoadColors(files).values, Read(Numbered(3)).values);
+}
+
+TEST(ColorFile, AnyFailureOfTheFileGivesTheDefaults) {
+  using testing_rig::FileFault;
+  for (FileFault fault : {FileFault::NotFound, FileFault::PermissionDenied, FileFault::FileTooLarge,
+                          FileFault::IsDirectory}) {
+    testing_rig::MemoryFiles files;
+    files.File("config.clr", "2\r\n");
+    files.Fail(testing_rig::FileCall::ReadLines, "config.clr", fault);
+    EXPECT_EQ(LoadColors(files).values, screen::DefaultColors().values);
+  }
+  testing_rig::MemoryFiles folder;
+  folder.Dir("config.clr");
+  EXPECT_EQ(LoadColors(folder).values, screen::DefaultColors().values);
+}
+
 TEST(ColorFile, PlacesAreTheCurrentFolderTheUsersAndTheMachines) {
   struct Case {
     const char* xdg;
@@ -97,28 +118,26 @@ TEST(ColorFile, PlacesAreTheCurrentFolderTheUsersAndTheMachines) {
 }
 
 TEST(ColorFile, TheFirstPlaceHoldingAFileGivesTheColours) {
-  auto previous = std::filesystem::current_path();
-  auto folder =
-      std::filesystem::temp_directory_path() / ("rudoro-colors-" + std::to_string(getpid()));
-  std::filesystem::create_directories(folder / "user");
-  std::filesystem::create_directories(folder / "lab");
-  std::filesystem::current_path(folder);
-  const std::vector<std::string> places{"config.clr", "user/config.clr", "lab/config.clr"};
-  EXPECT_EQ(LoadColorsFrom(places).values, screen::DefaultColors().values);  // none
-  std::ofstream("lab/config.clr", std::ios::binary) << "3\r\n";
-  EXPECT_EQ(LoadColorsFrom(places).values[0], 3);
-  std::ofstream("user/config.clr", std::ios::binary) << "4\r\n";
-  EXPECT_EQ(LoadColorsFrom(places).values[0], 4);
-  std::filesystem::create_directory("config.clr");
-  EXPECT_EQ(LoadColorsFrom(places).values[0], 4);  // a folder is no colour file
-  std::filesystem::remove("config.clr");
-  std::ofstream("config.clr", std::ios::binary) << "2\r\n";
-  EXPECT_EQ(LoadColorsFrom(places).values[0], 2);
-  // A spoiled file means the defaults, not the next place's colours.
-  std::ofstream("config.clr", std::ios::binary) << "9999999999\r\n";
-  EXPECT_EQ(LoadColorsFrom(places).values, screen::DefaultColors().values);
-  std::filesystem::current_path(previous);
-  std::filesystem::remove_all(folder);
+  const std::vector<std::string> places{"config.clr", "/user/config.clr", "/lab/config.clr"};
+  testing_rig::MemoryFiles files("/pupil");
+  EXPECT_EQ(LoadColorsFrom(files, places).values, screen::DefaultColors().values);  // none
+  files.File("/lab/config.clr", "3\r\n");
+  EXPECT_EQ(LoadColorsFrom(files, places).values[0], 3);
+  files.File("/user/config.clr", "4\r\n");
+  EXPECT_EQ(LoadColorsFrom(files, places).values[0], 4);
+  files.Dir("/pupil/config.clr");
+  EXPECT_EQ(LoadColorsFrom(files, places).values[0], 4);  // a folder is no colour file
+  testing_rig::MemoryFiles withOwn("/pupil");
+  withOwn.File("/lab/config.clr", "3\r\n");
+  withOwn.File("config.clr", "2\r\n");
+  EXPECT_EQ(LoadColorsFrom(withOwn, places).values[0], 2);
+  // A spoiled or unreadable file means the defaults, not the next place's colours.
+  withOwn.File("config.clr", "9999999999\r\n");
+  EXPECT_EQ(LoadColorsFrom(withOwn, places).values, screen::DefaultColors().values);
+  withOwn.File("config.clr", "2\r\n");
+  withOwn.Fail(testing_rig::FileCall::ReadLines, "config.clr",
+               testing_rig::FileFault::PermissionDenied);
+  EXPECT_EQ(LoadColorsFrom(withOwn, places).values, screen::DefaultColors().values);
 }
 
 }  // namespace
