@@ -53,7 +53,8 @@ std::optional<int> AnswerStartArguments(const std::vector<std::string>& args, st
       rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
     }
   }
-  return 0;
+  out.flush();
+  return out ? 0 : kExitWriteError;
 }
 
 }  // namespace shell

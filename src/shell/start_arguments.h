@@ -9,7 +9,8 @@
 
 namespace shell {
 
-inline constexpr int kExitUsage = 64;  // an argument the program does not know
+inline constexpr int kExitUsage = 64;       // an argument the program does not know
+inline constexpr int kExitWriteError = 74;  // the help or version could not be written
 
 // The exit code when the arguments end the program at once (--help,
 // --version, an unknown argument), nothing when the program is to start.

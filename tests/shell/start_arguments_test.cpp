@@ -43,6 +43,13 @@ TEST(StartArguments, VersionAndHelpPrintAndEnd) {
   EXPECT_EQ(AnswerOf({"--help", "--version"}).out, help.out);  // the first one counts
 }
 
+TEST(StartArguments, AFailedWriteIsNotASuccess) {
+  std::ostream nowhere(nullptr);  // every write fails, as on a full disk or a closed pipe
+  std::ostringstream err;
+  EXPECT_EQ(AnswerStartArguments({"--version"}, nowhere, err), kExitWriteError);
+  EXPECT_EQ(AnswerStartArguments({"--help"}, nowhere, err), kExitWriteError);
+}
+
 TEST(StartArguments, AnyOtherArgumentIsAnErrorOfUseThatNamesIt) {
   struct Case {
     std::vector<std::string> args;
