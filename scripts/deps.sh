@@ -4,8 +4,8 @@
 # Then installs the page tests' npm packages from their lock file.
 set -u
 packages=(cmake make g++ libncurses-dev libgtest-dev libbenchmark-dev tmux clang libclang-rt-14-dev
-          clang-format locales util-linux mount emscripten node-acorn python3 console-setup-linux
-          chromium nodejs)
+          clang-format locales util-linux mount dpkg-dev file lintian groff man-db emscripten
+          node-acorn python3 console-setup-linux chromium nodejs)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
