@@ -4,7 +4,7 @@
 # missing from the machine.
 set -u
 root="$(cd "$(dirname "$0")/../.." && pwd)"
-for tool in emcc em++ emcmake node npm "${CHROMIUM:-/usr/bin/chromium}"; do
+for tool in emcc em++ emcmake python3 node npm "${CHROMIUM:-/usr/bin/chromium}"; do
   if ! command -v "$tool" >/dev/null; then
     echo "SKIPPED: the page tests need $tool (scripts/deps.sh installs it)"
     exit 77
