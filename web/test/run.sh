@@ -21,4 +21,4 @@ cd "$root/web/test" || exit 1
 if [ ! -d node_modules/puppeteer-core ]; then
   npm ci --no-audit --no-fund >/dev/null || exit 1
 fi
-RUDORO_PAGE_DIR="$build" exec node --test --test-concurrency=2 ./*.test.mjs
+RUDORO_PAGE_DIR="$build" exec node --test ./*.test.mjs
