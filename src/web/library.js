@@ -31,6 +31,7 @@ mergeInto(LibraryManager.library, {
   },
 
   rudoro_web_sync_files: function () {
+    if (Module.storageMissing) return 1;  // drive A: is in memory only, as the bar says
     return Asyncify.handleSleep(function (wakeUp) {
       FS.syncfs(false, function (error) { wakeUp(error ? 0 : 1); });
     });
