@@ -194,7 +194,7 @@ std::unique_ptr<TerminalDevice> TerminalDevice::Open(std::string& error) {
   InitColors();
   input = newpad(1, 1);
   keypad(input, TRUE);
-  device->keyTable_ = BuildKeyTable();
+  device->keys_ = KeyDecoder(BuildKeyTable());
   InstallSignalHandlers();
   return device;
 }
@@ -247,46 +247,34 @@ void TerminalDevice::Repaint() {
   if (latest_ != nullptr) Present(*latest_);
 }
 
-std::optional<KeyEvent> TerminalDevice::Decode(int status, unsigned value) {
-  if (status == KEY_CODE_YES) {
-    if (value == KEY_RESIZE) {
-      Repaint();
-      return std::nullopt;
-    }
-    return KeyOfFunctionCode(static_cast<int>(value), keyTable_);
-  }
-  switch (escapes_.Feed(value)) {
-    case EscapeFilter::Verdict::Key:
-      return KeyOfCharacter(value);
-    case EscapeFilter::Verdict::EscapeThenKey:
-      queued_ = KeyOfCharacter(value);
-      return KeyEvent{key::Esc, 0};
-    default:
-      return std::nullopt;
-  }
+// The next input item: a character, a function-key code, or the end of a
+// burst when nothing was waiting. Within an escape sequence the next item is
+// only taken if it is there at once.
+InputItem TerminalDevice::ReadItem(bool wait) {
+  wtimeout(input, wait && !keys_.Pending() ? -1 : 0);
+  wint_t value = 0;
+  int status = wget_wch(input, &value);
+  if (status == ERR) return InputItem{InputItem::Kind::EndOfBurst, 0};
+  if (status == KEY_CODE_YES) return InputItem{InputItem::Kind::FunctionCode, value};
+  return InputItem{InputItem::Kind::Character, value};
 }
 
-// One key, or none when nothing is waiting and `wait` is false. Within an
-// escape sequence the next character is only taken if it is there at once.
-// Keys typed while the terminal is too small to show the picture are dropped.
+// One key, or none when nothing is waiting and `wait` is false. Keys typed
+// while the terminal is too small to show the picture are dropped.
 std::optional<KeyEvent> TerminalDevice::ReadKey(bool wait) {
-  if (queued_) {
-    auto key = queued_;
-    queued_.reset();
-    return key;
-  }
   for (;;) {
-    wtimeout(input, wait && !escapes_.Busy() ? -1 : 0);
-    wint_t value = 0;
-    int status = wget_wch(input, &value);
-    if (status == ERR) {
-      if (escapes_.EndOfBurst()) return KeyEvent{key::Esc, 0};
-      if (!wait) return std::nullopt;
+    if (auto key = keys_.Take()) {
+      if (FitsScreen()) return key;
       continue;
     }
-    auto key = Decode(status, value);
-    if (key && FitsScreen()) return key;
-    if (!FitsScreen()) queued_.reset();
+    InputItem item = ReadItem(wait);
+    if (item.kind == InputItem::Kind::FunctionCode && item.value == KEY_RESIZE) {
+      Repaint();
+      continue;
+    }
+    bool nothingTyped = item.kind == InputItem::Kind::EndOfBurst && !keys_.Pending();
+    keys_.Feed(item);
+    if (nothingTyped && !wait) return std::nullopt;
   }
 }
 
@@ -303,8 +291,7 @@ std::optional<KeyEvent> TerminalDevice::PollKey(const TextScreen& screen) {
 }
 
 void TerminalDevice::DiscardWaiting() {
-  queued_.reset();
-  escapes_.EndOfBurst();
+  keys_.Reset();
   flushinp();
 }
 

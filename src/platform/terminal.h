@@ -34,14 +34,12 @@ class TerminalDevice : public Device {
   void ShowSizeNotice();
   void Repaint();
   std::optional<KeyEvent> ReadKey(bool wait);
-  std::optional<KeyEvent> Decode(int status, unsigned value);
+  InputItem ReadItem(bool wait);
 
   TextScreen shown_;
   bool shownValid_ = false;
   bool bellPending_ = false;
-  std::optional<KeyEvent> queued_;
-  KeyTable keyTable_;
-  EscapeFilter escapes_;
+  KeyDecoder keys_;
   std::chrono::steady_clock::time_point lastPresent_{};
   const TextScreen* latest_ = nullptr;
 };

@@ -93,6 +93,10 @@ void TmuxSession::Keys(std::initializer_list<std::string_view> names) {
   }
 }
 
+void TmuxSession::KeysInOneWrite(std::string_view namesWithBlanks) {
+  Tmux("send-keys -t main " + std::string(namesWithBlanks));
+}
+
 void TmuxSession::Text(std::string_view utf8) {
   Tmux("send-keys -t main -l " + Quote(utf8));
 }

@@ -31,6 +31,9 @@ class TmuxSession {
   // Key names as tmux knows them ("F1", "Down", "Enter", "Escape", "C-Home");
   // after Escape it waits past the program's Esc delay.
   void Keys(std::initializer_list<std::string_view> names);
+  // Several key names ("Escape Down") sent in one write, as a fast typist or
+  // a slow line delivers them.
+  void KeysInOneWrite(std::string_view namesWithBlanks);
   void Text(std::string_view utf8);     // literal text
   void Hex(std::string_view hexBytes);  // raw bytes such as "3b" for a lone ";"
   void Resize(int width, int height);
