@@ -85,6 +85,7 @@ bool IsCsiParameterOrIntermediate(char32_t c) {
 std::optional<KeyEvent> KeyOfCharacter(char32_t c) {
   if (c == '\r' || c == '\n') return KeyEvent{key::Enter, 0};
   if (c == 127) return KeyEvent{key::Backspace, 0};
+  if (c == 0) return std::nullopt;  // Ctrl+Space: a code 0 would read as an extended key
   if (c < 32) return KeyEvent{static_cast<uint8_t>(c), 0};
   if (c < 127) return KeyEvent{static_cast<uint8_t>(c), 0};
   auto byte = ByteOf(c);

@@ -21,8 +21,8 @@ using KeyTable = std::map<int, KeyEvent>;
 
 // A character read (a Unicode code point) as a key: Enter as 13 whether it
 // came as CR or LF, Backspace as 8 whether 8 or 127, control codes as
-// themselves, other characters as their code page byte. Characters outside
-// the code page give nothing.
+// themselves (but NUL, which would pose as an extended key), other characters as their code page
+// byte. Characters outside the code page give nothing.
 std::optional<KeyEvent> KeyOfCharacter(char32_t c);
 
 // One thing the terminal library read.

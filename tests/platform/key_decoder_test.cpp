@@ -17,7 +17,7 @@ TEST(KeyDecoder, Characters) {
        {Case{'\r', KeyEvent{13, 0}}, Case{'\n', KeyEvent{13, 0}}, Case{127, KeyEvent{8, 0}},
         Case{8, KeyEvent{8, 0}}, Case{3, KeyEvent{3, 0}}, Case{25, KeyEvent{25, 0}},
         Case{U'Я', KeyEvent{0x9F, 0}}, Case{U'р', KeyEvent{0xE0, 0}}, Case{'P', KeyEvent{'P', 0}},
-        Case{U'€', std::nullopt}, Case{U'☺', std::nullopt}}) {
+        Case{0, std::nullopt}, Case{U'€', std::nullopt}, Case{U'☺', std::nullopt}}) {
     EXPECT_EQ(KeyOfCharacter(c.in), c.out) << static_cast<uint32_t>(c.in);
   }
 }
