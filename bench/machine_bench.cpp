@@ -16,7 +16,10 @@ namespace {
 
 struct NoPanel : machine::ExecutionIo {
   void ShowChanges(const machine::PanelChanges&, int) override {}
-  void ReadNumber(machine::Cell& indicator) override { indicator.defined = 1; }
+  bool ReadNumber(machine::Cell& indicator) override {
+    indicator.defined = 1;
+    return true;
+  }
   void PauseToReadIndicator() override {}
 };
 

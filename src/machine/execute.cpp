@@ -138,7 +138,7 @@ Packed Processor::Transfer() {
   if (reg_.a1 == kIndicatorCell) {
     BlankOperandsAndResult();
     Flush();
-    io_.ReadNumber(m_.memory[kIndicatorCell - 1]);
+    if (!io_.ReadNumber(m_.memory[kIndicatorCell - 1])) return Pack(OutcomeKind::Abandoned);
   }
   int64_t value = 0;
   if (!LoadOperand(reg_.a1, Register::Operand1, value)) {

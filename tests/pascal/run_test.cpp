@@ -24,10 +24,11 @@ struct IndicatorIo : machine::ExecutionIo {
   bool ranOut = false;
 
   void ShowChanges(const machine::PanelChanges&, int) override {}
-  void ReadNumber(machine::Cell& indicator) override {
+  bool ReadNumber(machine::Cell& indicator) override {
     ranOut |= typed.empty();
     machine::CellOfValue(typed.empty() ? 0 : typed.front(), indicator);
     if (!typed.empty()) typed.pop_front();
+    return true;
   }
   void PauseToReadIndicator() override {
     written.push_back(machine::ValueOfCell(machine.memory[machine::kIndicatorCell - 1]));
@@ -82,7 +83,9 @@ struct RunCase {
 };
 
 // Test names carry the case name; the parameter prints as that name too.
-void PrintTo(const RunCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RunCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class Runs : public ::testing::TestWithParam<RunCase> {};
 
