@@ -95,10 +95,8 @@ int RunCommand(const Command& command, std::istream& in, std::ostream& out, std:
   return ExitCodeOf(result.end);
 }
 
-}  // namespace
-
-int RunBatch(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
-             std::ostream& err) {
+int RunAction(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+              std::ostream& err) {
   Command command;
   std::string error;
   if (!ParseCommandLine(args, command, error)) return UsageError(err, error);
@@ -116,6 +114,19 @@ int RunBatch(const std::vector<std::string>& args, std::istream& in, std::ostrea
   if (code != kExitDone) return code;
   if (command.action == Action::Translate) return PrintTranslation(out, *program);
   return RunCommand(command, in, out, err, *program);
+}
+
+}  // namespace
+
+// Whatever the action ended with, output that could not be written is
+// reported, so that a script never takes a lost result for a good one.
+int RunBatch(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+             std::ostream& err) {
+  int code = RunAction(args, in, out, err);
+  out.flush();
+  if (out) return code;
+  err << "rudoro-batch: " << Utf8("ошибка записи в стандартный вывод"_cp) << '\n';
+  return kExitWriteError;
 }
 
 }  // namespace batch
