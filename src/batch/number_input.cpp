@@ -44,8 +44,20 @@ bool NumberInput::ReadWord() {
   }
 }
 
+// A UTF-8 byte order mark at the start of the input, as some editors save a
+// text, is no part of the first word.
+bool NumberInput::ReadWordAfterByteOrderMark() {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (!ReadWord()) return false;
+  if (!atStart_) return true;
+  atStart_ = false;
+  if (word_.compare(0, kByteOrderMark.size(), kByteOrderMark) != 0) return true;
+  word_.erase(0, kByteOrderMark.size());
+  return !word_.empty() || ReadWord();
+}
+
 InputStatus NumberInput::Next(int32_t& value) {
-  if (!ReadWord()) return InputStatus::Ended;
+  if (!ReadWordAfterByteOrderMark()) return InputStatus::Ended;
   if (cut_ || !ParseNumber(word_, value)) return InputStatus::NotANumber;
   return InputStatus::Read;
 }

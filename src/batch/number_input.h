@@ -22,10 +22,12 @@ class NumberInput {
   static constexpr size_t kMaxWord = 64;  // bytes kept of a word; a longer one is no number
 
   bool ReadWord();  // false at the end of the input
+  bool ReadWordAfterByteOrderMark();
 
   std::istream* in_;
   std::string word_;
-  bool cut_ = false;  // the word was longer than kMaxWord
+  bool cut_ = false;     // the word was longer than kMaxWord
+  bool atStart_ = true;  // no word read yet
 };
 
 }  // namespace batch
