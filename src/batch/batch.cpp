@@ -39,6 +39,7 @@ int ReadProgramFile(const Command& command, std::ostream& err, Program& program)
   }
   platform::SystemFiles files;
   if (!ReadProgram(files, command.file, *language, program)) return Unreadable(err, command.file);
+  PrintCuts(err, command.file, program);
   PrintBadLines(err, command.file, program);
   return kExitDone;
 }

@@ -37,7 +37,7 @@ const srcedit::SourceText& AutocodeOf(const Program& program) {
 bool ReadProgram(platform::HostFiles& files, const std::string& path, Language language,
                  Program& program) {
   std::vector<std::string> lines;
-  if (!shell::ReadProgramLines(files, path, lines)) return false;
+  if (!shell::ReadProgramLines(files, path, lines, &program.cuts)) return false;
   program.language = language;
   if (language == Language::Yamk) {
     program.badLines = shell::LoadCells(lines, program.machine);

@@ -11,6 +11,7 @@
 #include "autocode/autocode.h"
 #include "machine/word.h"
 #include "platform/host_files.h"
+#include "shell/program_reading.h"
 #include "srcedit/source_text.h"
 
 namespace batch {
@@ -26,7 +27,8 @@ struct Program {
   srcedit::SourceText autocodeText;  // the Автокод generated from a .pas text
   machine::MachineState machine;
   autocode::Tables tables;
-  std::vector<int> badLines;  // .jmk lines that were not eight numbers (cells cleared)
+  std::vector<int> badLines;    // .jmk lines that were not eight numbers (cells cleared)
+  shell::ProgramFileCuts cuts;  // what of the file did not fit the store
 };
 
 // The Автокод text the machine words come from: the file's for .avt, the

@@ -69,6 +69,17 @@ void PrintMemoryDistribution(std::ostream& out, const Program& program) {
   }
 }
 
+void PrintCuts(std::ostream& err, const std::string& file, const Program& program) {
+  for (int line : program.cuts.longLines) {
+    err << file << ':' << line
+        << ": warning: " << Utf8("строка длиннее 255 символов, ее конец не прочитан"_cp) << '\n';
+  }
+  if (program.cuts.linesAfterTheLast) {
+    err << file << ':' << srcedit::kMaxLines + 1 << ": warning: "
+        << Utf8("в программе не больше 64 строк, эта строка и следующие не прочитаны"_cp) << '\n';
+  }
+}
+
 void PrintBadLines(std::ostream& err, const std::string& file, const Program& program) {
   for (int line : program.badLines) {
     err << file << ':' << line << ": " << Utf8(shell::BadLineMessage(line)) << '\n';
@@ -82,9 +93,15 @@ void PrintRunEnd(std::ostream& err, const std::string& file, const Program& prog
     err << file << ": " << text << '\n';
     return;
   }
-  err << file << ": " << Utf8("адрес "_cp) << AddressOfCellText(result.cell) << ": " << text
-      << '\n';
-  int line = AutocodeLineOfCell(program, result.cell);
+  // Past the last cell there is no address to name: the run left memory
+  // after the instruction at FC.
+  int cell = result.cell;
+  if (cell > machine::kCells) {
+    cell = machine::kCells;
+    text = Utf8("выход за конец памяти (после FC ячеек нет)"_cp);
+  }
+  err << file << ": " << Utf8("адрес "_cp) << AddressOfCellText(cell) << ": " << text << '\n';
+  int line = AutocodeLineOfCell(program, cell);
   if (line > 0) {
     err << Utf8("Автокод, строка "_cp) << line << ": " << Utf8(AutocodeOf(program).Line(line))
         << '\n';

@@ -24,6 +24,10 @@ void PrintText(std::ostream& out, const srcedit::SourceText& text);
 // contents separated by "│".
 void PrintMemoryDistribution(std::ostream& out, const Program& program);
 
+// "FILE:k: warning: ..." for each line cut to 255 characters, and for line
+// 65 when the file has more lines than a program holds.
+void PrintCuts(std::ostream& err, const std::string& file, const Program& program);
+
 // "FILE:k: Ошибка : команда с номером k неверна" for each .jmk line left out.
 void PrintBadLines(std::ostream& err, const std::string& file, const Program& program);
 
