@@ -1,5 +1,7 @@
 #include "batch/reports.h"
 
+#include <algorithm>
+
 #include "batch/trace_line.h"
 #include "platform/cp866.h"
 #include "shell/program_reading.h"
@@ -15,6 +17,21 @@ using platform::literals::operator""_cp;
 void PrintMarkedLine(std::ostream& err, const srcedit::SourceText& text, int line, int column) {
   if (line < 1 || line > srcedit::kMaxLines) return;
   err << Utf8(text.Line(line)) << '\n' << std::string(column > 1 ? column - 1 : 0, ' ') << "^\n";
+}
+
+// The generated Автокод around an error in it, each line with its number,
+// and a caret under the column of the marked line.
+void PrintAutocodeContext(std::ostream& err, const srcedit::SourceText& text, int line,
+                          int column) {
+  constexpr int kAround = 2;
+  if (line < 1 || line > srcedit::kMaxLines) return;
+  int first = std::max(1, line - kAround);
+  int last = std::min(std::max(text.count, line), line + kAround);
+  for (int n = first; n <= last && n <= srcedit::kMaxLines; ++n) {
+    std::string label = "Автокод, строка "_cp + std::to_string(n) + ": ";
+    err << Utf8(label) << Utf8(text.Line(n)) << '\n';
+    if (n == line) err << std::string(label.size() + (column > 1 ? column - 1 : 0), ' ') << "^\n";
+  }
 }
 
 std::string RunEndText(const RunResult& result, RunLimits limits) {
@@ -48,7 +65,7 @@ void PrintTranslationError(std::ostream& err, const std::string& file, const Pro
     case ErrorPlace::GeneratedAutocode:
       err << file << ": " << Utf8("Автокод, строка "_cp) << error.line << ':' << error.column
           << ": " << message << '\n';
-      PrintMarkedLine(err, program.autocodeText, error.line, error.column);
+      PrintAutocodeContext(err, program.autocodeText, error.line, error.column);
       break;
     case ErrorPlace::NoPosition:
     case ErrorPlace::None:

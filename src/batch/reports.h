@@ -13,7 +13,8 @@ namespace batch {
 
 // "FILE:LINE:COL: message", the marked line and a caret under the column;
 // for an error in the Автокод generated from a .pas text its line and column
-// are named after the file; an error without a position is "FILE: message".
+// are named after the file, and the generated lines around it follow, each
+// with its number; an error without a position is "FILE: message".
 void PrintTranslationError(std::ostream& err, const std::string& file, const Program& program,
                            const TranslationResult& error);
 
