@@ -41,6 +41,7 @@ void LoadProgram(screen::Ui& ui, ProgramStores& stores, platform::HostFiles& fil
   } else {
     LoadText(lines, stores.mainChoice == Autocode ? stores.autocodeText : stores.pascalText);
   }
+  stores.loadedHostPath = hostPath;
   ui.FullScreen();
 }
 

@@ -15,6 +15,7 @@ void ResetStores(ProgramStores& stores) {
   stores.noEscape = true;
   stores.pascalMode = 0;
   stores.fileName.clear();
+  stores.loadedHostPath.clear();
   stores.translationMessage.clear();
   stores.tables = autocode::Tables{};
 }

@@ -20,7 +20,10 @@ struct ProgramStores {
   srcedit::SourceText autocodeText;
   srcedit::SourceText pascalText;
   std::string fileName;  // the file mask, then the chosen or typed file name
-  int pascalMode = 0;    // 1 while the Pascal editor is in use
+  // The host's own spelling of the file last loaded, whose name `fileName`
+  // may only show with "?" for characters the code page lacks.
+  std::string loadedHostPath;
+  int pascalMode = 0;  // 1 while the Pascal editor is in use
   int mainChoice = Yamk;
   int optionChoice = 1;
   bool noEscape = true;  // ESC refused in the main menu until the options menu was left once
