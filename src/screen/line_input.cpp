@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "screen/char_classes.h"
+#include "core/char_classes.h"
 
 namespace screen {
 namespace {
