@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "platform/cp866.h"
+#include "platform/monochrome.h"
 
 namespace platform {
 namespace {
@@ -74,6 +75,24 @@ bool ChooseUtf8Locale() {
   for (const char* name : {"C.UTF-8", "C.utf8", "en_US.UTF-8", "ru_RU.UTF-8"}) {
     if (std::setlocale(LC_ALL, name) != nullptr && LocaleIsUtf8()) return true;
   }
+  return false;
+}
+
+// The screens place every character: a terminal that cannot move its cursor
+// (TERM=dumb) would show a blank screen. Looked up before anything is sent.
+bool CanPositionTheCursor(std::string& error) {
+  int status = 0;
+  if (setupterm(nullptr, STDOUT_FILENO, &status) != OK) {
+    error = "rudoro cannot use this terminal (is TERM set?).";
+    return false;
+  }
+  char* cup = tigetstr(const_cast<char*>("cup"));
+  bool canPosition = cup != nullptr && cup != reinterpret_cast<char*>(-1);
+  del_curterm(cur_term);
+  if (canPosition) return true;
+  const char* term = std::getenv("TERM");
+  error = std::string("rudoro: this terminal (TERM=") + (term != nullptr ? term : "") +
+          ") cannot position the cursor.";
   return false;
 }
 
@@ -159,8 +178,10 @@ void CellOf(uint8_t ch, uint8_t attr, cchar_t& cell) {
       pair = static_cast<short>(1 + bg * 8 + (fg & 7));
       if (fg >= 8) extra |= A_BOLD;
     }
-  } else if (bg != 0) {
-    extra |= A_REVERSE;
+  } else {
+    MonochromeLook look = MonochromeLookOf(attr);
+    if (look.reverse) extra |= A_REVERSE;
+    if (look.bold) extra |= A_BOLD;
   }
   wchar_t text[2] = {static_cast<wchar_t>(GlyphOf(ch)), 0};
   setcchar(&cell, text, extra, pair, nullptr);
@@ -179,6 +200,7 @@ std::unique_ptr<TerminalDevice> TerminalDevice::Open(std::string& error) {
     error = "rudoro must be started in a terminal.";
     return nullptr;
   }
+  if (!CanPositionTheCursor(error)) return nullptr;
   savedTerminal.saved = tcgetattr(STDIN_FILENO, &savedTerminal.modes) == 0;
   if (newterm(nullptr, stdout, stdin) == nullptr) {
     error = "rudoro cannot use this terminal (is TERM set?).";
@@ -293,6 +315,10 @@ std::optional<KeyEvent> TerminalDevice::PollKey(const TextScreen& screen) {
 void TerminalDevice::DiscardWaiting() {
   keys_.Reset();
   flushinp();
+}
+
+bool TerminalDevice::ShowsColors() const {
+  return has_colors();
 }
 
 void TerminalDevice::Bell() {

@@ -24,6 +24,7 @@ class TerminalDevice : public Device {
   std::optional<KeyEvent> PollKey(const TextScreen& screen) override;
   void DiscardWaiting() override;
   void Bell() override;
+  bool ShowsColors() const override;
   [[noreturn]] void Exit(int code) override;
 
  private:

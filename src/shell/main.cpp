@@ -7,6 +7,7 @@
 #include "platform/host_files.h"
 #include "platform/keyboard.h"
 #include "platform/terminal.h"
+#include "screen/colors.h"
 #include "shell/colors_file.h"
 #include "shell/menus.h"
 
@@ -20,7 +21,9 @@ int main() {
   platform::Console console(*terminal);
   platform::Keyboard keyboard(*terminal, console);
   auto stores = std::make_unique<shell::ProgramStores>();
-  stores->colors = shell::LoadColors();
+  // Without colours the colour file cannot help: the monochrome scheme keeps
+  // the highlights visible as reverse video and bold.
+  stores->colors = terminal->ShowsColors() ? shell::LoadColors() : screen::MonochromeColors();
   screen::Ui ui{console, keyboard, stores->colors};
   shell::StartUp(ui, *stores);
   // A file-size limit must fail a save with its message, not end the program.

@@ -11,7 +11,7 @@ namespace e2e {
 namespace {
 
 TEST(KeyOrderEndToEnd, EscAndDownInOneWrite) {
-  for (const char* term : {"tmux-256color", "xterm-256color"}) {
+  for (const char* term : {"tmux-256color", "xterm-256color", "linux", "vt100"}) {
     TmuxSession tmux(80, 25, term);
     tmux.Start();
     ASSERT_TRUE(tmux.WaitFor("Главное Меню")) << term;

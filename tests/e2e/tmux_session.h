@@ -45,6 +45,9 @@ class TmuxSession {
   std::string ScreenWithColors();   // with SGR codes
   // Polls the screen until it contains the text; false after the time-out.
   bool WaitFor(std::string_view utf8, std::chrono::milliseconds timeout = std::chrono::seconds(5));
+  // The same on the screen with its SGR codes.
+  bool WaitForWithColors(std::string_view utf8WithCodes,
+                         std::chrono::milliseconds timeout = std::chrono::seconds(5));
   bool WaitForRow(int row, std::string_view utf8,
                   std::chrono::milliseconds timeout = std::chrono::seconds(5));
   // Waits for the program to end; returns its exit code, or -1 after the time-out.
@@ -54,6 +57,8 @@ class TmuxSession {
 
  private:
   std::string Tmux(const std::string& arguments);
+  bool WaitForCapture(const std::string& capture, std::string_view text,
+                      std::chrono::milliseconds timeout);
 
   std::string server_;
   std::string folder_;
