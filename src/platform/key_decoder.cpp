@@ -12,57 +12,37 @@ KeyEvent Extended(uint8_t scanCode) {
   return KeyEvent{0, scanCode};
 }
 
+struct SequenceKey {
+  int final;  // the final letter, or the number before "~"
+  uint8_t scanCode;
+};
+
 // ESC [ letter and ESC O letter: cursor keys, Home, End, F1..F4.
-std::optional<KeyEvent> KeyOfFinalLetter(char32_t final) {
-  switch (final) {
-    case 'A':
-      return Extended(scan::Up);
-    case 'B':
-      return Extended(scan::Down);
-    case 'C':
-      return Extended(scan::Right);
-    case 'D':
-      return Extended(scan::Left);
-    case 'H':
-      return Extended(scan::Home);
-    case 'F':
-      return Extended(scan::End);
-    case 'P':
-      return Extended(scan::F1);
-    case 'Q':
-      return Extended(scan::F2);
-    case 'R':
-      return Extended(scan::F3);
-    case 'S':
-      return Extended(scan::F4);
-    default:
-      return std::nullopt;
-  }
-}
+constexpr SequenceKey kFinalLetters[] = {
+    {'A', scan::Up},  {'B', scan::Down}, {'C', scan::Right}, {'D', scan::Left}, {'H', scan::Home},
+    {'F', scan::End}, {'P', scan::F1},   {'Q', scan::F2},    {'R', scan::F3},   {'S', scan::F4}};
 
 // ESC [ n ~ (the VT220 editing and function keys).
-std::optional<KeyEvent> KeyOfTildeNumber(int n) {
-  switch (n) {
-    case 1:
-    case 7:
-      return Extended(scan::Home);
-    case 2:
-      return Extended(scan::Ins);
-    case 3:
-      return Extended(scan::Del);
-    case 4:
-    case 8:
-      return Extended(scan::End);
-    case 5:
-      return Extended(scan::PgUp);
-    case 6:
-      return Extended(scan::PgDn);
-    default:
-      break;
+constexpr SequenceKey kTildeNumbers[] = {
+    {1, scan::Home}, {7, scan::Home}, {2, scan::Ins},  {3, scan::Del}, {4, scan::End},
+    {8, scan::End},  {5, scan::PgUp}, {6, scan::PgDn}, {11, scan::F1}, {12, scan::F2},
+    {13, scan::F3},  {14, scan::F4},  {15, scan::F5},  {17, scan::F6}, {18, scan::F7},
+    {19, scan::F8},  {20, scan::F9},  {21, scan::F10}};
+
+template <size_t N>
+std::optional<KeyEvent> Lookup(const SequenceKey (&table)[N], int final) {
+  for (const SequenceKey& entry : table) {
+    if (entry.final == final) return Extended(entry.scanCode);
   }
-  if (n >= 11 && n <= 15) return Extended(static_cast<uint8_t>(scan::F1 + n - 11));
-  if (n >= 17 && n <= 21) return Extended(static_cast<uint8_t>(scan::F6 + n - 17));
   return std::nullopt;
+}
+
+std::optional<KeyEvent> KeyOfFinalLetter(char32_t final) {
+  return Lookup(kFinalLetters, static_cast<int>(final));
+}
+
+std::optional<KeyEvent> KeyOfTildeNumber(int n) {
+  return Lookup(kTildeNumbers, n);
 }
 
 // A letter key with a modifier: only Ctrl+Home and Ctrl+End mean something here.
