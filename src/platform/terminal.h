@@ -22,6 +22,8 @@ class TerminalDevice : public Device {
 
   KeyEvent WaitKey(const TextScreen& screen) override;
   std::optional<KeyEvent> PollKey(const TextScreen& screen) override;
+  std::chrono::nanoseconds PollInterval() const override;
+  bool FrameDue() override;
   void DiscardWaiting() override;
   void Bell() override;
   bool ShowsColors() const override;
@@ -43,6 +45,7 @@ class TerminalDevice : public Device {
   KeyDecoder keys_;
   std::chrono::steady_clock::time_point lastPresent_{};
   const TextScreen* latest_ = nullptr;
+  std::optional<bool> frameDue_;  // the answer of FrameDue, for the poll that follows
 };
 
 }  // namespace platform

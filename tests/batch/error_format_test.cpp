@@ -46,13 +46,12 @@ TEST_F(BatchTest, ErrorInTheGeneratedAutocodeNamesItsLine) {
   WriteProgram("big.pas", lines);
   BatchResult result = Batch({"translate", "big.pas"});
   EXPECT_EQ(result.code, kExitTranslationError);
-  EXPECT_EQ(result.err, Lines({"big.pas: Автокод, строка 12:16: Переполнение памяти",
-                               "Автокод, строка 10:         MOV    K,J",
-                               "Автокод, строка 11:         MOV    L,K",
-                               "Автокод, строка 12:         MOV    ?M,L",
-                               "                                   ^",
-                               "Автокод, строка 13:         MOV    N,M",
-                               "Автокод, строка 14:         MOV    O,N"}));
+  EXPECT_EQ(
+      result.err,
+      Lines({"big.pas: Автокод, строка 12:16: Переполнение памяти",
+             "Автокод, строка 10:         MOV    K,J", "Автокод, строка 11:         MOV    L,K",
+             "Автокод, строка 12:         MOV    ?M,L", "                                   ^",
+             "Автокод, строка 13:         MOV    N,M", "Автокод, строка 14:         MOV    O,N"}));
 }
 
 TEST_F(BatchTest, ErrorsWithoutAPositionNameTheFileAlone) {
