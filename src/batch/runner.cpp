@@ -75,7 +75,8 @@ RunResult RunMachine(machine::MachineState& m, NumberInput& input, std::ostream&
       return result;
     }
     ++result.steps;
-    if (limits.trace) {
+    // Past the last cell nothing was fetched: no instruction to trace.
+    if (limits.trace && result.cell <= machine::kCells) {
       out << platform::Utf8(TraceLine(result.cell, ShownBy(changes), m.registers.w)) << '\n';
     }
     io.PrintOutput(m);

@@ -95,6 +95,9 @@ TEST_F(BatchTest, RunPastTheLastCellIsReportedAfterFC) {
   BatchResult result = Batch({"run", "nop.jmk"});
   EXPECT_EQ(result.code, kExitRunError);
   EXPECT_EQ(result.err, "nop.jmk: адрес FC: выход за конец памяти (после FC ячеек нет)\n");
+  BatchResult traced = Batch({"run", "nop.jmk", "--trace"});
+  EXPECT_EQ(traced.out.substr(traced.out.rfind('\n', traced.out.size() - 2) + 1, 15),
+            "FC  FF 00 00 00");  // the last line traced is cell 64's: past it nothing ran
   std::vector<std::string> nops(63, "NOP");
   nops.push_back("L: NOP");
   WriteProgram("nop.avt", nops);
