@@ -4,8 +4,9 @@
 # A libFuzzer program <name> from <file> and the sources of the libraries
 # rudoro_<library>..., compiled again with clang++ apart from the main build
 # (the sanitizers and the fuzzing engine are clang's), and the test <name>
-# that runs it for <n> seconds on a corpus in the build tree and the seeds/
-# folder beside <file> (only read). Skipped where clang++ is missing.
+# that runs it for <n> seconds (or RUDORO_FUZZ_SECONDS when set, as
+# scripts/fuzz.sh does) on a corpus in the build tree and the seeds/ folder
+# beside <file> (only read). Skipped where clang++ is missing.
 find_program(RUDORO_CLANGXX NAMES clang++ clang++-14)
 
 function(rudoro_fuzz_test name)
@@ -16,8 +17,14 @@ function(rudoro_fuzz_test name)
     return()
   endif()
 
+  set(seconds ${arg_SECONDS})
+  if(RUDORO_FUZZ_SECONDS)
+    set(seconds ${RUDORO_FUZZ_SECONDS})
+  endif()
+  math(EXPR timeout "${seconds} + 120")
+  set(checks ${PROJECT_SOURCE_DIR}/tests/support/fuzz_checks.h)
   set(sources ${CMAKE_CURRENT_SOURCE_DIR}/${arg_SOURCE})
-  set(includes)
+  set(includes -I${PROJECT_SOURCE_DIR}/tests/support)
   list(TRANSFORM arg_LIBRARIES PREPEND rudoro_)
   foreach(library IN LISTS arg_LIBRARIES)
     list(APPEND sources $<TARGET_PROPERTY:${library},SOURCES>)
@@ -30,7 +37,7 @@ function(rudoro_fuzz_test name)
     OUTPUT ${fuzzer}
     COMMAND ${RUDORO_CLANGXX} -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined
             -fno-sanitize-recover=undefined ${includes} ${sources} -o ${fuzzer}
-    DEPENDS ${sources} ${arg_LIBRARIES}
+    DEPENDS ${sources} ${arg_LIBRARIES} ${checks}
     COMMENT "Building ${name} with clang++"
     COMMAND_EXPAND_LISTS
     VERBATIM)
@@ -43,8 +50,8 @@ function(rudoro_fuzz_test name)
   set(corpus ${CMAKE_CURRENT_BINARY_DIR}/corpus)
   file(MAKE_DIRECTORY ${corpus})
   add_test(NAME ${name}
-    COMMAND ${fuzzer} -max_total_time=${arg_SECONDS} -timeout=10 -rss_limit_mb=2048
+    COMMAND ${fuzzer} -max_total_time=${seconds} -timeout=10 -rss_limit_mb=2048
             -max_len=${arg_MAX_LEN} -print_final_stats=1 ${dict}
             ${corpus} ${CMAKE_CURRENT_SOURCE_DIR}/seeds)
-  set_tests_properties(${name} PROPERTIES TIMEOUT 120 LABELS fuzz)
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${timeout} LABELS fuzz)
 endfunction()

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "batch/trace_line.h"
+#include "batch/visible_text.h"
 #include "platform/cp866.h"
 #include "shell/program_reading.h"
 #include "srcedit/map_rows.h"
@@ -59,17 +60,18 @@ void PrintTranslationError(std::ostream& err, const std::string& file, const Pro
   std::string message = Utf8(error.message);
   switch (error.place) {
     case ErrorPlace::Source:
-      err << file << ':' << error.line << ':' << error.column << ": " << message << '\n';
+      err << VisibleText(file) << ':' << error.line << ':' << error.column << ": " << message
+          << '\n';
       PrintMarkedLine(err, program.source, error.line, error.column);
       break;
     case ErrorPlace::GeneratedAutocode:
-      err << file << ": " << Utf8("Автокод, строка "_cp) << error.line << ':' << error.column
-          << ": " << message << '\n';
+      err << VisibleText(file) << ": " << Utf8("Автокод, строка "_cp) << error.line << ':'
+          << error.column << ": " << message << '\n';
       PrintAutocodeContext(err, program.autocodeText, error.line, error.column);
       break;
     case ErrorPlace::NoPosition:
     case ErrorPlace::None:
-      err << file << ": " << message << '\n';
+      err << VisibleText(file) << ": " << message << '\n';
       break;
   }
 }
@@ -88,18 +90,18 @@ void PrintMemoryDistribution(std::ostream& out, const Program& program) {
 
 void PrintCuts(std::ostream& err, const std::string& file, const Program& program) {
   for (int line : program.cuts.longLines) {
-    err << file << ':' << line
+    err << VisibleText(file) << ':' << line
         << ": warning: " << Utf8("строка длиннее 255 символов, ее конец не прочитан"_cp) << '\n';
   }
   if (program.cuts.linesAfterTheLast) {
-    err << file << ':' << srcedit::kMaxLines + 1 << ": warning: "
+    err << VisibleText(file) << ':' << srcedit::kMaxLines + 1 << ": warning: "
         << Utf8("в программе не больше 64 строк, эта строка и следующие не прочитаны"_cp) << '\n';
   }
 }
 
 void PrintBadLines(std::ostream& err, const std::string& file, const Program& program) {
   for (int line : program.badLines) {
-    err << file << ':' << line << ": " << Utf8(shell::BadLineMessage(line)) << '\n';
+    err << VisibleText(file) << ':' << line << ": " << Utf8(shell::BadLineMessage(line)) << '\n';
   }
 }
 
@@ -107,7 +109,7 @@ void PrintRunEnd(std::ostream& err, const std::string& file, const Program& prog
                  const RunResult& result, RunLimits limits) {
   std::string text = Utf8(RunEndText(result, limits));
   if (result.end == RunEnd::StepLimit) {
-    err << file << ": " << text << '\n';
+    err << VisibleText(file) << ": " << text << '\n';
     return;
   }
   // Past the last cell there is no address to name: the run left memory
@@ -117,7 +119,8 @@ void PrintRunEnd(std::ostream& err, const std::string& file, const Program& prog
     cell = machine::kCells;
     text = Utf8("выход за конец памяти (после FC ячеек нет)"_cp);
   }
-  err << file << ": " << Utf8("адрес "_cp) << AddressOfCellText(cell) << ": " << text << '\n';
+  err << VisibleText(file) << ": " << Utf8("адрес "_cp) << AddressOfCellText(cell) << ": " << text
+      << '\n';
   int line = AutocodeLineOfCell(program, cell);
   if (line > 0) {
     err << Utf8("Автокод, строка "_cp) << line << ": " << Utf8(AutocodeOf(program).Line(line))

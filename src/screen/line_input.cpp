@@ -7,6 +7,9 @@
 namespace screen {
 namespace {
 
+namespace key = platform::key;
+namespace scan = platform::scan;
+
 constexpr uint8_t kShade = 0xB0;
 
 bool Accepted(uint8_t c) {
@@ -59,19 +62,19 @@ struct Field {
   // never typed.
   void HandleExtended(uint8_t code) {
     switch (code) {
-      case 77:  // Right
+      case scan::Right:
         if (cursor < LastCursor()) ++cursor;
         break;
-      case 75:  // Left
+      case scan::Left:
         if (cursor > 0) --cursor;
         break;
-      case 71:  // Home
+      case scan::Home:
         cursor = 0;
         break;
-      case 79:  // End
+      case scan::End:
         cursor = std::max(0, LastCursor());
         break;
-      case 83:  // Del
+      case scan::Del:
         DeleteAtCursor();
         break;
       default:
@@ -91,12 +94,12 @@ bool LineInput(Ui& ui, std::string& text, int x1, int x2, int y) {
     uint8_t code = ui.keys.ReadKey();
     if (code == 0) {
       field.HandleExtended(ui.keys.ReadKey());
-    } else if (code == 13) {
+    } else if (code == key::Enter) {
       text = field.text;
       return false;
-    } else if (code == 27) {
+    } else if (code == key::Esc) {
       return true;
-    } else if (code == 8) {
+    } else if (code == key::Backspace) {
       if (field.cursor > 0) {
         --field.cursor;
         field.DeleteAtCursor();
