@@ -97,3 +97,12 @@ export async function enterNumber(page, hex) {
   await page.keyboard.type(hex);
   await press(page, 'Enter');
 }
+
+// From the options menu with its first item highlighted: "Сохранение программы
+// в файле", the name typed and Enter.
+export async function saveAs(page, name) {
+  await press(page, 'ArrowDown', 'ArrowDown', 'Enter');
+  await waitForText(page, 'Введите имя файла:');
+  await page.keyboard.type(name);
+  await press(page, 'Enter');
+}

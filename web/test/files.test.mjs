@@ -7,7 +7,7 @@ import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 
-import { openBrowser, openPage, pageUrl, press, row, waitForText } from './browser.mjs';
+import { openBrowser, openPage, pageUrl, press, row, saveAs, waitForText } from './browser.mjs';
 
 let session, folder;
 before(async () => {
@@ -19,12 +19,10 @@ after(async () => {
   rmSync(folder, { recursive: true, force: true });
 });
 
-// From the main menu into the options of Pascal, then one of them.
-async function pascalOption(page, downs) {
+// From the main menu into the options menu of Pascal.
+async function pascalOptions(page) {
   await press(page, 'ArrowDown', 'ArrowDown', 'Enter');
   await waitForText(page, 'Меню опций');
-  for (let i = 0; i < downs; i++) await press(page, 'ArrowDown');
-  await press(page, 'Enter');
 }
 
 test('a file uploaded onto A: loads, and comes back whole by download', async () => {
@@ -37,7 +35,8 @@ test('a file uploaded onto A: loads, and comes back whole by download', async ()
   await page.waitForFunction(() => document.getElementById('status').textContent.includes('HELLO.PAS'));
   assert.deepEqual(await page.evaluate(() => window.rudoro.filesOn('/A')), ['/A/HELLO.PAS']);
 
-  await pascalOption(page, 1);
+  await pascalOptions(page);
+  await press(page, 'ArrowDown', 'Enter');
   await waitForText(page, 'HELLO.PAS');
   await press(page, 'Enter');
   await waitForText(page, 'Меню опций');
@@ -80,10 +79,8 @@ function exampleFiles() {
 test('drive B: holds the examples and takes no saves', async () => {
   const page = await openPage(session.browser);
   assert.deepEqual((await page.evaluate(() => window.rudoro.filesOn('/B'))).sort(), exampleFiles());
-  await pascalOption(page, 2);
-  await waitForText(page, 'Введите имя файла:');
-  await page.keyboard.type('/B/X.PAS');
-  await press(page, 'Enter');
+  await pascalOptions(page);
+  await saveAs(page, '/B/X.PAS');
   await waitForText(page, 'Ошибка записи!');
   await page.close();
 });
@@ -135,10 +132,8 @@ test('without IndexedDB the page says so, and A: keeps files in memory', async (
   await waitForText(page, 'Главное Меню');
   assert.match(await page.evaluate(() => document.getElementById('status').textContent),
                /Хранилище браузера недоступно/);
-  await pascalOption(page, 2);
-  await waitForText(page, 'Введите имя файла:');
-  await page.keyboard.type('MEMORY.PAS');
-  await press(page, 'Enter');
+  await pascalOptions(page);
+  await saveAs(page, 'MEMORY.PAS');
   await waitForText(page, 'Меню опций');
   assert.deepEqual(await page.evaluate(() => window.rudoro.filesOn('/A')), ['/A/MEMORY.PAS']);
   await page.close();

@@ -3,8 +3,8 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
-import { enterNumber, openBrowser, openEditor, openPage, press, row, translateAndRun, typeLines,
-         waitForText } from './browser.mjs';
+import { enterNumber, openBrowser, openEditor, openPage, press, row, saveAs, translateAndRun,
+         typeLines, waitForText } from './browser.mjs';
 
 const SUM = ['program sum;', 'var a, b, c: integer;', 'begin', '  read(a, b);', '  c := a + b;',
              '  write(c)', 'end.'];
@@ -35,10 +35,7 @@ test('the sum of two numbers, saved on A:, loaded after a reload and run again',
 
   await press(page, 'Escape', 'Escape');
   await waitForText(page, 'Меню опций');
-  await press(page, 'ArrowDown', 'ArrowDown', 'Enter');
-  await waitForText(page, 'Введите имя файла:');
-  await page.keyboard.type('SUM.PAS');
-  await press(page, 'Enter');
+  await saveAs(page, 'SUM.PAS');
   await waitForText(page, 'Меню опций');
   assert.deepEqual(await page.evaluate(() => window.rudoro.filesOn('/A')), ['/A/SUM.PAS']);
 
