@@ -8,6 +8,8 @@
 
 namespace shell {
 
+using platform::literals::operator""_cp;
+
 bool ReadProgramLines(platform::HostFiles& files, const std::string& hostPath,
                       std::vector<std::string>& lines) {
   platform::LineLimits limits{srcedit::kMaxLines, kRawLineBytes};
@@ -33,8 +35,7 @@ std::vector<int> LoadCells(const std::vector<std::string>& lines, machine::Machi
 }
 
 std::string BadLineMessage(int lineNumber) {
-  return platform::Cp866("Ошибка : команда с номером ") + std::to_string(lineNumber) +
-         platform::Cp866(" неверна");
+  return "Ошибка : команда с номером "_cp + std::to_string(lineNumber) + " неверна"_cp;
 }
 
 void LoadText(const std::vector<std::string>& lines, srcedit::SourceText& text) {
