@@ -252,7 +252,7 @@ void RunControl::ReadNumber(Cell& indicator) {
   ui_.Colors(PanelBack, PanelText);
   WordEntry entry(panel_);
   entry.Start();
-  for (;;) {
+  while (!ui_.keys.QuitRequested()) {
     uint8_t code = ui_.keys.ReadKey();
     if (code == 0) {
       ui_.keys.ReadKey();

@@ -18,8 +18,8 @@ void WaitForEnter(Ui& ui) {
   for (;;) {
     uint8_t code = ui.keys.ReadKey();
     if (code == 0) code = ui.keys.ReadKey();
-    if (code == platform::key::CtrlC) ui.con.GetDevice().Exit(0);
-    if (code == platform::key::Enter) break;
+    if (code == platform::key::CtrlC) ui.keys.RequestQuit();
+    if (code == platform::key::Enter || ui.keys.QuitRequested()) break;
   }
   ui.con.GotoXY(w.Width() - 35, w.Height());
   ui.con.ClrEol();
@@ -44,6 +44,7 @@ bool AskYesNo(Ui& ui, int xYes, int xNo, int y, uint8_t selectedAttr) {
   for (;;) {
     uint8_t code = ui.keys.ReadKey();
     if (code == 0) code = ui.keys.ReadKey();
+    if (ui.keys.QuitRequested()) return false;
     if (code == platform::key::Enter) return yes;
     if ((code == platform::scan::Right && yes) || (code == platform::scan::Left && !yes)) {
       yes = !yes;

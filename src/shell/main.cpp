@@ -27,6 +27,7 @@ int main() {
   // A file-size limit must fail a save with its message, not end the program.
   std::signal(SIGXFSZ, SIG_IGN);
   shell::RunMenus(ui, *stores, files);
-  shell::ClearForExit(ui);
+  // F10 leaves a cleared screen; Ctrl+C at a prompt ends the program at once.
+  if (!keyboard.QuitRequested()) shell::ClearForExit(ui);
   terminal->Exit(0);
 }
