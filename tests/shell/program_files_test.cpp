@@ -322,9 +322,9 @@ TEST(ProgramFiles, AWriteTheDiskRefusesKeepsTheOldFile) {
   for (FileFault fault : {FileFault::DiskFull, FileFault::PermissionDenied, FileFault::FileTooLarge,
                           FileFault::NotFound}) {
     MemoryRig rig;
-    rig.FailingFile(FileCall::WriteLines, fault, "OLD\r\n");
     rig.pascal.Line(1) = "NEW";
-    rig.device.Type("P.PAS").Press("Enter").Press("Left").Press("Enter");
+    rig.device.Type("P.PAS").Press("Enter").Press("Left").Press("Enter");  // the name, "Да"
+    rig.FailingFile(FileCall::WriteLines, fault, "OLD\r\n");
     EXPECT_EQ(rig.Save(3), End::ScriptEnded);
     EXPECT_EQ(rig.Text(32, 16, 14), "Ошибка записи!");
     EXPECT_EQ(rig.memory.Content("P.PAS"), "OLD\r\n");
