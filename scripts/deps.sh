@@ -3,7 +3,7 @@
 # Installs the missing ones when run as root, otherwise names them and stops.
 set -u
 packages=(cmake make g++ libncurses-dev libgtest-dev libbenchmark-dev tmux clang libclang-rt-14-dev
-          clang-format locales)
+          clang-format locales util-linux mount)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

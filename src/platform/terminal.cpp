@@ -2,6 +2,7 @@
 
 #include <curses.h>
 #include <langinfo.h>
+#include <poll.h>
 #include <term.h>
 #include <termios.h>
 #include <unistd.h>
@@ -57,14 +58,31 @@ void AppendCapability(const char* name) {
   if (value != nullptr && value != reinterpret_cast<char*>(-1)) AppendReset(value);
 }
 
+// Undoes what start-up changed on the terminal: colours, cursor, keypad
+// transmit mode and the alternate screen.
 void InstallSignalHandlers() {
   AppendReset("\033[0m");
   AppendCapability("cnorm");
+  AppendCapability("rmkx");
   AppendCapability("rmcup");
   AppendReset("\r\n");
   for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL}) {
     std::signal(signal, RestoreFromSignal);
   }
+}
+
+// The terminal is gone (closed, hung up) although no hang-up signal may have
+// come: a process without a controlling terminal reads end of input forever.
+bool InputHungUp() {
+  pollfd input{STDIN_FILENO, POLLIN, 0};
+  return poll(&input, 1, 0) == 1 && (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+}
+
+// Ends the program the way a hang-up signal does: the handler restores what
+// can be restored and the process ends by that signal, saving nothing.
+[[noreturn]] void EndAsHangUp() {
+  std::raise(SIGHUP);
+  std::_Exit(128 + SIGHUP);
 }
 
 bool LocaleIsUtf8() {
@@ -297,6 +315,7 @@ std::optional<KeyEvent> TerminalDevice::ReadKey(bool wait) {
     wint_t value = 0;
     int status = wget_wch(input_, &value);
     if (status == ERR) {
+      if (InputHungUp()) EndAsHangUp();
       if (escapes_.EndOfBurst()) return KeyEvent{key::Esc, 0};
       if (!wait) return std::nullopt;
       continue;
