@@ -48,8 +48,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (command.action == Action::Help || command.action == Action::Version) return 0;
   Require(command.action == Action::Translate || command.action == Action::Run, "no action");
   Require(!command.files.empty(), "a command without its program file");
-  for (const std::string& file : command.files)
+  for (const std::string& file : command.files) {
     Require(NoEscape(batch::VisibleText(file)), "a file name printed with an escape");
+  }
   if (command.action == Action::Translate) {
     Require(!command.hasInput && !command.trace && command.maxSteps == batch::kDefaultMaxSteps,
             "run options taken for translate");
