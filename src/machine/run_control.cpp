@@ -13,7 +13,7 @@
 namespace machine {
 namespace {
 
-using platform::Cp866;
+using platform::literals::operator""_cp;
 using platform::key::Enter;
 using platform::key::Esc;
 using namespace screen;
@@ -64,7 +64,7 @@ class RunControl : public ExecutionIo {
   void PaintChanges();
   void PaintInstruction();
   bool GoOn();
-  void EnterPrompt(std::string_view utf8);
+  void EnterPrompt(std::string_view text);
   void DrawRunLegend();
 
   Ui& ui_;
@@ -158,12 +158,12 @@ void RunControl::Run() {
     bool look = !automatic_ || schedule.Due();
     Outcome outcome = look ? Step(!automatic_ || ui_.keys.FrameDue()) : RunStretch();
     if (outcome.kind == OutcomeKind::Error) {
-      MessageBox(ui_, Cp866("Ошибка!"), FaultMessage(outcome));
+      MessageBox(ui_, "Ошибка!"_cp, FaultMessage(outcome));
       return;
     }
     if (outcome.kind == OutcomeKind::Abandoned) return;
     if (outcome.kind == OutcomeKind::Stop) {
-      EnterPrompt("Программный останов, для продолжения нажмите <Enter>");
+      EnterPrompt("Программный останов, для продолжения нажмите <Enter>"_cp);
       return;
     }
     if (look && !GoOn()) return;
@@ -251,9 +251,9 @@ void RunControl::DrawRunLegend() {
 
 // A prompt on line 25 and a line read after it (echoed in the prompt's
 // colours and thrown away) until Enter.
-void RunControl::EnterPrompt(std::string_view utf8) {
+void RunControl::EnterPrompt(std::string_view text) {
   KeepAttr keep(ui_.con);
-  ShowPrompt(ui_, utf8);
+  ShowPrompt(ui_, text);
   ui_.Colors(KeysBack, KeysKey);
   platform::ReadLine(ui_.con, ui_.keys);
 }
@@ -264,11 +264,11 @@ void RunControl::EnterPrompt(std::string_view utf8) {
 bool RunControl::ReadNumber(Cell& indicator) {
   cell_ = m_.registers.pc + 1;
   PaintInstruction();
-  ShowPrompt(ui_, "Введите число");
+  ShowPrompt(ui_, "Введите число"_cp);
   ui_.Colors(PanelBack, PanelText);
   WordEntry entry(panel_);
   entry.Start();
-  for (;;) {
+  while (!ui_.keys.QuitRequested()) {
     uint8_t code = ui_.keys.ReadKey();
     if (code == 0) {
       ui_.keys.ReadKey();
@@ -298,7 +298,7 @@ void RunControl::PauseToReadIndicator() {
     }
   }
   PaintChanges();
-  EnterPrompt("Прочтите индикатор, для продолжения нажмите <Enter>");
+  EnterPrompt("Прочтите индикатор, для продолжения нажмите <Enter>"_cp);
   DrawRunLegend();
   ui_.Colors(PanelBack, PanelText);
 }
