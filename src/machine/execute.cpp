@@ -66,8 +66,12 @@ template <bool kObserved>
 class Processor {
  public:
   // pc and w as the registers hold them; a stretch keeps them in locals.
-  Processor(MachineState& m, ExecutionIo& io, PanelChanges* changes, int pc, int w)
-      : m_(m), io_(io), changes_(changes), pc_(pc), w_(w) {}
+  // Changes are recorded in `changes`, a copy that a stretch keeps of the
+  // observer's record (it can stay in registers), and handed to `observer`
+  // around the services.
+  Processor(MachineState& m, ExecutionIo& io, PanelChanges* changes, PanelChanges* observer, int pc,
+            int w)
+      : m_(m), io_(io), changes_(changes), observer_(observer), pc_(pc), w_(w) {}
 
   [[gnu::always_inline]] inline Packed Execute();
   bool Served() const { return served_; }  // a number was read or the indicator read
@@ -89,10 +93,13 @@ class Processor {
   [[gnu::always_inline]] inline Packed Calculate();
   [[gnu::always_inline]] inline Packed Control();
   [[gnu::always_inline]] inline void Next(int pc);
+  template <class Service>
+  void Serve(Service service);
 
   MachineState& m_;
   ExecutionIo& io_;
   PanelChanges* changes_;
+  PanelChanges* observer_;
   int pc_;
   int w_;
   Cell work_;
@@ -134,6 +141,17 @@ template <bool kObserved>
 void Processor<kObserved>::Next(int pc) {
   pc_ = pc;
   m_.registers.pc = pc;
+}
+
+// The observer sees the changes so far during a service, and may paint and
+// clear them.
+template <bool kObserved>
+template <class Service>
+void Processor<kObserved>::Serve(Service service) {
+  served_ = true;
+  if constexpr (kObserved) *observer_ = *changes_;
+  service();
+  if constexpr (kObserved) *changes_ = *observer_;
 }
 
 template <bool kObserved>
@@ -199,18 +217,14 @@ void Processor<kObserved>::StoreIntoIndicator() {
     changes_->indicator = work_;
   }
   m_.memory[kIndicatorCell - 1] = work_;
-  if (kop_ == kop::Transfer) {
-    served_ = true;
-    io_.PauseToReadIndicator();
-  }
+  if (kop_ == kop::Transfer) Serve([&] { io_.PauseToReadIndicator(); });
 }
 
 template <bool kObserved>
 Packed Processor<kObserved>::Transfer() {
   if (a1_ == kIndicatorCell) {
     BlankOperandsAndResult();
-    served_ = true;
-    io_.ReadNumber(m_.memory[kIndicatorCell - 1]);
+    Serve([&] { io_.ReadNumber(m_.memory[kIndicatorCell - 1]); });
   }
   int64_t value = 0;
   if (!LoadOperand(a1_, Register::Operand1, value)) return Failed(Fault::UndefinedOperand, a1_);
@@ -282,9 +296,11 @@ Stretch Run(MachineState& m, ExecutionIo& io, const StretchLimits& limits, Panel
   uint64_t executed = 0;
   int lastCell = 1;
   int pc = m.registers.pc, w = m.registers.w;
+  PanelChanges record;
+  if constexpr (kObserved) record = *changes;
   for (;;) {
     lastCell = pc + 1;
-    Processor<kObserved> processor(m, io, changes, pc, w);
+    Processor<kObserved> processor(m, io, &record, changes, pc, w);
     outcome = processor.Execute();
     pc = processor.Pc();
     w = processor.W();
@@ -296,6 +312,7 @@ Stretch Run(MachineState& m, ExecutionIo& io, const StretchLimits& limits, Panel
       break;
     }
   }
+  if constexpr (kObserved) *changes = record;
   return Stretch{Unpack(outcome), executed, lastCell};
 }
 

@@ -27,7 +27,7 @@ enum class MenuStep { DrawScreen, Reset, Leave };
 // with a clock read after each.
 class KeyCheckSchedule {
  public:
-  static constexpr uint64_t kClockStride = 1024;
+  static constexpr uint64_t kClockStride = 4096;
 
   explicit KeyCheckSchedule(std::chrono::nanoseconds interval) : interval_(interval) {}
 
