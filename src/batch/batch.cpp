@@ -10,6 +10,7 @@
 #include "batch/program.h"
 #include "batch/reports.h"
 #include "batch/runner.h"
+#include "batch/visible_text.h"
 #include "platform/cp866.h"
 
 namespace batch {
@@ -25,7 +26,7 @@ int UsageError(std::ostream& err, const std::string& text) {
 }
 
 int Unreadable(std::ostream& err, const std::string& file) {
-  err << file << ": " << Utf8("файл не читается"_cp) << '\n';
+  err << VisibleText(file) << ": " << Utf8("файл не читается"_cp) << '\n';
   return kExitUnreadable;
 }
 
