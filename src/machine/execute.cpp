@@ -61,9 +61,10 @@ bool InRange(int64_t r) {
 // One instruction: the checks and displays in their order. The displays are
 // recorded only when the panel is observed. The whole instruction is one
 // function (its steps are inlined), and it works on its own copies of the
-// working register, the decoded fields and the counter, writing them through
-// to the registers: reading them back after a store to memory would wait for
-// the store.
+// working register, the decoded fields, the counter and w: reading them back
+// from the registers after a store to memory would wait for the store. The
+// counter and w are written through (the services see them); the rest
+// reaches the registers at the end.
 template <bool kObserved>
 class Processor {
  public:
@@ -73,11 +74,17 @@ class Processor {
   // around the services.
   Processor(MachineState& m, ExecutionIo& io, PanelChanges* changes, PanelChanges* observer, int pc,
             int w)
-      : m_(m), io_(io), changes_(changes), observer_(observer), pc_(pc), w_(w) {}
+      : m_(m),
+        io_(io),
+        changes_(changes),
+        observer_(observer),
+        pc_(pc),
+        w_(w),
+        work_(m.registers.work) {}
 
   [[gnu::always_inline]] inline Packed Execute();
   bool Served() const { return served_; }  // a number was read or the indicator read
-  void KeepDecoded();
+  void KeepRegisters();
   int Pc() const { return pc_; }
   int W() const { return w_; }
 
@@ -113,7 +120,6 @@ class Processor {
 template <bool kObserved>
 void Processor<kObserved>::Take(const Cell& cell) {
   work_ = cell;
-  m_.registers.work = cell;
 }
 
 template <bool kObserved>
@@ -126,13 +132,14 @@ void Processor<kObserved>::Decode() {
   decoded_ = true;
 }
 
-// The decoded fields reach the registers once, after the instruction or the
-// stretch: nothing looks at them in between, and writing them every time
-// costs more than the decoding.
+// The working register and the decoded fields reach the registers once,
+// after the instruction or the stretch: nothing looks at them in between,
+// and writing them every time costs more than the decoding.
 template <bool kObserved>
-void Processor<kObserved>::KeepDecoded() {
-  if (!decoded_) return;  // an undefined command leaves them as they were
+void Processor<kObserved>::KeepRegisters() {
   Registers& r = m_.registers;
+  r.work = work_;
+  if (!decoded_) return;  // an undefined command leaves the fields as they were
   r.kop = kop_;
   r.a1 = a1_;
   r.a2 = a2_;
@@ -310,7 +317,7 @@ Stretch Run(MachineState& m, ExecutionIo& io, const StretchLimits& limits, Panel
     bool last = outcome != kContinue || processor.Served() || executed >= limits.count ||
                 pc + 1 < limits.firstCell || pc + 1 > limits.lastCell;
     if (last) {
-      processor.KeepDecoded();
+      processor.KeepRegisters();
       break;
     }
   }
