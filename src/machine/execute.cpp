@@ -233,7 +233,9 @@ template <bool kObserved>
 Packed Processor<kObserved>::Transfer() {
   if (a1_ == kIndicatorCell) {
     BlankOperandsAndResult();
-    Serve([&] { io_.ReadNumber(m_.memory[kIndicatorCell - 1]); });
+    bool read = false;
+    Serve([&] { read = io_.ReadNumber(m_.memory[kIndicatorCell - 1]); });
+    if (!read) return Pack(OutcomeKind::Abandoned);
   }
   int64_t value = 0;
   if (!LoadOperand(a1_, Register::Operand1, value)) return Failed(Fault::UndefinedOperand, a1_);
