@@ -23,25 +23,29 @@ enum class MenuStep { DrawScreen, Reset, Leave };
 
 // When an automatic run looks at the keys: once the device's poll interval
 // has passed, or after every instruction when the device has no interval.
-// Between two looks the run goes in stretches of kClockStride instructions
-// with a clock read after each.
+// The clock is read once every kClockStride instructions.
 class KeyCheckSchedule {
  public:
-  static constexpr uint64_t kClockStride = 1024;
-
   explicit KeyCheckSchedule(std::chrono::nanoseconds interval) : interval_(interval) {}
 
+  // Whether the next instruction is followed by a look at the keys.
   bool Due() {
     if (interval_.count() == 0) return true;
+    if (sinceClock_ < kClockStride) return false;
+    sinceClock_ = 0;
     auto now = std::chrono::steady_clock::now();
     if (now < next_) return false;
     next_ = now + interval_;
     return true;
   }
+  void Ran(uint64_t instructions) { sinceClock_ += instructions; }
+  uint64_t UntilClock() const { return kClockStride - sinceClock_; }
 
  private:
+  static constexpr uint64_t kClockStride = 4096;
   std::chrono::nanoseconds interval_;
   std::chrono::steady_clock::time_point next_{};
+  uint64_t sinceClock_ = kClockStride;
 };
 
 class RunControl : public ExecutionIo {
@@ -59,7 +63,7 @@ class RunControl : public ExecutionIo {
   MenuStep MenuKey();
   void Run();
   Outcome Step(bool paint);
-  Outcome RunStretch();
+  Outcome RunStretch(KeyCheckSchedule& schedule);
   void PaintView();
   void PaintChanges();
   void PaintInstruction();
@@ -156,7 +160,8 @@ void RunControl::Run() {
   KeyCheckSchedule schedule(ui_.keys.PollInterval());
   for (;;) {
     bool look = !automatic_ || schedule.Due();
-    Outcome outcome = look ? Step(!automatic_ || ui_.keys.FrameDue()) : RunStretch();
+    Outcome outcome = look ? Step(!automatic_ || ui_.keys.FrameDue()) : RunStretch(schedule);
+    if (look) schedule.Ran(1);
     if (outcome.kind == OutcomeKind::Error) {
       MessageBox(ui_, "Ошибка!"_cp, FaultMessage(outcome));
       return;
@@ -192,12 +197,12 @@ Outcome RunControl::Step(bool paint) {
 
 // Instructions up to the next look at the clock, unpainted, while the view
 // needs no scrolling: their cells stay among those it shows.
-Outcome RunControl::RunStretch() {
+Outcome RunControl::RunStretch(KeyCheckSchedule& schedule) {
   panel_.Scroll(m_.registers.pc + 1);
   viewPainted_ = false;
-  StretchLimits limits{KeyCheckSchedule::kClockStride, panel_.viewTop,
-                       panel_.viewTop + kViewRows - 1};
+  StretchLimits limits{schedule.UntilClock(), panel_.viewTop, panel_.viewTop + kViewRows - 1};
   machine::Stretch stretch = ExecuteStretch(m_, *this, limits, &changes_);
+  schedule.Ran(stretch.executed);
   cell_ = stretch.lastCell;
   if (stretch.outcome.kind != OutcomeKind::Continue) PaintInstruction();
   return stretch.outcome;
