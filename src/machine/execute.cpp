@@ -19,8 +19,10 @@ constexpr Packed Pack(OutcomeKind kind, Fault fault = Fault::None, int operandCe
 
 constexpr Packed kContinue = Pack(OutcomeKind::Continue);
 
+// The compilers' own bit cast: the page build's library (emscripten 3.1.6)
+// has no std::bit_cast yet.
 Outcome Unpack(Packed p) {
-  return std::bit_cast<Outcome>(p);
+  return __builtin_bit_cast(Outcome, p);
 }
 
 Packed Failed(Fault fault, int operandCell = 0) {
@@ -210,7 +212,7 @@ Packed Processor<kObserved>::Transfer() {
   if (a1_ == kIndicatorCell) {
     BlankOperandsAndResult();
     served_ = true;
-    io_.ReadNumber(m_.memory[kIndicatorCell - 1]);
+    if (!io_.ReadNumber(m_.memory[kIndicatorCell - 1])) return Pack(OutcomeKind::Abandoned);
   }
   int64_t value = 0;
   if (!LoadOperand(a1_, Register::Operand1, value)) return Failed(Fault::UndefinedOperand, a1_);
