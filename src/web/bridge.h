@@ -5,7 +5,9 @@
 #include <cstdint>
 
 extern "C" {
-void rudoro_web_setup(const uint8_t* font, const uint32_t* glyphs);
+// The font in code page order (256 glyphs of 16 rows), the character each
+// byte shows, and how many bytes the font has no glyph for.
+void rudoro_web_setup(const uint8_t* font, const uint32_t* glyphs, int missingGlyphs);
 void rudoro_web_show(const uint8_t* chars, const uint8_t* attrs, int cursorX, int cursorY);
 // Copies the next key press the page has (see dom_keys.h) as UTF-8 text;
 // the length, 0 when no key is waiting.

@@ -3,8 +3,9 @@
 // three that wait (a key, a turn of the browser, the storage) suspend the
 // program through Asyncify and resume it when the page calls back.
 mergeInto(LibraryManager.library, {
-  rudoro_web_setup: function (font, glyphs) {
-    Module.page.setup(HEAPU8.slice(font, font + 256 * 16), HEAPU32.slice(glyphs >> 2, (glyphs >> 2) + 256));
+  rudoro_web_setup: function (font, glyphs, missingGlyphs) {
+    Module.page.setup(HEAPU8.slice(font, font + 256 * 16),
+                      HEAPU32.slice(glyphs >> 2, (glyphs >> 2) + 256), missingGlyphs);
   },
 
   rudoro_web_show: function (chars, attrs, cursorX, cursorY) {
@@ -31,6 +32,7 @@ mergeInto(LibraryManager.library, {
   },
 
   rudoro_web_sync_files: function () {
+    if (Module.storageMissing) return 1;  // drive A: is in memory only, as the bar says
     return Asyncify.handleSleep(function (wakeUp) {
       FS.syncfs(false, function (error) { wakeUp(error ? 0 : 1); });
     });

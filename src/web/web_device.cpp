@@ -25,10 +25,10 @@ constexpr auto kPollInterval = std::chrono::milliseconds(1);
 
 WebDevice::WebDevice() {
   int missing = 0;
-  static const Cp866Font font = BuildCp866Font(missing);
+  const Cp866Font font = BuildCp866Font(missing);
   std::array<uint32_t, 256> glyphs{};
   for (int b = 0; b < 256; ++b) glyphs[b] = platform::GlyphOf(static_cast<uint8_t>(b));
-  rudoro_web_setup(font[0].data(), glyphs.data());
+  rudoro_web_setup(font[0].data(), glyphs.data(), missing);
   lastTurn_ = emscripten_get_now();
 }
 

@@ -7,7 +7,7 @@ import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 
-import { openBrowser, openPage, press, row, waitForText } from './browser.mjs';
+import { openBrowser, openPage, pageUrl, press, row, waitForText } from './browser.mjs';
 
 let session, folder;
 before(async () => {
@@ -123,5 +123,23 @@ test('a config.clr on A: sets the colours at the next start; a blinking colour b
     await new Promise((r) => setTimeout(r, 50));
   }
   assert.deepEqual([...looks].sort(), ['aa0000', 'aa0000 ffff55']);
+  await page.close();
+});
+
+test('without IndexedDB the page says so, and A: keeps files in memory', async () => {
+  const page = await session.browser.newPage();
+  await page.evaluateOnNewDocument(() => {
+    Object.defineProperty(window, 'indexedDB', { get: () => undefined });
+  });
+  await page.goto(pageUrl);
+  await waitForText(page, 'Главное Меню');
+  assert.match(await page.evaluate(() => document.getElementById('status').textContent),
+               /Хранилище браузера недоступно/);
+  await pascalOption(page, 2);
+  await waitForText(page, 'Введите имя файла:');
+  await page.keyboard.type('MEMORY.PAS');
+  await press(page, 'Enter');
+  await waitForText(page, 'Меню опций');
+  assert.deepEqual(await page.evaluate(() => window.rudoro.filesOn('/A')), ['/A/MEMORY.PAS']);
   await page.close();
 });

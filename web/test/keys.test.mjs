@@ -121,5 +121,6 @@ test('every cell of the canvas is drawn in its attribute colours: glyphs show th
     return found;
   });
   assert.deepEqual(faults, []);
+  assert.equal(await page.evaluate(() => window.rudoro.missingGlyphs()), 0);  // all 256 drawn
   await page.close();
 });

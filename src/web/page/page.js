@@ -48,6 +48,7 @@ var RudoroPage = (function () {
     this.cursor = { x: 1, y: 1 };
     this.font = new Uint8Array(256 * CELL_HEIGHT);
     this.glyphs = new Uint32Array(256);
+    this.missingGlyphs = 0;  // code page bytes the font has no glyph for
     this.keys = [];
     this.keyWaiter = null;
     this.turns = new MessageChannel();
@@ -63,9 +64,10 @@ var RudoroPage = (function () {
     this.module = null;
   }
 
-  Page.prototype.setup = function (font, glyphs) {
+  Page.prototype.setup = function (font, glyphs, missingGlyphs) {
     this.font.set(font);
     this.glyphs.set(glyphs);
+    this.missingGlyphs = missingGlyphs;
   };
 
   Page.prototype.show = function (chars, attrs, cursorX, cursorY) {
@@ -333,6 +335,7 @@ var RudoroPage = (function () {
       },
       cursor: function () { return { x: page.cursor.x, y: page.cursor.y }; },
       bells: function () { return page.bells; },
+      missingGlyphs: function () { return page.missingGlyphs; },
       ended: function () { return page.hasEnded; },
       shows: function () { return page.shows; },
       // From the last key queued to the screen the program handed over after it (ms).
