@@ -62,6 +62,7 @@ class TmuxSession {
 
  private:
   std::string Tmux(const std::string& arguments);
+  std::string Script() const;  // the pane's command line: the program and its end
 
   std::string server_;
   std::string folder_;
