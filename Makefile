@@ -1,8 +1,11 @@
 # Set-up, build, run and test. `make run` starts the program, `make test` runs every test.
+# `make install` installs under PREFIX (and DESTDIR), `make deb` builds the Debian package.
 BUILD ?= build
+SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
 
-.PHONY: run test build configure deps bench clean
+.PHONY: run test build configure deps bench clean sanitize install deb
 
 deps:
 	@./scripts/deps.sh
@@ -16,11 +19,25 @@ build: configure
 run: build
 	@./$(BUILD)/rudoro
 
+# Every test, then the unit and end-to-end tests again on a build with the
+# address and undefined-behaviour sanitizers.
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	@$(MAKE) --no-print-directory sanitize
+
+sanitize: deps
+	@cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRUDORO_SANITIZE=ON >/dev/null
+	@cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	@cd $(SANITIZE_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+install: build
+	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+deb: build
+	@cd $(BUILD) && cpack -G DEB >/dev/null && ls "$$PWD"/rudoro_*.deb
 
 bench: build
 	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; $$b; done
 
 clean:
-	@rm -rf $(BUILD)
+	@rm -rf $(BUILD) $(SANITIZE_BUILD)

@@ -99,14 +99,11 @@ bool ParseCommandLine(const std::vector<std::string>& args, Command& command, st
       optionsEnded = true;
     } else if (!optionsEnded && arg.size() > 1 && arg.front() == '-') {
       if (!ParseOption(args, i, command, error)) return false;
-    } else if (command.file.empty()) {
-      command.file = arg;
     } else {
-      error = "лишний аргумент "_cp + DisplayName(arg);
-      return false;
+      command.files.push_back(arg);
     }
   }
-  if (!command.file.empty()) return true;
+  if (!command.files.empty()) return true;
   error = "не указан файл программы"_cp;
   return false;
 }
@@ -114,8 +111,8 @@ bool ParseCommandLine(const std::vector<std::string>& args, Command& command, st
 std::vector<std::string> HelpLines() {
   return {
       "Использование:"_cp,
-      "  rudoro-batch translate ФАЙЛ"_cp,
-      "  rudoro-batch run ФАЙЛ [--input ФАЙЛ|-] [--max-steps N] [--trace]"_cp,
+      "  rudoro-batch translate ФАЙЛ..."_cp,
+      "  rudoro-batch run ФАЙЛ... [--input ФАЙЛ|-] [--max-steps N] [--trace]"_cp,
       "  rudoro-batch --help | --version"_cp,
       ""_cp,
       "translate  транслирует программу на Автокоде (.avt) или Паскале (.pas) и печатает"_cp,
@@ -126,6 +123,8 @@ std::vector<std::string> HelpLines() {
       "  --max-steps N  предел числа исполненных команд (1000000; 0 - без предела)."_cp,
       "  --trace        строка на каждую команду: адрес, команда, РОН1, РОН2, РР, w."_cp,
       "Каждый вывод печатает число на отдельной строке."_cp,
+      "Файлов может быть несколько: каждый обрабатывается с начала ввода, его вывод"_cp,
+      "предваряет строка ==> ФАЙЛ <==, код завершения - наибольший из их кодов."_cp,
       ""_cp,
       "Коды завершения:"_cp,
       "  0   трансляция прошла успешно, программа дошла до останова"_cp,

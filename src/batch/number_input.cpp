@@ -46,7 +46,16 @@ bool NumberInput::ReadWord() {
 }
 
 InputStatus NumberInput::Next(int32_t& value) {
-  if (!ReadWord()) return InputStatus::Ended;
+  if (next_ < kept_.size()) {
+    word_ = kept_[next_].word;
+    cut_ = kept_[next_].cut;
+    ++next_;
+  } else if (!ReadWord()) {
+    return InputStatus::Ended;
+  } else if (keeping_) {
+    kept_.push_back({word_, cut_});
+    next_ = kept_.size();
+  }
   if (cut_ || !ParseNumber(word_, value)) return InputStatus::NotANumber;
   return InputStatus::Read;
 }

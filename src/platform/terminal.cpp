@@ -151,16 +151,14 @@ KeyTable BuildKeyTable() {
   return table;
 }
 
-bool sixteenColors = false;
-WINDOW* input = nullptr;  // a 1 x 1 pad: reading keys from it never refreshes the screen
-
 constexpr short kPcToCurses[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
                                   COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 
-void InitColors() {
-  if (!has_colors()) return;
+// Sets up the colour pairs; true when the terminal has 16 foregrounds.
+bool InitColors() {
+  if (!has_colors()) return false;
   start_color();
-  sixteenColors = COLORS >= 16 && COLOR_PAIRS >= 129;
+  const bool sixteenColors = COLORS >= 16 && COLOR_PAIRS >= 129;
   int foregrounds = sixteenColors ? 16 : 8;
   for (int bg = 0; bg < 8; ++bg) {
     for (int fg = 0; fg < foregrounds; ++fg) {
@@ -168,9 +166,10 @@ void InitColors() {
       init_pair(static_cast<short>(1 + bg * foregrounds + fg), color, kPcToCurses[bg]);
     }
   }
+  return sixteenColors;
 }
 
-void CellOf(uint8_t ch, uint8_t attr, cchar_t& cell) {
+void CellOf(uint8_t ch, uint8_t attr, bool sixteenColors, cchar_t& cell) {
   int fg = attr & 0x0F, bg = (attr >> 4) & 0x07;
   attr_t extra = (attr & 0x80) ? A_BLINK : A_NORMAL;
   short pair = 0;
@@ -213,9 +212,9 @@ std::unique_ptr<TerminalDevice> TerminalDevice::Open(std::string& error) {
   intrflush(stdscr, FALSE);
   set_escdelay(25);
   curs_set(1);
-  InitColors();
-  input = newpad(1, 1);
-  keypad(input, TRUE);
+  device->sixteenColors_ = InitColors();
+  device->input_ = newpad(1, 1);
+  keypad(device->input_, TRUE);
   device->keyTable_ = BuildKeyTable();
   InstallSignalHandlers();
   return device;
@@ -249,7 +248,7 @@ void TerminalDevice::Present(const TextScreen& screen) {
     if (shownValid_ && screen.chars[i] == shown_.chars[i] && screen.attrs[i] == shown_.attrs[i]) {
       continue;
     }
-    CellOf(screen.chars[i], screen.attrs[i], cell);
+    CellOf(screen.chars[i], screen.attrs[i], sixteenColors_, cell);
     mvadd_wch(i / kScreenWidth, i % kScreenWidth, &cell);
   }
   shown_ = screen;
@@ -312,9 +311,9 @@ std::optional<KeyEvent> TerminalDevice::ReadKey(bool wait) {
     return key;
   }
   for (;;) {
-    wtimeout(input, wait && !escapes_.Busy() ? -1 : 0);
+    wtimeout(input_, wait && !escapes_.Busy() ? -1 : 0);
     wint_t value = 0;
-    int status = wget_wch(input, &value);
+    int status = wget_wch(input_, &value);
     if (status == ERR) {
       if (InputHungUp()) EndAsHangUp();
       if (escapes_.EndOfBurst()) return KeyEvent{key::Esc, 0};

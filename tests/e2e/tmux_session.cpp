@@ -79,7 +79,9 @@ std::string TmuxSession::Script() const {
 void TmuxSession::Start(const std::string& launcher) {
   launcher_ = launcher;
   Tmux("new-session -d -s main -x " + std::to_string(width_) + " -y " + std::to_string(height_) +
-       " -e TERM=" + term_ + " -e LANG=C.UTF-8 -e LC_ALL=C.UTF-8 " + Quote(Script()));
+       " -e TERM=" + term_ + " -e LANG=C.UTF-8 -e LC_ALL=C.UTF-8" +
+       // the tester's own colour file must not change the screens
+       " -e XDG_CONFIG_HOME=" + Quote(folder_ + "/.config") + " " + Quote(Script()));
   Tmux("set-option -g default-terminal " + term_);
 }
 

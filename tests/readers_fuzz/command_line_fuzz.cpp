@@ -47,8 +47,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Require(error.empty(), "an error text for a command line taken");
   if (command.action == Action::Help || command.action == Action::Version) return 0;
   Require(command.action == Action::Translate || command.action == Action::Run, "no action");
-  Require(!command.file.empty(), "a command without its program file");
-  Require(NoEscape(batch::VisibleText(command.file)), "a file name printed with an escape");
+  Require(!command.files.empty(), "a command without its program file");
+  for (const std::string& file : command.files) {
+    Require(NoEscape(batch::VisibleText(file)), "a file name printed with an escape");
+  }
   if (command.action == Action::Translate) {
     Require(!command.hasInput && !command.trace && command.maxSteps == batch::kDefaultMaxSteps,
             "run options taken for translate");
