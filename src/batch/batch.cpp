@@ -44,6 +44,7 @@ bool KnownLanguages(const Command& command) {
 int ReadProgramFile(const std::string& file, std::ostream& err, Program& program) {
   platform::SystemFiles files;
   if (!ReadProgram(files, file, *LanguageOfFile(file), program)) return Unreadable(err, file);
+  PrintCuts(err, file, program);
   PrintBadLines(err, file, program);
   return kExitDone;
 }
@@ -135,12 +136,10 @@ int ProcessFile(const Command& command, const std::string& file, InputOfRuns& in
   return RunProgram(command, file, inputs, out, err, program);
 }
 
-}  // namespace
-
 // Several files are done one after another in this process; the exit code
 // is the highest of theirs.
-int RunBatch(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
-             std::ostream& err) {
+int RunAction(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+              std::ostream& err) {
   Command command;
   std::string error;
   if (!ParseCommandLine(args, command, error)) return UsageError(err, error);
@@ -160,12 +159,25 @@ int RunBatch(const std::vector<std::string>& args, std::istream& in, std::ostrea
   InputOfRuns inputs(command, in);
   int worst = kExitDone;
   for (const std::string& file : command.files) {
-    if (command.files.size() > 1) out << "==> " << file << " <==\n";
+    if (command.files.size() > 1) out << "==> " << VisibleText(file) << " <==\n";
     auto program =
         std::make_unique<Program>();  // 64 lines of text twice, tables: not for the stack
     worst = std::max(worst, ProcessFile(command, file, inputs, out, err, *program));
   }
   return worst;
+}
+
+}  // namespace
+
+// Whatever the action ended with, output that could not be written is
+// reported, so that a script never takes a lost result for a good one.
+int RunBatch(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+             std::ostream& err) {
+  int code = RunAction(args, in, out, err);
+  out.flush();
+  if (out) return code;
+  err << "rudoro-batch: " << Utf8("ошибка записи в стандартный вывод"_cp) << '\n';
+  return kExitWriteError;
 }
 
 }  // namespace batch

@@ -8,6 +8,8 @@
 #include "translate/translate_program.h"
 
 namespace batch {
+
+using platform::literals::operator""_cp;
 namespace {
 
 bool EndsWithNoCase(std::string_view text, std::string_view tail) {
@@ -46,7 +48,7 @@ const srcedit::SourceText& AutocodeOf(const Program& program) {
 bool ReadProgram(platform::HostFiles& files, const std::string& path, core::ProgramKind language,
                  Program& program) {
   std::vector<std::string> lines;
-  if (!shell::ReadProgramLines(files, path, lines)) return false;
+  if (!shell::ReadProgramLines(files, path, lines, &program.cuts)) return false;
   program.language = language;
   if (language == core::ProgramKind::Yamk) {
     program.badLines = shell::LoadCells(lines, program.machine);
@@ -64,7 +66,7 @@ TranslationResult Translate(Program& program) {
                    error->column);
   }
   if (program.machine.programLength == 0) {
-    return ErrorIn(ErrorPlace::NoPosition, platform::Cp866("Введите  программу"), 0, 0);
+    return ErrorIn(ErrorPlace::NoPosition, "Введите  программу"_cp, 0, 0);
   }
   return {};
 }

@@ -8,11 +8,17 @@
 
 namespace shell {
 
+using platform::literals::operator""_cp;
+
+// One line more than a store holds is read, so that a longer file is seen.
 bool ReadProgramLines(platform::HostFiles& files, const std::string& hostPath,
-                      std::vector<std::string>& lines) {
-  platform::LineLimits limits{srcedit::kMaxLines, kRawLineBytes};
+                      std::vector<std::string>& lines, ProgramFileCuts* cuts) {
+  platform::LineLimits limits{srcedit::kMaxLines + 1, kRawLineBytes};
   if (!files.ReadLines(hostPath, limits, lines)) return false;
-  DecodeProgramLines(lines);
+  bool moreLines = lines.size() > static_cast<size_t>(srcedit::kMaxLines);
+  if (moreLines) lines.resize(srcedit::kMaxLines);
+  std::vector<int> longLines = DecodeProgramLines(lines);
+  if (cuts != nullptr) *cuts = ProgramFileCuts{moreLines, std::move(longLines)};
   return true;
 }
 
@@ -33,8 +39,7 @@ std::vector<int> LoadCells(const std::vector<std::string>& lines, machine::Machi
 }
 
 std::string BadLineMessage(int lineNumber) {
-  return platform::Cp866("Ошибка : команда с номером ") + std::to_string(lineNumber) +
-         platform::Cp866(" неверна");
+  return "Ошибка : команда с номером "_cp + std::to_string(lineNumber) + " неверна"_cp;
 }
 
 void LoadText(const std::vector<std::string>& lines, srcedit::SourceText& text) {

@@ -71,8 +71,11 @@ std::string TmuxSession::Tmux(const std::string& arguments) {
 
 std::string TmuxSession::Script() const {
   std::string program = std::filesystem::absolute(BinaryDir() + "/rudoro").string();
-  return "cd " + Quote(folder_) + " && echo " + std::string(kMarker) + " && " + launcher_ + " " +
-         Quote(program) + "; code=$?; stty -a > " + Quote(folder_ + "/.stty") + "; echo $code > " +
+  // The pane's TERM is the server's default-terminal whatever new-session is
+  // told, so the script sets it itself.
+  return "export TERM=" + Quote(term_) + "; cd " + Quote(folder_) + " && echo " +
+         std::string(kMarker) + " && " + launcher_ + " " + Quote(program) +
+         "; code=$?; stty -a > " + Quote(folder_ + "/.stty") + "; echo $code > " +
          Quote(folder_ + "/.exit") + "; sleep 600";
 }
 
@@ -99,6 +102,10 @@ void TmuxSession::Keys(std::initializer_list<std::string_view> names) {
     Tmux("send-keys -t main " + std::string(name));
     if (name == "Escape") std::this_thread::sleep_for(std::chrono::milliseconds(80));
   }
+}
+
+void TmuxSession::KeysInOneWrite(std::string_view namesWithBlanks) {
+  Tmux("send-keys -t main " + std::string(namesWithBlanks));
 }
 
 void TmuxSession::Text(std::string_view utf8) {
@@ -134,7 +141,8 @@ void TmuxSession::Signal(const char* name) {
 std::vector<std::string> TmuxSession::Rows() {
   std::vector<std::string> rows;
   std::istringstream screen(Tmux("capture-pane -p -N -t main"));
-  for (std::string line; std::getline(screen, line);) rows.push_back(line);
+  // Cells a terminal cleared with "erase line" come without their blanks.
+  for (std::string line; std::getline(screen, line);) rows.push_back(PadRow(line, width_));
   return rows;
 }
 
@@ -148,9 +156,19 @@ std::string TmuxSession::ScreenWithColors() {
 }
 
 bool TmuxSession::WaitFor(std::string_view utf8, std::chrono::milliseconds timeout) {
+  return WaitForCapture("capture-pane -p -N -t main", utf8, timeout);
+}
+
+bool TmuxSession::WaitForWithColors(std::string_view utf8WithCodes,
+                                    std::chrono::milliseconds timeout) {
+  return WaitForCapture("capture-pane -p -e -N -t main", utf8WithCodes, timeout);
+}
+
+bool TmuxSession::WaitForCapture(const std::string& capture, std::string_view text,
+                                 std::chrono::milliseconds timeout) {
   auto end = std::chrono::steady_clock::now() + timeout;
   do {
-    if (Tmux("capture-pane -p -N -t main").find(utf8) != std::string::npos) return true;
+    if (Tmux(capture).find(text) != std::string::npos) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   } while (std::chrono::steady_clock::now() < end);
   return false;

@@ -57,6 +57,12 @@ struct FilesRig : StoresRig {
 struct MemoryRig : StoresRig {
   MemoryRig() : StoresRig(memory) {}
   testing_rig::MemoryFiles memory{"/A"};
+
+  // "P.PAS" holding `content`, on which `call` fails with `fault`.
+  void FailingFile(FileCall call, FileFault fault, std::string content) {
+    memory.File("P.PAS", std::move(content));
+    memory.Fail(call, "P.PAS", fault);
+  }
 };
 
 std::string Repeated(std::string_view utf8, int times) {
@@ -212,8 +218,7 @@ TEST(ProgramFiles, AFileThatCannotBeReadIsNotFound) {
   for (FileFault fault : {FileFault::NotFound, FileFault::PermissionDenied, FileFault::FileTooLarge,
                           FileFault::IsDirectory}) {
     MemoryRig rig;
-    rig.memory.File("P.PAS", "X\r\n");
-    rig.memory.Fail(FileCall::ReadLines, "P.PAS", fault);
+    rig.FailingFile(FileCall::ReadLines, fault, "X\r\n");
     rig.pascal.Line(1) = "KEPT";
     EXPECT_EQ(rig.Load(3), End::ScriptEnded);  // the message waits for Enter
     EXPECT_EQ(rig.Text(27, 16, 25), "Файл  /A/P.PAS  не найден");
@@ -317,10 +322,9 @@ TEST(ProgramFiles, AWriteTheDiskRefusesKeepsTheOldFile) {
   for (FileFault fault : {FileFault::DiskFull, FileFault::PermissionDenied, FileFault::FileTooLarge,
                           FileFault::NotFound}) {
     MemoryRig rig;
-    rig.memory.File("P.PAS", "OLD\r\n");
-    rig.memory.Fail(FileCall::WriteLines, "P.PAS", fault);
     rig.pascal.Line(1) = "NEW";
-    rig.device.Type("P.PAS").Press("Enter").Press("Left").Press("Enter");
+    rig.device.Type("P.PAS").Press("Enter").Press("Left").Press("Enter");  // the name, "Да"
+    rig.FailingFile(FileCall::WriteLines, fault, "OLD\r\n");
     EXPECT_EQ(rig.Save(3), End::ScriptEnded);
     EXPECT_EQ(rig.Text(32, 16, 14), "Ошибка записи!");
     EXPECT_EQ(rig.memory.Content("P.PAS"), "OLD\r\n");
@@ -357,6 +361,57 @@ TEST(ProgramFiles, AFileWhoseNameTheCodePageCannotShowLoadsAllTheSame) {
     EXPECT_EQ(rig.device.Bells(), 0) << name;
     EXPECT_EQ(rig.fileName, platform::DisplayName(rig.tree.Path(name))) << name;
   }
+}
+
+// Saving under the offered name writes the very file that was loaded, though
+// its name shows "?" for characters the code page lacks.
+TEST(ProgramFiles, SavingALoadedFileUnderItsOfferedNameWritesThatFile) {
+  for (std::string name : {"café.jmk", "річ.jmk", "what?.jmk"}) {
+    FilesRig rig;
+    rig.tree.File(name, "");
+    EXPECT_EQ(rig.Load(1), End::Returned) << name;
+    SetCell(rig.machine.memory[0], 0x77000000, true);
+    rig.machine.nextFreeCell = 2;
+    rig.device.Press("Enter").Press("Left").Press("Enter");  // the offered name, "Да"
+    EXPECT_EQ(rig.Save(1), End::Returned) << name;
+    EXPECT_EQ(rig.tree.Names().size(), 1u) << name;
+    EXPECT_EQ(rig.tree.Read(name).substr(0, 3), "7  ") << name;
+  }
+}
+
+// After a load the offered name is a full path: the field shows a part of it
+// with the cursor in it, the dialog stays whole, and the overwrite question
+// names the file at column 20, inside its box.
+TEST(ProgramFiles, ALongOfferedNameStaysInsideTheBoxes) {
+  const std::string folder = "a_folder_with_a_rather_long_name_indeed";
+  auto longName = [&](FilesRig& rig) {
+    rig.tree.Dir(folder);
+    rig.tree.File(folder + "/program.pas", "OLD\r\n");
+    rig.fileName = rig.tree.Path(folder + "/program.pas");
+    return rig.fileName;
+  };
+  FilesRig start;
+  const std::string name = longName(start);
+  ASSERT_GT(name.size(), 60u);
+  EXPECT_EQ(start.Save(3), End::ScriptEnded);
+  EXPECT_EQ(start.Row(13), Padded("           │" + name.substr(0, 56) + "║ ██"));
+  EXPECT_EQ(start.Row(14), Padded("           │" + std::string(56, ' ') + "║ ██"));
+
+  FilesRig atEnd;
+  const std::string endName = longName(atEnd);
+  atEnd.device.Press("End");
+  EXPECT_EQ(atEnd.Save(3), End::ScriptEnded);
+  EXPECT_EQ(atEnd.Row(13), Padded("           │" + endName.substr(endName.size() - 56) + "║ ██"));
+  EXPECT_EQ(atEnd.con.Screen().cursorX, 68);  // on the last character, in the field
+
+  FilesRig asked;
+  const std::string askedName = longName(asked);
+  asked.device.Press("Enter");
+  EXPECT_EQ(asked.Save(3), End::ScriptEnded);
+  const std::string shown =
+      askedName.substr(0, 10) + "..." + askedName.substr(askedName.size() - 10);
+  EXPECT_EQ(asked.Text(9, 15, 64), asked.Text(9, 14, 1) + std::string(17, ' ') + "Файл  " + shown +
+                                       "  уже существует" + asked.Text(72, 14, 1));
 }
 
 TEST(ProgramFiles, APathOfAnyLengthIsSavedWhereItNames) {
