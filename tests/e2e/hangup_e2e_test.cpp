@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "tmux_session.h"
 
@@ -72,20 +73,45 @@ pid_t StartWithoutControllingTerminal(int& master, const std::string& folder) {
   return child;
 }
 
+// Keys sent once the screen shows a text.
+struct Step {
+  std::string shown;
+  std::string keys;
+};
+
 TEST(HangUpEndToEnd, ClosedTerminalWithoutSignalEndsTheProgram) {
-  char pattern[] = "/tmp/rudoro-hangup-XXXXXX";
-  std::string folder = mkdtemp(pattern);
-  int master = -1;
-  pid_t child = StartWithoutControllingTerminal(master, folder);
-  ASSERT_GT(child, 0);
-  EXPECT_TRUE(ReadUntil(master, "Меню", std::chrono::seconds(5)));
-  close(master);
-  std::optional<int> status = WaitChild(child, std::chrono::seconds(5));
-  if (!status) kill(child, SIGKILL), waitpid(child, nullptr, 0);
-  ASSERT_TRUE(status) << "the program still runs after its terminal was closed";
-  EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGHUP);
-  EXPECT_TRUE(std::filesystem::is_empty(folder));  // nothing saved
-  std::filesystem::remove_all(folder);
+  struct Case {
+    const char* what;
+    std::vector<Step> steps;
+  };
+  // An endless loop run automatically: ADD 08,0C,08 and GO 00; F9, then F3.
+  const std::vector<Step> endlessRun = {
+      {"Главное Меню", "\r"},
+      {"Меню опций", "\r"},
+      {"П А М Я Т Ь", "01080C08\r0B000000\r00000000\r00000001\r\033[20~"},
+      {"Авт.Исп.", "\033OR"}};
+  const Case cases[] = {{"waiting for a key in the main menu", {{"Главное Меню", ""}}},
+                        {"polling the keys in an automatic run", endlessRun}};
+  for (const Case& c : cases) {
+    char pattern[] = "/tmp/rudoro-hangup-XXXXXX";
+    std::string folder = mkdtemp(pattern);
+    int master = -1;
+    pid_t child = StartWithoutControllingTerminal(master, folder);
+    ASSERT_GT(child, 0);
+    for (const Step& step : c.steps) {
+      EXPECT_TRUE(ReadUntil(master, step.shown, std::chrono::seconds(5))) << c.what;
+      ssize_t sent = write(master, step.keys.data(), step.keys.size());
+      EXPECT_EQ(sent, static_cast<ssize_t>(step.keys.size())) << c.what;
+    }
+    ReadUntil(master, "never shown", std::chrono::milliseconds(300));
+    close(master);
+    std::optional<int> status = WaitChild(child, std::chrono::seconds(5));
+    if (!status) kill(child, SIGKILL), waitpid(child, nullptr, 0);
+    ASSERT_TRUE(status) << c.what << ": the program still runs after its terminal was closed";
+    EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGHUP) << c.what;
+    EXPECT_TRUE(std::filesystem::is_empty(folder)) << c.what;  // nothing saved
+    std::filesystem::remove_all(folder);
+  }
 }
 
 }  // namespace

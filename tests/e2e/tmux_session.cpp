@@ -69,28 +69,32 @@ std::string TmuxSession::Tmux(const std::string& arguments) {
   return RunCommand("tmux -L " + server_ + " -f /dev/null " + arguments + " 2>/dev/null");
 }
 
-void TmuxSession::Start(const std::string& launcher) {
-  launcher_ = launcher;
+std::string TmuxSession::Script() const {
   std::string program = std::filesystem::absolute(BinaryDir() + "/rudoro").string();
   // The pane's TERM is the server's default-terminal whatever new-session is
   // told, so the script sets it itself.
-  std::string script = "export TERM=" + Quote(term_) + "; cd " + Quote(folder_) + " && echo " +
-                       std::string(kMarker) + " && " + launcher + " " + Quote(program) +
-                       "; code=$?; stty -a > " + Quote(folder_ + "/.stty") + "; echo $code > " +
-                       Quote(folder_ + "/.exit") + "; sleep 600";
+  return "export TERM=" + Quote(term_) + "; cd " + Quote(folder_) + " && echo " +
+         std::string(kMarker) + " && " + launcher_ + " " + Quote(program) +
+         "; code=$?; stty -a > " + Quote(folder_ + "/.stty") + "; echo $code > " +
+         Quote(folder_ + "/.exit") + "; sleep 600";
+}
+
+void TmuxSession::Start(const std::string& launcher) {
+  launcher_ = launcher;
   Tmux("new-session -d -s main -x " + std::to_string(width_) + " -y " + std::to_string(height_) +
        " -e TERM=" + term_ + " -e LANG=C.UTF-8 -e LC_ALL=C.UTF-8" +
        // the tester's own colour file must not change the screens
-       " -e XDG_CONFIG_HOME=" + Quote(folder_ + "/.config") + " " + Quote(script));
+       " -e XDG_CONFIG_HOME=" + Quote(folder_ + "/.config") + " " + Quote(Script()));
   Tmux("set-option -g default-terminal " + term_);
 }
 
+// The program runs again in the same pane: the session and its server stay
+// (a server whose last session ends shuts down, racing the next start).
 void TmuxSession::Restart() {
-  Tmux("kill-session -t main");
   std::error_code error;
   std::filesystem::remove(folder_ + "/.exit", error);
   std::filesystem::remove(folder_ + "/.stty", error);
-  Start(launcher_);
+  Tmux("respawn-pane -k -t main " + Quote(Script()));
 }
 
 void TmuxSession::Keys(std::initializer_list<std::string_view> names) {

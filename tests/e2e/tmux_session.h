@@ -68,6 +68,7 @@ class TmuxSession {
 
  private:
   std::string Tmux(const std::string& arguments);
+  std::string Script() const;  // the pane's command line: the program and its end
   bool WaitForCapture(const std::string& capture, std::string_view text,
                       std::chrono::milliseconds timeout);
 
