@@ -1,14 +1,17 @@
 #include "batch/batch.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 
 #include "batch/command_line.h"
 #include "batch/exit_codes.h"
+#include "batch/grade_command.h"
 #include "batch/program.h"
 #include "batch/reports.h"
 #include "batch/runner.h"
+#include "batch/usage_error.h"
 #include "platform/cp866.h"
 
 namespace batch {
@@ -16,12 +19,6 @@ namespace {
 
 using platform::Utf8;
 using platform::literals::operator""_cp;
-
-int UsageError(std::ostream& err, const std::string& text) {
-  err << "rudoro-batch: " << Utf8(text) << '\n'
-      << Utf8("Подробнее: rudoro-batch --help"_cp) << '\n';
-  return kExitUsage;
-}
 
 int Unreadable(std::ostream& err, const std::string& file) {
   err << file << ": " << Utf8("файл не читается"_cp) << '\n';
@@ -98,7 +95,7 @@ int RunCommand(const Command& command, std::istream& in, std::ostream& out, std:
 }  // namespace
 
 int RunBatch(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
-             std::ostream& err) {
+             std::ostream& err, bool outIsTerminal) {
   Command command;
   std::string error;
   if (!ParseCommandLine(args, command, error)) return UsageError(err, error);
@@ -109,6 +106,10 @@ int RunBatch(const std::vector<std::string>& args, std::istream& in, std::ostrea
   if (command.action == Action::Version) {
     out << VersionText();
     return kExitDone;
+  }
+  if (command.action == Action::Grade) {
+    std::vector<std::string> gradeArgs(args.begin() + 1, args.end());
+    return RunGrade(gradeArgs, out, err, ColourWanted(outIsTerminal, std::getenv("NO_COLOR")));
   }
   auto program = std::make_unique<Program>();  // 64 lines of text twice, tables: not for the stack
   int code = ReadProgramFile(command, err, *program);

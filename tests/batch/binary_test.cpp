@@ -47,7 +47,7 @@ TEST_F(BatchTest, ProgramReadsStandardInputAndEndsWithItsCode) {
 TEST_F(BatchTest, ProgramErrorsOfUseGoToTheErrorStream) {
   ShellRun run = Shell("\"$B\" 2>&1 >/dev/null");
   EXPECT_EQ(run.code, kExitUsage);
-  EXPECT_EQ(run.out, Lines({"rudoro-batch: не указана команда: translate или run",
+  EXPECT_EQ(run.out, Lines({"rudoro-batch: не указана команда: translate, run или grade",
                             "Подробнее: rudoro-batch --help"}));
   EXPECT_EQ(Shell("\"$B\" --version").out, "rudoro-batch 1.0\n");
 }

@@ -30,8 +30,8 @@ TEST_F(BatchTest, ErrorsOfUseGoToTheErrorStream) {
     std::string error;
   };
   const Case cases[] = {
-      {{}, "не указана команда: translate или run"},
-      {{"compile", "a.avt"}, "неизвестная команда compile (нужна translate или run)"},
+      {{}, "не указана команда: translate, run или grade"},
+      {{"compile", "a.avt"}, "неизвестная команда compile (нужна translate, run или grade)"},
       {{"run"}, "не указан файл программы"},
       {{"run", "a.avt", "b.avt"}, "лишний аргумент b.avt"},
       {{"run", "a.avt", "--input"}, "нет значения опции --input"},

@@ -1,0 +1,122 @@
+#include "batch/grade_texts.h"
+
+#include "platform/cp866.h"
+
+namespace batch {
+namespace {
+
+using platform::Utf8;
+using platform::literals::operator""_cp;
+
+constexpr size_t kNumbersShown = 10;
+
+// "a, b" of two parts, either of which may be missing.
+std::string Joined(const std::string& first, const std::string& second) {
+  if (first.empty()) return second;
+  return second.empty() ? first : first + ", " + second;
+}
+
+}  // namespace
+
+std::string LanguageName(Language language) {
+  switch (language) {
+    case Language::Yamk:
+      return Utf8("ЯМК"_cp);
+    case Language::Autocode:
+      return Utf8("Автокод"_cp);
+    case Language::Pascal:
+      break;
+  }
+  return Utf8("Паскаль"_cp);
+}
+
+std::string LanguageCode(Language language) {
+  switch (language) {
+    case Language::Yamk:
+      return "jmk";
+    case Language::Autocode:
+      return "avt";
+    case Language::Pascal:
+      break;
+  }
+  return "pas";
+}
+
+std::string CaseLabel(const GradeTask& task, size_t caseIndex) {
+  const std::string& name = task.cases[caseIndex].name;
+  return name.empty() ? Utf8("случай "_cp) + std::to_string(caseIndex + 1) : name;
+}
+
+std::string NumbersText(const std::vector<int32_t>& numbers) {
+  if (numbers.empty()) return Utf8("нет"_cp);
+  std::string text;
+  for (size_t k = 0; k < numbers.size() && k < kNumbersShown; ++k) {
+    text += (k > 0 ? " " : "") + std::to_string(numbers[k]);
+  }
+  return numbers.size() > kNumbersShown ? text + " ..." : text;
+}
+
+std::string ExpectedText(const GradeCase& gradeCase) {
+  std::string outputs = gradeCase.checksOutput ? NumbersText(gradeCase.output) : "";
+  if (gradeCase.error.empty()) return outputs;
+  return Joined(gradeCase.output.empty() ? "" : outputs, Utf8(gradeCase.error));
+}
+
+std::string EndText(const CaseRun& run, uint64_t maxOutputs) {
+  switch (run.end) {
+    case CaseEnd::Fault:
+      return Utf8(machine::FaultMessage(run.outcome));
+    case CaseEnd::StepsRanOut:
+      return Utf8("шаги кончились"_cp);
+    case CaseEnd::InputRanOut:
+      return Utf8("ввод кончился"_cp);
+    case CaseEnd::TooManyOutputs:
+      return Utf8("выводов больше "_cp) + std::to_string(maxOutputs);
+    case CaseEnd::Stopped:
+      break;
+  }
+  return "";
+}
+
+std::string GotText(const CaseRun& run, uint64_t maxOutputs) {
+  std::string end = EndText(run, maxOutputs);
+  if (end.empty()) return NumbersText(run.outputs);
+  return Joined(run.outputs.empty() ? "" : NumbersText(run.outputs), end);
+}
+
+std::string ProblemText(const FileResult& file) {
+  const TranslationResult& error = file.translation;
+  switch (file.problem) {
+    case FileProblem::Unreadable:
+      return Utf8("файл не читается"_cp);
+    case FileProblem::LanguageNotInTask:
+      return Utf8("язык не из задания"_cp);
+    case FileProblem::NotTranslated:
+      break;
+    case FileProblem::None:
+      return "";
+  }
+  std::string place = std::to_string(error.line) + ":" + std::to_string(error.column) + ": ";
+  if (error.place == ErrorPlace::GeneratedAutocode) place = Utf8("Автокод, строка "_cp) + place;
+  if (error.place == ErrorPlace::NoPosition) place.clear();
+  return Utf8("не транслируется: "_cp) + place + Utf8(error.message);
+}
+
+std::string FailureText(const GradeTask& task, size_t caseIndex, const CaseRun& run) {
+  const GradeCase& gradeCase = task.cases[caseIndex];
+  if (gradeCase.hidden) return Utf8("скрытый случай"_cp);
+  return Utf8("ввод "_cp) + NumbersText(gradeCase.input) + Utf8("; ждали "_cp) +
+         ExpectedText(gradeCase) + Utf8("; получили "_cp) + GotText(run, task.maxOutputs);
+}
+
+std::string FirstFailureText(const GradeTask& task, const FileResult& file) {
+  if (file.problem != FileProblem::None) return ProblemText(file);
+  for (size_t k = 0; k < file.cases.size(); ++k) {
+    if (!file.cases[k].passed) {
+      return CaseLabel(task, k) + ": " + FailureText(task, k, file.cases[k].run);
+    }
+  }
+  return "";
+}
+
+}  // namespace batch

@@ -1,0 +1,38 @@
+// The words of the grade reports, in UTF-8: what a case gave its input,
+// what it expected and what came, and why a file ran no case.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "batch/grade_file.h"
+#include "batch/grade_task.h"
+
+namespace batch {
+
+std::string LanguageName(Language language);  // "Паскаль"
+std::string LanguageCode(Language language);  // "pas"
+
+// The case's name, or "случай 2" for the second case without one.
+std::string CaseLabel(const GradeTask& task, size_t caseIndex);
+
+// The numbers separated by blanks, the first ten at the most; "нет" for none.
+std::string NumbersText(const std::vector<int32_t>& numbers);
+
+std::string ExpectedText(const GradeCase& gradeCase);  // "5", "Деление на нуль", "1 2, Деление на нуль"
+std::string GotText(const CaseRun& run, uint64_t maxOutputs);  // likewise, or "шаги кончились"
+
+// How a run ended: "", the fault's message, "шаги кончились", "ввод кончился", "выводов больше N".
+std::string EndText(const CaseRun& run, uint64_t maxOutputs);
+
+// Why a file ran no case ("не транслируется: 3:5: message"); "" when it ran them.
+std::string ProblemText(const FileResult& file);
+
+// "ввод 2 3; ждали 5; получили 6", or "скрытый случай" for a hidden one.
+std::string FailureText(const GradeTask& task, size_t caseIndex, const CaseRun& run);
+
+// The first case the file did not pass with its failure, or the file's
+// problem; "" when it passed every case.
+std::string FirstFailureText(const GradeTask& task, const FileResult& file);
+
+}  // namespace batch
