@@ -27,15 +27,18 @@ constexpr unsigned kMaxJobs = 1024;
 bool ParseJobs(std::string_view text, unsigned& jobs) {
   if (text.empty() || text.front() < '0' || text.front() > '9') return false;
   auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), jobs);
-  return status == std::errc() && end == text.data() + text.size() && jobs >= 1 &&
-         jobs <= kMaxJobs;
+  return status == std::errc() && end == text.data() + text.size() && jobs >= 1 && jobs <= kMaxJobs;
 }
 
 bool ParseFormat(std::string_view text, GradeFormat& format) {
-  if (text == "table") format = GradeFormat::Table;
-  else if (text == "csv") format = GradeFormat::Csv;
-  else if (text == "json") format = GradeFormat::Json;
-  else return false;
+  if (text == "table")
+    format = GradeFormat::Table;
+  else if (text == "csv")
+    format = GradeFormat::Csv;
+  else if (text == "json")
+    format = GradeFormat::Json;
+  else
+    return false;
   return true;
 }
 
@@ -65,7 +68,8 @@ bool ParseOption(const std::vector<std::string>& args, size_t& i, GradeCommand& 
                  : "неизвестная опция "_cp + DisplayName(name) + " команды grade"_cp;
     return false;
   }
-  if (equals != std::string_view::npos) return ParseValue(name, arg.substr(equals + 1), command, error);
+  if (equals != std::string_view::npos)
+    return ParseValue(name, arg.substr(equals + 1), command, error);
   if (i + 1 < args.size()) return ParseValue(name, args[++i], command, error);
   error = "нет значения опции "_cp + DisplayName(name);
   return false;
@@ -137,8 +141,10 @@ bool ParseGradeCommand(const std::vector<std::string>& args, GradeCommand& comma
       command.paths.push_back(arg);
     }
   }
-  if (!taskGiven) error = "grade ждет файл задания и файлы или папки программ"_cp;
-  else if (command.paths.empty()) error = "grade: не указаны файлы или папки программ"_cp;
+  if (!taskGiven)
+    error = "grade ждет файл задания и файлы или папки программ"_cp;
+  else if (command.paths.empty())
+    error = "grade: не указаны файлы или папки программ"_cp;
   return error.empty();
 }
 

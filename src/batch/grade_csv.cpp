@@ -55,8 +55,8 @@ size_t FirstFailed(const FileResult& file) {
 
 void PrintGradeCsv(std::ostream& out, const GradeReport& report) {
   PrintFields(out, {Utf8("файл"_cp), Utf8("язык"_cp), Utf8("пройдено"_cp), Utf8("всего"_cp),
-                    Utf8("случай"_cp), Utf8("результат"_cp), Utf8("ввод"_cp),
-                    Utf8("ожидалось"_cp), Utf8("получено"_cp)});
+                    Utf8("случай"_cp), Utf8("результат"_cp), Utf8("ввод"_cp), Utf8("ожидалось"_cp),
+                    Utf8("получено"_cp)});
   for (const FileResult& file : report.files) {
     if (!report.details || file.problem != FileProblem::None) {
       PrintFileRow(out, report.task, file, FirstFailed(file));

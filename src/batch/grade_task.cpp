@@ -91,7 +91,8 @@ bool ReadLanguages(const toml::node& node, GradeTask& task, TaskMistake& mistake
     std::optional<Language> language;
     if (name != nullptr) language = LanguageOfFile("." + name->get());
     if (!language || name->get().size() != 3) {
-      return Mistake(mistake, item.source(), "язык в \"languages\" - не \"pas\", \"avt\" или \"jmk\""_cp);
+      return Mistake(mistake, item.source(),
+                     "язык в \"languages\" - не \"pas\", \"avt\" или \"jmk\""_cp);
     }
     task.languages[static_cast<size_t>(*language)] = true;
   }
@@ -117,7 +118,8 @@ bool ReadCaseKey(std::string_view key, const toml::node& node, GradeCase& gradeC
   if (key == "error") return ReadError(node, gradeCase, mistake);
   if (key == "hidden") {
     const auto* flag = node.as_boolean();
-    if (flag == nullptr) return Mistake(mistake, node.source(), "\"hidden\" - не true или false"_cp);
+    if (flag == nullptr)
+      return Mistake(mistake, node.source(), "\"hidden\" - не true или false"_cp);
     gradeCase.hidden = flag->get();
     return true;
   }

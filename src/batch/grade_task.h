@@ -30,7 +30,7 @@ struct GradeCase {
   std::vector<int32_t> input;  // the numbers the INPUT commands read, in order
   bool checksOutput = false;   // the task gives `output`
   std::vector<int32_t> output;
-  std::string error;  // the run-time error the run must stop with (code page 866); empty: STOP
+  std::string error;    // the run-time error the run must stop with (code page 866); empty: STOP
   bool hidden = false;  // a pupil sees only whether it passed
 };
 
@@ -38,11 +38,11 @@ inline constexpr uint64_t kDefaultGradeSteps = 1000000;
 inline constexpr uint64_t kDefaultMaxOutputs = 10000;
 
 struct GradeTask {
-  std::string title;                      // UTF-8, may be empty
+  std::string title;                                // UTF-8, may be empty
   std::array<bool, 3> languages{true, true, true};  // indexed by Language
-  uint64_t maxSteps = kDefaultGradeSteps;  // per case, at least 1
+  uint64_t maxSteps = kDefaultGradeSteps;           // per case, at least 1
   uint64_t maxOutputs = kDefaultMaxOutputs;
-  std::vector<GradeCase> cases;           // at least one
+  std::vector<GradeCase> cases;  // at least one
 };
 
 // Where and what the first mistake of a task file is: line and column from 1

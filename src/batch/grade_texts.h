@@ -19,7 +19,8 @@ std::string CaseLabel(const GradeTask& task, size_t caseIndex);
 // The numbers separated by blanks, the first ten at the most; "нет" for none.
 std::string NumbersText(const std::vector<int32_t>& numbers);
 
-std::string ExpectedText(const GradeCase& gradeCase);  // "5", "Деление на нуль", "1 2, Деление на нуль"
+std::string ExpectedText(
+    const GradeCase& gradeCase);  // "5", "Деление на нуль", "1 2, Деление на нуль"
 std::string GotText(const CaseRun& run, uint64_t maxOutputs);  // likewise, or "шаги кончились"
 
 // How a run ended: "", the fault's message, "шаги кончились", "ввод кончился", "выводов больше N".

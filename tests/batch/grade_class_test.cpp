@@ -1,9 +1,8 @@
 // A class's programs graded against one task: the table, the CSV and the
 // JSON they give, whatever the number of jobs.
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -47,7 +46,8 @@ class GradeClass : public BatchTest {
     WriteProgram("class/anna.pas", {"program sum; var a, b, c: integer;",
                                     "begin read(a, b); c := a + b; write(c) end."});
     // Saved by an editor that writes a byte order mark.
-    tree_.File("class/boris.avt", "\xEF\xBB\xBFINPUT A\r\nINPUT B\r\nADD A,B,C\r\nOUTPUT C\r\nSTOP\r\n");
+    tree_.File("class/boris.avt",
+               "\xEF\xBB\xBFINPUT A\r\nINPUT B\r\nADD A,B,C\r\nOUTPUT C\r\nSTOP\r\n");
     WriteProgram("class/vera.jmk", {JmkLine("00FC0014"), JmkLine("00FC0018"), JmkLine("0114181C"),
                                     JmkLine("001C00FC"), JmkLine("77000000")});
     // Code page 866, as the interactive program saves it: "{ сумма }".
@@ -56,7 +56,8 @@ class GradeClass : public BatchTest {
                "begin read(a); read(b); c := b + a; write(c) end.\r\n");
     WriteProgram("class/dima.avt", {"INPUT A", "INPUT B", "SUB A,B,C", "OUTPUT C", "STOP"});
     WriteProgram("class/egor.avt", {"INPUT A", "INPUT B", "L1: ADD A,B,C", "GO L1"});
-    WriteProgram("class/fedya.avt", {"INPUT A", "INPUT B", "INPUT C", "ADD A,B,C", "OUTPUT C", "STOP"});
+    WriteProgram("class/fedya.avt",
+                 {"INPUT A", "INPUT B", "INPUT C", "ADD A,B,C", "OUTPUT C", "STOP"});
     WriteProgram("class/zhenya.pas", {"var a: integer;", "begin read(a); write(a, b) end."});
     tree_.File("class/notes.txt", "not a program");
     WriteProgram("class/.draft.avt", kAddAvt);
@@ -78,7 +79,8 @@ class/zhenya.pas  Паскаль  0/4       не транслируется: 2:2
 
 // The rows come in the order of the file names however many workers ran them.
 TEST_F(GradeClass, TableInTheOrderOfTheFilesWhateverTheJobs) {
-  for (std::vector<std::string> jobs : {std::vector<std::string>{}, {"--jobs", "1"}, {"--jobs=8"}}) {
+  for (std::vector<std::string> jobs :
+       {std::vector<std::string>{}, {"--jobs", "1"}, {"--jobs=8"}}) {
     std::vector<std::string> args = {"grade", "task.toml", "class"};
     args.insert(args.end(), jobs.begin(), jobs.end());
     BatchResult result = Batch(args);
@@ -104,7 +106,8 @@ TEST_F(GradeClass, CsvRowPerFile) {
 
 // With --details a row per case; a hidden case shows only its result.
 TEST_F(GradeClass, CsvRowPerCase) {
-  BatchResult result = Batch({"grade", "task.toml", "class/fedya.avt", "--details", "--format=csv"});
+  BatchResult result =
+      Batch({"grade", "task.toml", "class/fedya.avt", "--details", "--format=csv"});
   EXPECT_EQ(result.out,
             "файл,язык,пройдено,всего,случай,результат,ввод,ожидалось,получено\r\n"
             "class/fedya.avt,Автокод,0,4,simple,не пройден,2 3,5,ввод кончился\r\n"
@@ -115,8 +118,8 @@ TEST_F(GradeClass, CsvRowPerCase) {
 }
 
 TEST_F(GradeClass, JsonHoldsEveryCase) {
-  BatchResult result = Batch(
-      {"grade", "task.toml", "class/zhenya.pas", "class/anna.pas", "class/egor.avt", "--format", "json"});
+  BatchResult result = Batch({"grade", "task.toml", "class/zhenya.pas", "class/anna.pas",
+                              "class/egor.avt", "--format", "json"});
   nlohmann::json expected = nlohmann::json::parse(R"({
     "task": "task.toml", "title": "Сумма двух чисел",
     "files": [
@@ -163,22 +166,24 @@ TEST_F(GradeClass, JsonHoldsEveryCase) {
 // Every case under its file, and colours where the terminal shows them.
 TEST_F(GradeClass, DetailsInColour) {
   std::ostringstream out, err;
-  int code = RunGrade({"task.toml", "class/dima.avt", "class/anna.pas", "--details"}, out, err, true);
-  EXPECT_EQ(out.str(),
-            "Сумма двух чисел\n"
-            "\x1b[1mфайл            язык     пройдено  первый непройденный случай\x1b[0m\n"
-            "class/anna.pas  Паскаль  \x1b[32m4/4\x1b[0m\n"
-            "  \x1b[32mпройден   \x1b[0m  simple\n"
-            "  \x1b[32mпройден   \x1b[0m  случай 2\n"
-            "  \x1b[32mпройден   \x1b[0m  overflow\n"
-            "  \x1b[32mпройден   \x1b[0m  big\n"
-            "class/dima.avt  Автокод  \x1b[31m0/4       \x1b[0msimple: ввод 2 3; ждали 5; получили -1\n"
-            "  \x1b[31mне пройден\x1b[0m  simple: ввод 2 3; ждали 5; получили -1\n"
-            "  \x1b[31mне пройден\x1b[0m  случай 2: ввод -7 -8; ждали -15; получили 1\n"
-            "  \x1b[31mне пройден\x1b[0m  overflow: ввод 2147483647 1; ждали Переполнение при "
-            "сложении; получили 2147483646\n"
-            "  \x1b[31mне пройден\x1b[0m  big: скрытый случай\n"
-            "Файлов, прошедших все случаи: 1 из 2\n");
+  int code =
+      RunGrade({"task.toml", "class/dima.avt", "class/anna.pas", "--details"}, out, err, true);
+  EXPECT_EQ(
+      out.str(),
+      "Сумма двух чисел\n"
+      "\x1b[1mфайл            язык     пройдено  первый непройденный случай\x1b[0m\n"
+      "class/anna.pas  Паскаль  \x1b[32m4/4\x1b[0m\n"
+      "  \x1b[32mпройден   \x1b[0m  simple\n"
+      "  \x1b[32mпройден   \x1b[0m  случай 2\n"
+      "  \x1b[32mпройден   \x1b[0m  overflow\n"
+      "  \x1b[32mпройден   \x1b[0m  big\n"
+      "class/dima.avt  Автокод  \x1b[31m0/4       \x1b[0msimple: ввод 2 3; ждали 5; получили -1\n"
+      "  \x1b[31mне пройден\x1b[0m  simple: ввод 2 3; ждали 5; получили -1\n"
+      "  \x1b[31mне пройден\x1b[0m  случай 2: ввод -7 -8; ждали -15; получили 1\n"
+      "  \x1b[31mне пройден\x1b[0m  overflow: ввод 2147483647 1; ждали Переполнение при "
+      "сложении; получили 2147483646\n"
+      "  \x1b[31mне пройден\x1b[0m  big: скрытый случай\n"
+      "Файлов, прошедших все случаи: 1 из 2\n");
   EXPECT_EQ(code, kExitSomeFailed);
 }
 
