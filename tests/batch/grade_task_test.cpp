@@ -1,0 +1,137 @@
+// Task files: what a good one holds, and each kind of mistake refused with
+// its place before anything runs.
+#include "batch/grade_task.h"
+
+#include <string>
+
+#include "batch/exit_codes.h"
+#include "batch_rig.h"
+#include "platform/cp866.h"
+
+namespace batch_test {
+namespace {
+
+using namespace batch;
+
+TEST(GradeTask, HoldsWhatTheFileSays) {
+  GradeTask task;
+  TaskMistake mistake;
+  ASSERT_TRUE(ParseTask(R"(title = "Сумма"
+languages = ["pas", "JMK"]
+max_steps = 500
+max_outputs = 3
+[[case]]
+name = "a"
+input = [-2147483648, 2147483647]
+output = []
+[[case]]
+error = "Неопределен операнд по адресу 1C"
+hidden = true
+)",
+                        task, mistake))
+      << mistake.message;
+  EXPECT_EQ(task.title, "Сумма");
+  EXPECT_EQ(task.languages, (std::array<bool, 3>{true, false, true}));
+  EXPECT_EQ(task.maxSteps, 500u);
+  EXPECT_EQ(task.maxOutputs, 3u);
+  ASSERT_EQ(task.cases.size(), 2u);
+  EXPECT_EQ(task.cases[0].name, "a");
+  EXPECT_EQ(task.cases[0].input, (std::vector<int32_t>{-2147483648, 2147483647}));
+  EXPECT_TRUE(task.cases[0].checksOutput);
+  EXPECT_TRUE(task.cases[0].error.empty());
+  EXPECT_FALSE(task.cases[1].checksOutput);
+  EXPECT_TRUE(task.cases[1].input.empty());
+  EXPECT_EQ(task.cases[1].error, platform::Cp866("Неопределен операнд по адресу 1C"));
+  EXPECT_TRUE(task.cases[1].hidden);
+}
+
+TEST(GradeTask, DefaultsWhereTheFileSaysNothing) {
+  GradeTask task;
+  TaskMistake mistake;
+  ASSERT_TRUE(ParseTask("[[case]]\noutput = [1]\n", task, mistake));
+  EXPECT_EQ(task.title, "");
+  EXPECT_EQ(task.languages, (std::array<bool, 3>{true, true, true}));
+  EXPECT_EQ(task.maxSteps, 1000000u);
+  EXPECT_EQ(task.maxOutputs, 10000u);
+}
+
+struct MistakeCase {
+  const char* name;
+  const char* text;
+  const char* error;  // the line on the standard error
+};
+
+const MistakeCase kMistakes[] = {
+    {"UnclosedString", "title = \"Сумма\n",
+     "task.toml:1:15: ошибка в записи TOML: Error while parsing string: unescaped control "
+     "characters other than TAB (U+0009) are explicitly prohibited"},
+    {"KeyTwice", "title = \"a\"\ntitle = \"b\"\n",
+     "task.toml:2:9: ошибка в записи TOML: Error while parsing key-value pair: cannot redefine "
+     "existing string 'title'"},
+    {"UnknownKey", "titel = \"x\"\n[[case]]\noutput = []\n",
+     "task.toml:1:1: неизвестный ключ \"titel\""},
+    {"TitleNotAString", "title = 5\n", "task.toml:1:9: \"title\" - не строка"},
+    {"UnknownLanguage", "languages = [\"pas\", \"cpp\"]\n",
+     "task.toml:1:21: язык в \"languages\" - не \"pas\", \"avt\" или \"jmk\""},
+    {"NoLanguages", "languages = []\n", "task.toml:1:13: \"languages\" - не список языков"},
+    {"ZeroSteps", "max_steps = 0\n", "task.toml:1:13: \"max_steps\" - не целое число от 1"},
+    {"StepsAsText", "max_steps = \"9\"\n", "task.toml:1:13: \"max_steps\" - не целое число от 1"},
+    {"NegativeOutputs", "max_outputs = -1\n",
+     "task.toml:1:15: \"max_outputs\" - не целое число от 1"},
+    {"NoCases", "title = \"x\"\n", "task.toml:1:1: в задании нет ни одного случая [[case]]"},
+    {"Empty", "", "task.toml:1:1: в задании нет ни одного случая [[case]]"},
+    {"CaseNotATable", "case = 5\n", "task.toml:1:8: \"case\" - не список таблиц [[case]]"},
+    {"UnknownCaseKey", "[[case]]\noutput = []\ninputs = [1]\n",
+     "task.toml:3:1: неизвестный ключ \"inputs\""},
+    {"InputNotANumber", "[[case]]\ninput = [1, \"2\"]\noutput = []\n",
+     "task.toml:2:13: в \"input\" не целое число от -2147483648 до 2147483647"},
+    {"InputAboveTheWord", "[[case]]\ninput = [2147483648]\noutput = []\n",
+     "task.toml:2:10: в \"input\" не целое число от -2147483648 до 2147483647"},
+    {"OutputNotAList", "[[case]]\noutput = 5\n", "task.toml:2:10: \"output\" - не список чисел"},
+    {"NeitherOutputNorError", "[[case]]\ninput = [1]\n",
+     "task.toml:1:1: в случае нет ни \"output\", ни \"error\""},
+    {"UnknownError", "[[case]]\nerror = \"Overflow\"\n",
+     "task.toml:2:9: нет такой ошибки исполнения: Overflow"},
+    {"AddressOutsideMemory", "[[case]]\nerror = \"Неопределен операнд по адресу 1D\"\n",
+     "task.toml:2:9: нет такой ошибки исполнения: Неопределен операнд по адресу 1D"},
+    {"HiddenNotABoolean", "[[case]]\noutput = []\nhidden = \"yes\"\n",
+     "task.toml:3:10: \"hidden\" - не true или false"},
+};
+
+void PrintTo(const MistakeCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class TaskMistakes : public BatchTest, public ::testing::WithParamInterface<MistakeCase> {};
+
+// Refused before any program is looked at: the program named does not exist.
+TEST_P(TaskMistakes, RefusedWithTheirPlace) {
+  const MistakeCase& c = GetParam();
+  tree_.File("task.toml", c.text);
+  BatchResult result = Batch({"grade", "task.toml", "missing.pas"});
+  EXPECT_EQ(result.err.substr(0, result.err.find('\n')), c.error);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.code, kExitUsage);
+}
+
+INSTANTIATE_TEST_SUITE_P(Grade, TaskMistakes, ::testing::ValuesIn(kMistakes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BatchTest, TaskFileLongerThanAMegabyteIsRefused) {
+  tree_.File("task.toml", "title = \"" + std::string(1 << 20, 'x') + "\"\n");
+  BatchResult result = Batch({"grade", "task.toml", "a.pas"});
+  EXPECT_EQ(result.err, "task.toml: файл задания длиннее 1 МБ\n");
+  EXPECT_EQ(result.code, kExitUsage);
+}
+
+TEST_F(BatchTest, MissingTaskFileIsUnreadable) {
+  tree_.Dir("folder.toml");
+  for (const char* task : {"none.toml", "folder.toml"}) {
+    BatchResult result = Batch({"grade", task, "a.pas"});
+    EXPECT_EQ(result.err, std::string(task) + ": файл задания не читается\n");
+    EXPECT_EQ(result.code, kExitUnreadable);
+  }
+}
+
+}  // namespace
+}  // namespace batch_test
