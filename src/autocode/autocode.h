@@ -6,8 +6,8 @@
 #include <array>
 #include <string>
 
-#include "machine/word.h"
-#include "srcedit/source_text.h"
+#include "core/source_text.h"
+#include "core/word.h"
 
 namespace autocode {
 

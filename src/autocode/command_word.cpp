@@ -1,6 +1,6 @@
 #include "autocode/command_word.h"
 
-#include "machine/word.h"
+#include "core/word.h"
 
 namespace autocode {
 namespace {

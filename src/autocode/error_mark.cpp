@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "srcedit/source_text.h"
+#include "core/source_text.h"
 
 namespace autocode {
 

@@ -1,6 +1,6 @@
 #include "autocode/line_scanner.h"
 
-#include "screen/char_classes.h"
+#include "core/char_classes.h"
 
 namespace autocode {
 namespace {

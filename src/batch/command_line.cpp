@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string_view>
 
+#include "core/version.h"
 #include "platform/cp866.h"
 #include "platform/host_files.h"
 
@@ -167,7 +168,7 @@ std::vector<std::string> HelpLines() {
 }
 
 std::string VersionText() {
-  return "rudoro-batch 1.0\n";
+  return std::string("rudoro-batch ") + core::kVersion + "\n";
 }
 
 }  // namespace batch

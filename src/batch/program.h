@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "autocode/autocode.h"
-#include "machine/word.h"
+#include "core/source_text.h"
+#include "core/word.h"
 #include "platform/host_files.h"
-#include "srcedit/source_text.h"
 
 namespace batch {
 

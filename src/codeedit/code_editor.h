@@ -2,7 +2,7 @@
 // the machine panel, with a view mode, clearing and a run.
 #pragma once
 
-#include "machine/word.h"
+#include "core/word.h"
 #include "screen/ui.h"
 
 namespace codeedit {

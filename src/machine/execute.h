@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "machine/word.h"
+#include "core/word.h"
 
 namespace machine {
 

@@ -6,8 +6,8 @@
 
 #include <string_view>
 
+#include "core/word.h"
 #include "machine/execute.h"
-#include "machine/word.h"
 #include "screen/ui.h"
 
 namespace machine {

@@ -3,7 +3,7 @@
 // after an output to it.
 #pragma once
 
-#include "machine/word.h"
+#include "core/word.h"
 #include "screen/ui.h"
 
 namespace machine {

@@ -1,7 +1,7 @@
 // Pass 2: the Автокод lines of the intermediate code.
 #pragma once
 
-#include "srcedit/source_text.h"
+#include "core/source_text.h"
 
 namespace pascal {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "core/char_classes.h"
 #include "pascal/translation.h"
-#include "screen/char_classes.h"
 
 namespace pascal {
 namespace {

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "core/source_text.h"
 #include "pascal/errors.h"
 #include "pascal/tables.h"
-#include "srcedit/source_text.h"
 
 namespace pascal {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "srcedit/source_text.h"
+#include "core/source_text.h"
 
 namespace pascal {
 

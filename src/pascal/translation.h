@@ -2,11 +2,11 @@
 // code, the work stack, the statement flags and the first error raised.
 #pragma once
 
+#include "core/source_text.h"
 #include "pascal/errors.h"
 #include "pascal/intermediate_code.h"
 #include "pascal/lexer.h"
 #include "pascal/tables.h"
-#include "srcedit/source_text.h"
 
 namespace pascal {
 

@@ -1,6 +1,6 @@
 #include "screen/line_input.h"
 
-#include "screen/char_classes.h"
+#include "core/char_classes.h"
 
 namespace screen {
 namespace {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "machine/word.h"
+#include "core/word.h"
 
 namespace shell {
 

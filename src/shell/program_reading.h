@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "machine/word.h"
+#include "core/source_text.h"
+#include "core/word.h"
 #include "platform/host_files.h"
-#include "srcedit/source_text.h"
 
 namespace shell {
 

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "autocode/autocode.h"
-#include "machine/word.h"
+#include "core/source_text.h"
+#include "core/word.h"
 #include "screen/colors.h"
-#include "srcedit/source_text.h"
 
 namespace shell {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "core/source_text.h"
 #include "platform/host_files.h"
-#include "srcedit/source_text.h"
 
 namespace shell {
 namespace {

@@ -3,8 +3,8 @@
 // viewing the memory distribution (F3) and running (F9) the program.
 #pragma once
 
+#include "core/source_text.h"
 #include "screen/ui.h"
-#include "srcedit/source_text.h"
 #include "srcedit/workspace.h"
 
 namespace srcedit {

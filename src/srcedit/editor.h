@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "srcedit/source_text.h"
+#include "core/source_text.h"
 
 namespace srcedit {
 

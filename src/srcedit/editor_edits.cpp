@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "screen/char_classes.h"
+#include "core/char_classes.h"
 #include "srcedit/text_lines.h"
 
 namespace srcedit {

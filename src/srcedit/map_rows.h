@@ -5,7 +5,7 @@
 #include <string>
 
 #include "autocode/autocode.h"
-#include "machine/word.h"
+#include "core/word.h"
 
 namespace srcedit {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "autocode/autocode.h"
-#include "machine/word.h"
+#include "core/word.h"
 #include "screen/ui.h"
 
 namespace srcedit {

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "machine/word.h"
-#include "srcedit/source_text.h"
+#include "core/source_text.h"
+#include "core/word.h"
 
 namespace autocode {
 struct Tables;

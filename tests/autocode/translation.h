@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "autocode/autocode.h"
-#include "machine/word.h"
+#include "core/source_text.h"
+#include "core/word.h"
 #include "platform/cp866.h"
-#include "srcedit/source_text.h"
 
 namespace autocode_test {
 

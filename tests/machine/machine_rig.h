@@ -7,7 +7,7 @@
 #include <string_view>
 #include <utility>
 
-#include "machine/word.h"
+#include "core/word.h"
 #include "rig.h"
 
 namespace testing_rig {

@@ -1,4 +1,4 @@
-#include "machine/word.h"
+#include "core/word.h"
 
 #include <gtest/gtest.h>
 

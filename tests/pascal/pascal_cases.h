@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "srcedit/source_text.h"
+#include "core/source_text.h"
 
 namespace pascal_test {
 

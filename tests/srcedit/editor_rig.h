@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "autocode/autocode.h"
-#include "machine/word.h"
+#include "core/word.h"
 #include "rig.h"
 #include "srcedit/edit_source.h"
 
