@@ -78,7 +78,7 @@ bool ParseOption(const std::vector<std::string>& args, size_t& i, GradeCommand& 
 // The task file's text; false when it cannot be read or is too long.
 bool ReadTaskText(const std::string& path, std::string& text, bool& tooLong) {
   std::error_code ignored;
-  if (std::filesystem::is_directory(path, ignored)) return false;
+  if (!std::filesystem::is_regular_file(path, ignored)) return false;  // no wait on a pipe
   std::ifstream file(path, std::ios::binary);
   if (!file.is_open()) return false;
   text.resize(kMaxTaskBytes + 1);

@@ -3,7 +3,6 @@
 #include "batch/grade_reports.h"
 #include "batch/grade_texts.h"
 #include "platform/cp866.h"
-#include "platform/host_files.h"
 
 namespace batch {
 namespace {
@@ -26,8 +25,8 @@ void PrintFields(std::ostream& out, const std::vector<std::string>& fields) {
 // The file's columns followed by those of one case (or of its problem).
 void PrintFileRow(std::ostream& out, const GradeTask& task, const FileResult& file,
                   size_t caseIndex) {
-  std::vector<std::string> fields = {Utf8(platform::DisplayName(file.path)),
-                                     LanguageName(file.language), std::to_string(file.passed),
+  std::vector<std::string> fields = {ShownText(file.path), LanguageName(file.language),
+                                     std::to_string(file.passed),
                                      std::to_string(task.cases.size())};
   if (file.problem != FileProblem::None) {
     fields.insert(fields.end(), {"", Utf8("не пройден"_cp), "", "", ProblemText(file)});

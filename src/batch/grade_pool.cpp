@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <system_error>
 #include <thread>
 
 namespace batch {
@@ -17,7 +18,14 @@ std::vector<FileResult> GradeFiles(const GradeTask& task, const std::vector<Prog
   };
   size_t threads = std::clamp<size_t>(jobs, 1, std::max<size_t>(files.size(), 1));
   std::vector<std::thread> helpers;
-  for (size_t k = 1; k < threads; ++k) helpers.emplace_back(work);
+  for (size_t k = 1; k < threads; ++k) {
+    // When the system refuses another thread, those already started share the work.
+    try {
+      helpers.emplace_back(work);
+    } catch (const std::system_error&) {
+      break;
+    }
+  }
   work();
   for (std::thread& helper : helpers) helper.join();
   return results;

@@ -5,7 +5,6 @@
 #include "batch/grade_reports.h"
 #include "batch/grade_texts.h"
 #include "platform/cp866.h"
-#include "platform/host_files.h"
 
 namespace batch {
 namespace {
@@ -31,7 +30,7 @@ std::string Painted(const std::string& text, const char* colour, bool colours) {
 }
 
 Row RowOf(const GradeTask& task, const FileResult& file) {
-  return {Utf8(platform::DisplayName(file.path)), LanguageName(file.language),
+  return {ShownText(file.path), LanguageName(file.language),
           std::to_string(file.passed) + "/" + std::to_string(task.cases.size()),
           FirstFailureText(task, file)};
 }
@@ -72,7 +71,7 @@ void PrintCaseLines(std::ostream& out, const GradeTask& task, const FileResult& 
 
 void PrintGradeTable(std::ostream& out, const GradeReport& report) {
   const GradeTask& task = report.task;
-  if (!task.title.empty()) out << task.title << '\n';
+  if (!task.title.empty()) out << ShownText(task.title) << '\n';
   Row header = {Utf8("файл"_cp), Utf8("язык"_cp), Utf8("пройдено"_cp),
                 Utf8("первый непройденный случай"_cp)};
   std::vector<Row> rows = {header};

@@ -1,6 +1,7 @@
 #include "batch/grade_texts.h"
 
 #include "platform/cp866.h"
+#include "platform/host_files.h"
 
 namespace batch {
 namespace {
@@ -42,9 +43,13 @@ std::string LanguageCode(Language language) {
   return "pas";
 }
 
+std::string ShownText(std::string_view utf8) {
+  return Utf8(platform::DisplayName(utf8));
+}
+
 std::string CaseLabel(const GradeTask& task, size_t caseIndex) {
   const std::string& name = task.cases[caseIndex].name;
-  return name.empty() ? Utf8("случай "_cp) + std::to_string(caseIndex + 1) : name;
+  return name.empty() ? Utf8("случай "_cp) + std::to_string(caseIndex + 1) : ShownText(name);
 }
 
 std::string NumbersText(const std::vector<int32_t>& numbers) {

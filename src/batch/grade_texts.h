@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "batch/grade_file.h"
@@ -12,6 +13,10 @@ namespace batch {
 
 std::string LanguageName(Language language);  // "Паскаль"
 std::string LanguageCode(Language language);  // "pas"
+
+// A name or title as the table and the CSV show it: control characters and
+// characters outside the code page as "?".
+std::string ShownText(std::string_view utf8);
 
 // The case's name, or "случай 2" for the second case without one.
 std::string CaseLabel(const GradeTask& task, size_t caseIndex);

@@ -2,6 +2,8 @@
 // its place before anything runs.
 #include "batch/grade_task.h"
 
+#include <sys/stat.h>
+
 #include <string>
 
 #include "batch/exit_codes.h"
@@ -124,9 +126,11 @@ TEST_F(BatchTest, TaskFileLongerThanAMegabyteIsRefused) {
   EXPECT_EQ(result.code, kExitUsage);
 }
 
-TEST_F(BatchTest, MissingTaskFileIsUnreadable) {
+// A task that is no regular file cannot be read; a pipe is not waited on.
+TEST_F(BatchTest, TaskThatIsNoFileIsUnreadable) {
   tree_.Dir("folder.toml");
-  for (const char* task : {"none.toml", "folder.toml"}) {
+  ASSERT_EQ(mkfifo(tree_.Path("pipe.toml").c_str(), 0600), 0);
+  for (const char* task : {"none.toml", "folder.toml", "pipe.toml"}) {
     BatchResult result = Batch({"grade", task, "a.pas"});
     EXPECT_EQ(result.err, std::string(task) + ": файл задания не читается\n");
     EXPECT_EQ(result.code, kExitUnreadable);
