@@ -62,6 +62,14 @@ bool ReadCount(const toml::node& node, std::string_view key, uint64_t& value,
   return true;
 }
 
+bool ReadFlag(const toml::node& node, std::string_view key, bool& value, TaskMistake& mistake) {
+  const auto* flag = node.as_boolean();
+  if (flag == nullptr)
+    return Mistake(mistake, node.source(), Quoted(key) + " - не true или false"_cp);
+  value = flag->get();
+  return true;
+}
+
 bool ReadNumbers(const toml::node& node, std::string_view key, std::vector<int32_t>& numbers,
                  TaskMistake& mistake) {
   const auto* list = node.as_array();
@@ -107,23 +115,22 @@ bool ReadError(const toml::node& node, GradeCase& gradeCase, TaskMistake& mistak
   return Mistake(mistake, node.source(), "нет такой ошибки исполнения: "_cp + DisplayName(text));
 }
 
-bool ReadCaseKey(std::string_view key, const toml::node& node, GradeCase& gradeCase,
+bool UnknownKey(const toml::key& key, TaskMistake& mistake) {
+  return Mistake(mistake, key.source(), "неизвестный ключ "_cp + Quoted(key.str()));
+}
+
+bool ReadCaseKey(const toml::key& key, const toml::node& node, GradeCase& gradeCase,
                  TaskMistake& mistake) {
-  if (key == "name") return ReadString(node, key, gradeCase.name, mistake);
-  if (key == "input") return ReadNumbers(node, key, gradeCase.input, mistake);
-  if (key == "output") {
+  std::string_view name = key.str();
+  if (name == "name") return ReadString(node, name, gradeCase.name, mistake);
+  if (name == "input") return ReadNumbers(node, name, gradeCase.input, mistake);
+  if (name == "output") {
     gradeCase.checksOutput = true;
-    return ReadNumbers(node, key, gradeCase.output, mistake);
+    return ReadNumbers(node, name, gradeCase.output, mistake);
   }
-  if (key == "error") return ReadError(node, gradeCase, mistake);
-  if (key == "hidden") {
-    const auto* flag = node.as_boolean();
-    if (flag == nullptr)
-      return Mistake(mistake, node.source(), "\"hidden\" - не true или false"_cp);
-    gradeCase.hidden = flag->get();
-    return true;
-  }
-  return false;
+  if (name == "error") return ReadError(node, gradeCase, mistake);
+  if (name == "hidden") return ReadFlag(node, name, gradeCase.hidden, mistake);
+  return UnknownKey(key, mistake);
 }
 
 bool ReadCase(const toml::node& node, GradeTask& task, TaskMistake& mistake) {
@@ -133,9 +140,7 @@ bool ReadCase(const toml::node& node, GradeTask& task, TaskMistake& mistake) {
   }
   GradeCase gradeCase;
   for (const auto& [key, value] : *table) {
-    if (ReadCaseKey(key.str(), value, gradeCase, mistake)) continue;
-    if (!mistake.message.empty()) return false;
-    return Mistake(mistake, key.source(), "неизвестный ключ "_cp + Quoted(key.str()));
+    if (!ReadCaseKey(key, value, gradeCase, mistake)) return false;
   }
   if (!gradeCase.checksOutput && gradeCase.error.empty()) {
     return Mistake(mistake, node.source(), "в случае нет ни \"output\", ни \"error\""_cp);
@@ -155,14 +160,15 @@ bool ReadCases(const toml::node& node, GradeTask& task, TaskMistake& mistake) {
   return true;
 }
 
-bool ReadTaskKey(std::string_view key, const toml::node& node, GradeTask& task,
+bool ReadTaskKey(const toml::key& key, const toml::node& node, GradeTask& task,
                  TaskMistake& mistake) {
-  if (key == "title") return ReadString(node, key, task.title, mistake);
-  if (key == "languages") return ReadLanguages(node, task, mistake);
-  if (key == "max_steps") return ReadCount(node, key, task.maxSteps, mistake);
-  if (key == "max_outputs") return ReadCount(node, key, task.maxOutputs, mistake);
-  if (key == "case") return ReadCases(node, task, mistake);
-  return false;
+  std::string_view name = key.str();
+  if (name == "title") return ReadString(node, name, task.title, mistake);
+  if (name == "languages") return ReadLanguages(node, task, mistake);
+  if (name == "max_steps") return ReadCount(node, name, task.maxSteps, mistake);
+  if (name == "max_outputs") return ReadCount(node, name, task.maxOutputs, mistake);
+  if (name == "case") return ReadCases(node, task, mistake);
+  return UnknownKey(key, mistake);
 }
 
 }  // namespace
@@ -176,9 +182,7 @@ bool ParseTask(std::string_view text, GradeTask& task, TaskMistake& mistake) {
                    "ошибка в записи TOML: "_cp + DisplayName(parsed.error().description()));
   }
   for (const auto& [key, value] : parsed.table()) {
-    if (ReadTaskKey(key.str(), value, task, mistake)) continue;
-    if (!mistake.message.empty()) return false;
-    return Mistake(mistake, key.source(), "неизвестный ключ "_cp + Quoted(key.str()));
+    if (!ReadTaskKey(key, value, task, mistake)) return false;
   }
   if (!task.cases.empty()) return true;
   mistake = TaskMistake{1, 1, "в задании нет ни одного случая [[case]]"_cp};
