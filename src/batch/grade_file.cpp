@@ -23,13 +23,15 @@ bool LoadProgram(const GradeTask& task, FileResult& result, Program& program) {
   return false;
 }
 
-}  // namespace
-
+// Whether a run gives what the case asks: STOP, or the fault named by the
+// case, and the case's numbers when it names them.
 bool Passes(const GradeCase& gradeCase, const CaseRun& run) {
   if (gradeCase.checksOutput && run.outputs != gradeCase.output) return false;
   if (gradeCase.error.empty()) return run.end == CaseEnd::Stopped;
   return run.end == CaseEnd::Fault && machine::FaultMessage(run.outcome) == gradeCase.error;
 }
+
+}  // namespace
 
 FileResult GradeFile(const GradeTask& task, const std::string& path, Language language) {
   FileResult result;

@@ -29,10 +29,6 @@ struct FileResult {
   size_t passed = 0;
 };
 
-// Whether a run gives what the case asks: STOP, or the fault named by the
-// case, and the case's numbers when it names them.
-bool Passes(const GradeCase& gradeCase, const CaseRun& run);
-
 FileResult GradeFile(const GradeTask& task, const std::string& path, Language language);
 
 }  // namespace batch

@@ -37,7 +37,8 @@ bool ListFolder(const std::string& folder, const GradeTask& task, std::vector<Pr
   Iterator it(folder, fs::directory_options::skip_permission_denied, error);
   for (; !error && it != Iterator(); it.increment(error)) {
     if constexpr (std::is_same_v<Iterator, fs::recursive_directory_iterator>) {
-      if (IsHidden(it->path()) && it->is_directory(error)) it.disable_recursion_pending();
+      std::error_code ignored;
+      if (IsHidden(it->path()) && it->is_directory(ignored)) it.disable_recursion_pending();
     }
     TakeEntry(*it, task, files);
   }

@@ -17,6 +17,24 @@ std::string Joined(const std::string& first, const std::string& second) {
   return second.empty() ? first : first + ", " + second;
 }
 
+// How a run ended: "" for STOP, the fault's message, "шаги кончились", "ввод кончился",
+// "выводов больше N".
+std::string EndText(const CaseRun& run, uint64_t maxOutputs) {
+  switch (run.end) {
+    case CaseEnd::Fault:
+      return Utf8(machine::FaultMessage(run.outcome));
+    case CaseEnd::StepsRanOut:
+      return Utf8("шаги кончились"_cp);
+    case CaseEnd::InputRanOut:
+      return Utf8("ввод кончился"_cp);
+    case CaseEnd::TooManyOutputs:
+      return Utf8("выводов больше "_cp) + std::to_string(maxOutputs);
+    case CaseEnd::Stopped:
+      break;
+  }
+  return "";
+}
+
 }  // namespace
 
 std::string LanguageName(Language language) {
@@ -65,22 +83,6 @@ std::string ExpectedText(const GradeCase& gradeCase) {
   std::string outputs = gradeCase.checksOutput ? NumbersText(gradeCase.output) : "";
   if (gradeCase.error.empty()) return outputs;
   return Joined(gradeCase.output.empty() ? "" : outputs, Utf8(gradeCase.error));
-}
-
-std::string EndText(const CaseRun& run, uint64_t maxOutputs) {
-  switch (run.end) {
-    case CaseEnd::Fault:
-      return Utf8(machine::FaultMessage(run.outcome));
-    case CaseEnd::StepsRanOut:
-      return Utf8("шаги кончились"_cp);
-    case CaseEnd::InputRanOut:
-      return Utf8("ввод кончился"_cp);
-    case CaseEnd::TooManyOutputs:
-      return Utf8("выводов больше "_cp) + std::to_string(maxOutputs);
-    case CaseEnd::Stopped:
-      break;
-  }
-  return "";
 }
 
 std::string GotText(const CaseRun& run, uint64_t maxOutputs) {

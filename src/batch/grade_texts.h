@@ -28,9 +28,6 @@ std::string ExpectedText(
     const GradeCase& gradeCase);  // "5", "Деление на нуль", "1 2, Деление на нуль"
 std::string GotText(const CaseRun& run, uint64_t maxOutputs);  // likewise, or "шаги кончились"
 
-// How a run ended: "", the fault's message, "шаги кончились", "ввод кончился", "выводов больше N".
-std::string EndText(const CaseRun& run, uint64_t maxOutputs);
-
 // Why a file ran no case ("не транслируется: 3:5: message"); "" when it ran them.
 std::string ProblemText(const FileResult& file);
 

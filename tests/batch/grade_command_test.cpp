@@ -2,6 +2,8 @@
 // exit code.
 #include "batch/grade_command.h"
 
+#include <sys/stat.h>
+
 #include <string>
 #include <vector>
 
@@ -103,6 +105,19 @@ TEST_F(Grade, FilesOfFolders) {
   EXPECT_NE(named.out.find("class/a.pas  Паскаль  0/1       язык не из задания\n"),
             std::string::npos)
       << named.out;
+}
+
+// A program file that cannot be read fails its cases; the others are graded.
+TEST_F(Grade, UnreadableFileIsARowOfItsOwn) {
+  WriteEchoTask();
+  WriteProgram("good.avt", kEcho);
+  ASSERT_EQ(mkfifo(tree_.Path("pipe.avt").c_str(), 0600), 0);
+  BatchResult result = Batch({"grade", "task.toml", "pipe.avt", "good.avt"});
+  EXPECT_EQ(result.out,
+            Lines({"файл      язык     пройдено  первый непройденный случай",
+                   "good.avt  Автокод  1/1", "pipe.avt  Автокод  0/1       файл не читается",
+                   "Файлов, прошедших все случаи: 1 из 2"}));
+  EXPECT_EQ(result.code, kExitSomeFailed);
 }
 
 struct LimitCase {
