@@ -46,14 +46,12 @@ void TranslateFullProgram(benchmark::State& state) {
   srcedit::SourceText text = FullProgram();
   machine::MachineState machine;
   autocode::Tables tables;
-  std::string message;
-  int line = 0;
-  int column = 0;
+  autocode::Failure failure;
   for (auto _ : state) {
-    autocode::TranslateAutocode(text, false, machine, tables, message, line, column);
+    failure = autocode::TranslateAutocode(text, false, machine, tables);
     benchmark::DoNotOptimize(machine.memory);
   }
-  if (!message.empty()) state.SkipWithError("the program did not translate");
+  if (failure.error != autocode::Error::kNone) state.SkipWithError("the program did not translate");
 }
 BENCHMARK(TranslateFullProgram)->Unit(benchmark::kMicrosecond);
 

@@ -12,6 +12,7 @@
 #include "pascal/pascal.h"
 #include "pascal/statements.h"
 #include "pascal/translation.h"
+#include "translate/translate_program.h"
 
 namespace {
 
@@ -84,21 +85,21 @@ srcedit::SourceText ProgramThatFitsMemory() {
   return TextOf(lines);
 }
 
-// The program stores and out-parameters of one translation.
+// The program stores of one translation and whether it failed.
 struct Stores {
   srcedit::SourceText pascalText;
   srcedit::SourceText autocodeText;
   machine::MachineState machine;
   autocode::Tables tables;
-  std::string message;
-  int line = 0;
-  int column = 0;
+  bool failed = false;
 
   void TranslatePascal() {
-    pascal::TranslatePascal(pascalText, autocodeText, message, line, column);
+    failed = pascal::TranslatePascal(pascalText, autocodeText).code != pascal::kNoError;
   }
-  void TranslateAutocode() {
-    autocode::TranslateAutocode(autocodeText, true, machine, tables, message, line, column);
+  void TranslateToMemory() {
+    failed = translate::TranslateProgram(core::ProgramKind::Pascal, pascalText, autocodeText,
+                                         machine, tables)
+                 .has_value();
   }
 };
 
@@ -109,7 +110,7 @@ void TranslateLargestProgram(benchmark::State& state) {
     stores.TranslatePascal();
     benchmark::DoNotOptimize(stores.autocodeText);
   }
-  if (!stores.message.empty()) {
+  if (stores.failed) {
     state.SkipWithError("the program did not translate");
     return;
   }
@@ -130,11 +131,10 @@ void TranslatePascalToMemory(benchmark::State& state) {
   Stores stores;
   stores.pascalText = ProgramThatFitsMemory();
   for (auto _ : state) {
-    stores.TranslatePascal();
-    if (stores.message.empty()) stores.TranslateAutocode();
+    stores.TranslateToMemory();
     benchmark::DoNotOptimize(stores.machine.memory);
   }
-  if (!stores.message.empty()) {
+  if (stores.failed) {
     state.SkipWithError("the program did not translate");
     return;
   }

@@ -43,8 +43,7 @@ struct Stores {
   SourceText autocodeText = FullText();
   autocode::Tables tables;
   std::string message;
-  int pascalMode = 0;
-  srcedit::Workspace workspace{autocodeText, machine, tables, message, pascalMode};
+  srcedit::Workspace workspace{autocodeText, machine, tables, message};
 };
 
 void EditorKeys(benchmark::State& state) {
@@ -61,7 +60,7 @@ void EditorKeys(benchmark::State& state) {
     keys += static_cast<long>(device.KeysLeft());
     state.ResumeTiming();
     try {
-      srcedit::EditSource(ui, srcedit::kAutocodeKind, stores.autocodeText, stores.workspace);
+      srcedit::EditSource(ui, core::ProgramKind::Autocode, stores.autocodeText, stores.workspace);
     } catch (const platform::ScriptEnded&) {
     }
   }
@@ -77,7 +76,7 @@ void FullRedraw(benchmark::State& state) {
   screen::ColorScheme colors = screen::DefaultColors();
   screen::Ui ui{con, keyboard, colors};
   SourceText text = FullText();
-  srcedit::Editor ed(text, srcedit::kAutocodeKind);
+  srcedit::Editor ed(text, core::ProgramKind::Autocode);
   srcedit::MakeCurrent(ed);
   for (auto _ : state) srcedit::DrawEditorScreen(ui, ed, "");
 }
@@ -106,17 +105,15 @@ SourceText FullProgram() {
 void TranslateFullProgram(benchmark::State& state) {
   SourceText text = FullProgram();
   Stores stores;
-  int line = 0, column = 0;
-  autocode::TranslateAutocode(text, false, stores.machine, stores.tables, stores.message, line,
-                              column);
-  if (!stores.message.empty() || text.count != srcedit::kMaxLines ||
+  const autocode::Failure failure =
+      autocode::TranslateAutocode(text, false, stores.machine, stores.tables);
+  if (failure.error != autocode::Error::kNone || text.count != srcedit::kMaxLines ||
       stores.machine.nextFreeCell != machine::kCells) {
     state.SkipWithError("the benchmark program does not fill the memory");
     return;
   }
   for (auto _ : state) {
-    autocode::TranslateAutocode(text, false, stores.machine, stores.tables, stores.message, line,
-                                column);
+    autocode::TranslateAutocode(text, false, stores.machine, stores.tables);
   }
 }
 BENCHMARK(TranslateFullProgram)->Unit(benchmark::kMicrosecond);

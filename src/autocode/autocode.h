@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "autocode/errors.h"
 #include "core/source_text.h"
 #include "core/word.h"
 
@@ -38,11 +39,11 @@ struct Tables {
   std::array<std::string, machine::kCells> listing{};  // listing[k-1] for command cell k
 };
 
-// Translates `text` into machine words. On return `message` is empty after
-// success, else the error text (code page 866). After an error, `line` is the
-// text line of the error and `column` the error column, and a "?" has been
-// inserted into that line of `text` at that column (line cut at 255 characters).
-void TranslateAutocode(srcedit::SourceText& text, bool pascalMode, machine::MachineState& machine,
-                       Tables& tables, std::string& message, int& line, int& column);
+// Translates `text` into machine words and returns the first error, if any
+// (Error::kNone after success). After an error, its line is the text line of
+// the error and its column the column of the "?" that has been inserted into
+// that line of `text` (line cut at 255 characters).
+Failure TranslateAutocode(srcedit::SourceText& text, bool pascalMode,
+                          machine::MachineState& machine, Tables& tables);
 
 }  // namespace autocode

@@ -115,17 +115,16 @@ Failure AssembleCommands(const srcedit::SourceText& text, bool pascalMode,
 
 }  // namespace
 
-void TranslateAutocode(srcedit::SourceText& text, bool pascalMode, machine::MachineState& machine,
-                       Tables& tables, std::string& message, int& line, int& column) {
+Failure TranslateAutocode(srcedit::SourceText& text, bool pascalMode,
+                          machine::MachineState& machine, Tables& tables) {
   tables = Tables{};
   machine::ClearMemory(machine.memory);
   machine.programLength = 0;
   Failure failure = CollectLabels(text, pascalMode, machine, tables);
   if (failure.error == Error::kNone) failure = AssembleCommands(text, pascalMode, machine, tables);
-  message = MessageOf(failure.error);
-  if (failure.error == Error::kNone) return;
-  line = failure.line;
-  column = MarkError(text.Line(failure.line), failure.column);
+  if (failure.error != Error::kNone)
+    failure.column = MarkError(text.Line(failure.line), failure.column);
+  return failure;
 }
 
 }  // namespace autocode

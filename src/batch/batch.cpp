@@ -27,8 +27,8 @@ int Unreadable(std::ostream& err, const std::string& file) {
 
 // The program file read into its store; an exit code when that fails.
 int ReadProgramFile(const Command& command, std::ostream& err, Program& program) {
-  std::optional<Language> language = LanguageOfFile(command.file);
-  bool translatable = language && *language != Language::Yamk;
+  std::optional<core::ProgramKind> language = LanguageOfFile(command.file);
+  bool translatable = language && *language != core::ProgramKind::Yamk;
   if (!language || (command.action == Action::Translate && !translatable)) {
     return UsageError(err, command.action == Action::Translate
                                ? "translate ждет файл .avt или .pas"_cp
@@ -41,7 +41,7 @@ int ReadProgramFile(const Command& command, std::ostream& err, Program& program)
 }
 
 int TranslateProgram(const Command& command, std::ostream& err, Program& program) {
-  if (program.language == Language::Yamk) return kExitDone;
+  if (program.language == core::ProgramKind::Yamk) return kExitDone;
   TranslationResult result = Translate(program);
   if (result.place == ErrorPlace::None) return kExitDone;
   PrintTranslationError(err, command.file, program, result);
@@ -49,7 +49,7 @@ int TranslateProgram(const Command& command, std::ostream& err, Program& program
 }
 
 int PrintTranslation(std::ostream& out, const Program& program) {
-  if (program.language == Language::Pascal) {
+  if (program.language == core::ProgramKind::Pascal) {
     PrintText(out, program.autocodeText);
     out << '\n';
   }

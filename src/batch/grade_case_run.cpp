@@ -10,8 +10,6 @@ class CaseIo : public machine::ExecutionIo {
   CaseIo(const machine::MachineState& m, const std::vector<int32_t>& input, CaseRun& run)
       : m_(m), input_(input), run_(run) {}
 
-  void ShowChanges(const machine::PanelChanges&, int) override {}
-
   // The number comes back defined in any case; the run ends after the
   // instruction when the input had none.
   void ReadNumber(machine::Cell& indicator) override {
@@ -41,8 +39,11 @@ CaseRun RunCase(machine::MachineState machine, const std::vector<int32_t>& input
   CaseIo io(machine, input, run);
   machine.registers.pc = 0;
   machine.registers.w = 0;
-  for (uint64_t steps = 0; steps < limits.maxSteps; ++steps) {
-    run.outcome = machine::ExecuteInstruction(machine, io);
+  // A stretch ends at every number read or printed, so each is looked at.
+  for (uint64_t steps = 0; steps < limits.maxSteps;) {
+    machine::Stretch stretch = machine::ExecuteStretch(machine, io, limits.maxSteps - steps);
+    steps += stretch.executed;
+    run.outcome = stretch.outcome;
     if (io.InputEnded()) {
       run.end = CaseEnd::InputRanOut;
       return run;

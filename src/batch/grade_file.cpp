@@ -16,7 +16,7 @@ bool LoadProgram(const GradeTask& task, FileResult& result, Program& program) {
     result.problem = FileProblem::Unreadable;
     return false;
   }
-  if (program.language == Language::Yamk) return true;
+  if (program.language == core::ProgramKind::Yamk) return true;
   result.translation = Translate(program);
   if (result.translation.place == ErrorPlace::None) return true;
   result.problem = FileProblem::NotTranslated;
@@ -33,7 +33,7 @@ bool Passes(const GradeCase& gradeCase, const CaseRun& run) {
 
 }  // namespace
 
-FileResult GradeFile(const GradeTask& task, const std::string& path, Language language) {
+FileResult GradeFile(const GradeTask& task, const std::string& path, core::ProgramKind language) {
   FileResult result;
   result.path = path;
   result.language = language;

@@ -22,13 +22,13 @@ struct CaseResult {
 
 struct FileResult {
   std::string path;  // as found
-  Language language = Language::Yamk;
+  core::ProgramKind language = core::ProgramKind::Yamk;
   FileProblem problem = FileProblem::None;
   TranslationResult translation;  // the first translation error
   std::vector<CaseResult> cases;  // one per case of the task, all failed after a problem
   size_t passed = 0;
 };
 
-FileResult GradeFile(const GradeTask& task, const std::string& path, Language language);
+FileResult GradeFile(const GradeTask& task, const std::string& path, core::ProgramKind language);
 
 }  // namespace batch

@@ -27,7 +27,7 @@ void TakeEntry(const fs::directory_entry& entry, const GradeTask& task,
   std::error_code ignored;
   if (IsHidden(entry.path()) || !entry.is_regular_file(ignored)) return;
   std::string path = entry.path().string();
-  std::optional<Language> language = LanguageOfFile(path);
+  std::optional<core::ProgramKind> language = LanguageOfFile(path);
   if (language && Counts(task, *language)) files.push_back({path, *language});
 }
 
@@ -55,7 +55,7 @@ PathsResult TakePath(const std::string& path, const GradeTask& task, bool recurs
     return listed ? PathsResult{} : Failure(path, "папка не читается"_cp, true);
   }
   if (!fs::exists(status)) return Failure(path, "нет такого файла или папки"_cp);
-  std::optional<Language> language = LanguageOfFile(path);
+  std::optional<core::ProgramKind> language = LanguageOfFile(path);
   if (!language) return Failure(path, "не файл программы .jmk, .avt или .pas"_cp);
   files.push_back({path, *language});
   return {};

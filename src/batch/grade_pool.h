@@ -11,7 +11,7 @@ namespace batch {
 
 struct ProgramPath {
   std::string path;
-  Language language = Language::Yamk;
+  core::ProgramKind language = core::ProgramKind::Yamk;
 };
 
 // `jobs` threads at the most (at least one, never more than the files).

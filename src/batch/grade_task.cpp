@@ -7,6 +7,7 @@
 
 #include <limits>
 
+#include "batch/program.h"
 #include "machine/execute.h"
 #include "platform/cp866.h"
 #include "platform/host_files.h"
@@ -96,13 +97,13 @@ bool ReadLanguages(const toml::node& node, GradeTask& task, TaskMistake& mistake
   task.languages = {};
   for (const toml::node& item : *list) {
     const auto* name = item.as_string();
-    std::optional<Language> language;
+    std::optional<core::ProgramKind> language;
     if (name != nullptr) language = LanguageOfFile("." + name->get());
     if (!language || name->get().size() != 3) {
       return Mistake(mistake, item.source(),
                      "язык в \"languages\" - не \"pas\", \"avt\" или \"jmk\""_cp);
     }
-    task.languages[static_cast<size_t>(*language)] = true;
+    task.languages[LanguageIndex(*language)] = true;
   }
   return true;
 }

@@ -21,7 +21,7 @@
 #include <string_view>
 #include <vector>
 
-#include "batch/program.h"
+#include "core/program_kind.h"
 
 namespace batch {
 
@@ -39,7 +39,7 @@ inline constexpr uint64_t kDefaultMaxOutputs = 10000;
 
 struct GradeTask {
   std::string title;                                // UTF-8, may be empty
-  std::array<bool, 3> languages{true, true, true};  // indexed by Language
+  std::array<bool, 3> languages{true, true, true};  // by LanguageIndex
   uint64_t maxSteps = kDefaultGradeSteps;           // per case, at least 1
   uint64_t maxOutputs = kDefaultMaxOutputs;
   std::vector<GradeCase> cases;  // at least one
@@ -57,8 +57,13 @@ struct TaskMistake {
 // mistake, described in `mistake`.
 bool ParseTask(std::string_view text, GradeTask& task, TaskMistake& mistake);
 
-inline bool Counts(const GradeTask& task, Language language) {
-  return task.languages[static_cast<size_t>(language)];
+// ЯМК 0, Автокод 1, Pascal 2.
+inline size_t LanguageIndex(core::ProgramKind language) {
+  return static_cast<size_t>(language) - 1;
+}
+
+inline bool Counts(const GradeTask& task, core::ProgramKind language) {
+  return task.languages[LanguageIndex(language)];
 }
 
 }  // namespace batch

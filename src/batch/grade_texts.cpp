@@ -37,25 +37,25 @@ std::string EndText(const CaseRun& run, uint64_t maxOutputs) {
 
 }  // namespace
 
-std::string LanguageName(Language language) {
+std::string LanguageName(core::ProgramKind language) {
   switch (language) {
-    case Language::Yamk:
+    case core::ProgramKind::Yamk:
       return Utf8("ЯМК"_cp);
-    case Language::Autocode:
+    case core::ProgramKind::Autocode:
       return Utf8("Автокод"_cp);
-    case Language::Pascal:
+    case core::ProgramKind::Pascal:
       break;
   }
   return Utf8("Паскаль"_cp);
 }
 
-std::string LanguageCode(Language language) {
+std::string LanguageCode(core::ProgramKind language) {
   switch (language) {
-    case Language::Yamk:
+    case core::ProgramKind::Yamk:
       return "jmk";
-    case Language::Autocode:
+    case core::ProgramKind::Autocode:
       return "avt";
-    case Language::Pascal:
+    case core::ProgramKind::Pascal:
       break;
   }
   return "pas";

@@ -11,8 +11,8 @@
 
 namespace batch {
 
-std::string LanguageName(Language language);  // "Паскаль"
-std::string LanguageCode(Language language);  // "pas"
+std::string LanguageName(core::ProgramKind language);  // "Паскаль"
+std::string LanguageCode(core::ProgramKind language);  // "pas"
 
 // A name or title as the table and the CSV show it: control characters and
 // characters outside the code page as "?".

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
-#include "pascal/pascal.h"
 #include "platform/cp866.h"
 #include "shell/program_reading.h"
+#include "translate/translate_program.h"
 
 namespace batch {
 namespace {
@@ -21,25 +21,34 @@ TranslationResult ErrorIn(ErrorPlace place, std::string message, int line, int c
   return TranslationResult{place, std::move(message), line, column};
 }
 
+// The text an error was found in: an Автокод error of a .pas program lies in
+// the generated Автокод.
+ErrorPlace PlaceOf(const translate::Error& error, core::ProgramKind language) {
+  if (error.line == 0) return ErrorPlace::NoPosition;
+  if (error.stage == translate::Stage::Autocode && language == core::ProgramKind::Pascal)
+    return ErrorPlace::GeneratedAutocode;
+  return ErrorPlace::Source;
+}
+
 }  // namespace
 
-std::optional<Language> LanguageOfFile(std::string_view path) {
-  if (EndsWithNoCase(path, ".jmk")) return Language::Yamk;
-  if (EndsWithNoCase(path, ".avt")) return Language::Autocode;
-  if (EndsWithNoCase(path, ".pas")) return Language::Pascal;
+std::optional<core::ProgramKind> LanguageOfFile(std::string_view path) {
+  if (EndsWithNoCase(path, ".jmk")) return core::ProgramKind::Yamk;
+  if (EndsWithNoCase(path, ".avt")) return core::ProgramKind::Autocode;
+  if (EndsWithNoCase(path, ".pas")) return core::ProgramKind::Pascal;
   return std::nullopt;
 }
 
 const srcedit::SourceText& AutocodeOf(const Program& program) {
-  return program.language == Language::Pascal ? program.autocodeText : program.source;
+  return program.language == core::ProgramKind::Pascal ? program.autocodeText : program.source;
 }
 
-bool ReadProgram(platform::HostFiles& files, const std::string& path, Language language,
+bool ReadProgram(platform::HostFiles& files, const std::string& path, core::ProgramKind language,
                  Program& program) {
   std::vector<std::string> lines;
   if (!shell::ReadProgramLines(files, path, lines)) return false;
   program.language = language;
-  if (language == Language::Yamk) {
+  if (language == core::ProgramKind::Yamk) {
     program.badLines = shell::LoadCells(lines, program.machine);
   } else {
     shell::LoadText(lines, program.source);
@@ -48,22 +57,11 @@ bool ReadProgram(platform::HostFiles& files, const std::string& path, Language l
 }
 
 TranslationResult Translate(Program& program) {
-  std::string message;
-  int line = 0;
-  int column = 0;
-  bool pascalMode = program.language == Language::Pascal;
-  if (pascalMode) {
-    pascal::TranslatePascal(program.source, program.autocodeText, message, line, column);
-    if (!message.empty()) {
-      return ErrorIn(line > 0 ? ErrorPlace::Source : ErrorPlace::NoPosition, message, line, column);
-    }
-  }
-  srcedit::SourceText& autocodeText = pascalMode ? program.autocodeText : program.source;
-  autocode::TranslateAutocode(autocodeText, pascalMode, program.machine, program.tables, message,
-                              line, column);
-  if (!message.empty()) {
-    return ErrorIn(pascalMode ? ErrorPlace::GeneratedAutocode : ErrorPlace::Source, message, line,
-                   column);
+  const std::optional<translate::Error> error = translate::TranslateProgram(
+      program.language, program.source, program.autocodeText, program.machine, program.tables);
+  if (error) {
+    return ErrorIn(PlaceOf(*error, program.language), translate::MessageOf(*error), error->line,
+                   error->column);
   }
   if (program.machine.programLength == 0) {
     return ErrorIn(ErrorPlace::NoPosition, platform::Cp866("Введите  программу"), 0, 0);
@@ -73,7 +71,8 @@ TranslationResult Translate(Program& program) {
 
 // Command k comes from the k-th line of non-zero length.
 int AutocodeLineOfCell(const Program& program, int cell) {
-  if (program.language == Language::Yamk || cell < 1 || cell > program.machine.programLength) {
+  if (program.language == core::ProgramKind::Yamk || cell < 1 ||
+      cell > program.machine.programLength) {
     return 0;
   }
   const srcedit::SourceText& text = AutocodeOf(program);

@@ -9,19 +9,18 @@
 #include <vector>
 
 #include "autocode/autocode.h"
+#include "core/program_kind.h"
 #include "core/source_text.h"
 #include "core/word.h"
 #include "platform/host_files.h"
 
 namespace batch {
 
-enum class Language { Yamk, Autocode, Pascal };
-
 // By the extension ".jmk", ".avt" or ".pas", in either case.
-std::optional<Language> LanguageOfFile(std::string_view path);
+std::optional<core::ProgramKind> LanguageOfFile(std::string_view path);
 
 struct Program {
-  Language language = Language::Yamk;
+  core::ProgramKind language = core::ProgramKind::Yamk;
   srcedit::SourceText source;        // the .avt or .pas text as read (marked after an error)
   srcedit::SourceText autocodeText;  // the Автокод generated from a .pas text
   machine::MachineState machine;
@@ -34,7 +33,7 @@ struct Program {
 const srcedit::SourceText& AutocodeOf(const Program& program);
 
 // Reads the file into the store of its language. False when it cannot be read.
-bool ReadProgram(platform::HostFiles& files, const std::string& path, Language language,
+bool ReadProgram(platform::HostFiles& files, const std::string& path, core::ProgramKind language,
                  Program& program);
 
 // Where the first translation error was found.

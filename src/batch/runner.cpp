@@ -11,22 +11,9 @@ using machine::PanelChanges;
 // The indicator's services without a screen, and what one instruction showed.
 class BatchIo : public machine::ExecutionIo {
  public:
-  BatchIo(machine::MachineState& m, NumberInput& input, std::ostream& out, bool trace)
-      : m_(m), input_(input), out_(out), trace_(trace) {}
+  BatchIo(NumberInput& input, std::ostream& out) : input_(input), out_(out) {}
 
-  void StartInstruction() {
-    if (trace_) registers_ = {};
-    printed_ = false;
-  }
-
-  void ShowChanges(const PanelChanges& changes, int) override {
-    if (!trace_) return;
-    for (size_t k = 0; k < changes.registers.size(); ++k) {
-      if (changes.registers[k] == PanelChanges::Change::Kept) continue;
-      registers_.shown[k] = changes.registers[k] == PanelChanges::Change::Shown;
-      registers_.words[k] = changes.words[k];
-    }
-  }
+  void StartInstruction() { printed_ = false; }
 
   // The number comes back defined in any case; the run ends after the
   // instruction when the input had none.
@@ -37,29 +24,31 @@ class BatchIo : public machine::ExecutionIo {
     machine::CellOfValue(status_ == InputStatus::Read ? value : 0, indicator);
   }
 
-  void PauseToReadIndicator() override {
-    printed_ = true;
-    shownValue_ = machine::ValueOfCell(m_.memory[machine::kIndicatorCell - 1]);
-  }
+  void PauseToReadIndicator() override { printed_ = true; }
 
   InputStatus Status() const { return status_; }
-  const ShownRegisters& Registers() const { return registers_; }
 
   // The number of an OUTPUT, after the trace line of its instruction.
-  void PrintOutput() {
-    if (printed_) out_ << shownValue_ << '\n';
+  void PrintOutput(const machine::MachineState& m) {
+    if (printed_) out_ << machine::ValueOfCell(m.memory[machine::kIndicatorCell - 1]) << '\n';
   }
 
  private:
-  machine::MachineState& m_;
   NumberInput& input_;
   std::ostream& out_;
-  bool trace_;
-  ShownRegisters registers_;
   InputStatus status_ = InputStatus::Read;
   bool printed_ = false;
-  int32_t shownValue_ = 0;
 };
+
+// The registers one instruction showed, from the panel's record of it.
+ShownRegisters ShownBy(const PanelChanges& changes) {
+  ShownRegisters registers;
+  for (size_t k = 0; k < changes.registers.size(); ++k) {
+    registers.shown[k] = changes.registers[k] == PanelChanges::Change::Shown;
+    registers.words[k] = changes.words[k];
+  }
+  return registers;
+}
 
 RunEnd EndOfInput(InputStatus status) {
   return status == InputStatus::Ended ? RunEnd::InputEnded : RunEnd::NotANumber;
@@ -69,14 +58,16 @@ RunEnd EndOfInput(InputStatus status) {
 
 RunResult RunMachine(machine::MachineState& m, NumberInput& input, std::ostream& out,
                      RunLimits limits) {
-  BatchIo io(m, input, out, limits.trace);
+  BatchIo io(input, out);
+  PanelChanges changes;
   m.registers.pc = 0;
   m.registers.w = 0;
   RunResult result;
   while (limits.maxSteps == 0 || result.steps < limits.maxSteps) {
     result.cell = m.registers.pc + 1;
     io.StartInstruction();
-    result.outcome = machine::ExecuteInstruction(m, io);
+    if (limits.trace) changes.Clear();
+    result.outcome = machine::ExecuteInstruction(m, io, limits.trace ? &changes : nullptr);
     if (io.Status() != InputStatus::Read) {
       result.end = EndOfInput(io.Status());
       result.word = input.Word();
@@ -84,9 +75,9 @@ RunResult RunMachine(machine::MachineState& m, NumberInput& input, std::ostream&
     }
     ++result.steps;
     if (limits.trace) {
-      out << platform::Utf8(TraceLine(result.cell, io.Registers(), m.registers.w)) << '\n';
+      out << platform::Utf8(TraceLine(result.cell, ShownBy(changes), m.registers.w)) << '\n';
     }
-    io.PrintOutput();
+    io.PrintOutput(m);
     if (result.outcome.kind == machine::OutcomeKind::Stop) return result;
     if (result.outcome.kind == machine::OutcomeKind::Error) {
       result.end = RunEnd::Fault;

@@ -90,7 +90,7 @@ void CodeEditor::MarkCurrent() {
 // current, scrolling the view at the bottom line. Cell 64 stays current.
 void CodeEditor::StoreWord() {
   machine::Cell& cell = m_.memory[current_ - 1];
-  cell.digits = entry_.Digits();
+  SetDigits(cell, entry_.Digits());
   cell.defined = 1;
   m_.programLength = std::max(m_.programLength, current_);
   panel_.DrawRow(current_, panel_.currentLine, RowPair::Normal);

@@ -11,6 +11,18 @@ constexpr const char* kNibbleGroups[16] = {"0000", "0001", "0010", "0011", "0100
 
 }  // namespace
 
+Digits DigitsOfCell(const Cell& cell) {
+  Digits digits;
+  for (int k = 0; k < 8; ++k) digits[k] = static_cast<uint16_t>(Digit(cell, k));
+  return digits;
+}
+
+void SetDigits(Cell& cell, const Digits& digits) {
+  uint32_t word = 0;
+  for (uint16_t digit : digits) word = word << 4 | (digit & 0xFu);
+  cell.word = word;
+}
+
 void ClearCell(Cell& cell) {
   cell = Cell{};
 }
@@ -84,8 +96,8 @@ std::string RegisterText(const Cell& cell) {
   return std::string(text.data(), text.size());
 }
 
-std::array<uint16_t, 8> DigitsOfBits(const std::array<uint8_t, 32>& bits) {
-  std::array<uint16_t, 8> digits{};
+Digits DigitsOfBits(const std::array<uint8_t, 32>& bits) {
+  Digits digits{};
   for (int k = 0; k < 8; ++k) {
     int value = 0;
     for (int b = 0; b < 4; ++b) value = value * 2 + (bits[4 * k + b] ? 1 : 0);

@@ -1,12 +1,10 @@
-// The simulated machine's state: 64 words of eight hexadecimal digits and a
-// defined flag, the registers, and the texts in which addresses, words and
-// registers appear on the panel.
+// The simulated machine's state: 64 words, each 32 bits and a defined flag,
+// the registers, and the texts in which addresses, words and registers appear
+// on the panel (where a word shows as its eight hexadecimal digits).
 #pragma once
 
 #include <array>
-#include <bit>
 #include <cstdint>
-#include <cstring>
 #include <string>
 
 namespace machine {
@@ -14,13 +12,18 @@ namespace machine {
 inline constexpr int kCells = 64;
 inline constexpr int kIndicatorCell = 64;  // address FC: the input and output device
 
-// One machine word. Digits are 0..15, d1 (digits[0]) most significant.
+// One machine word: its 32 bits, read as eight hexadecimal digits d1 … d8
+// from the most significant end, and whether it holds a value. An undefined
+// cell keeps its bits. Eight bytes, so that a load or a store is one move.
 struct Cell {
-  std::array<uint16_t, 8> digits{};
-  uint16_t defined = 0;  // 0 undefined, above 0 defined
+  uint32_t word = 0;
+  bool defined = false;
 
-  bool IsDefined() const { return defined > 0; }
+  bool IsDefined() const { return defined; }
 };
+
+// The digits of a word as they are typed, read from a file and shown, d1 first.
+using Digits = std::array<uint16_t, 8>;
 
 using Memory = std::array<Cell, kCells>;  // cell n is memory[n - 1]
 
@@ -60,11 +63,14 @@ void ClearMemory(Memory& memory);
 
 // The conversions below run several times per instruction and are inline.
 
-// Digits are meant to be 0..15; a damaged file could hold more, and a table
-// must never be indexed with it.
+// Digit k of the word, 0..15; k = 0 is d1.
 inline int Digit(const Cell& cell, int k) {
-  return cell.digits[k] & 0xF;
+  return static_cast<int>(cell.word >> (28 - 4 * k) & 0xF);
 }
+
+Digits DigitsOfCell(const Cell& cell);
+// The digits into the word, each taken modulo 16; the flag is left as it is.
+void SetDigits(Cell& cell, const Digits& digits);
 
 inline void Load(MachineState& m, int cell) {  // cell -> work
   m.registers.work = m.memory[cell - 1];
@@ -74,23 +80,13 @@ inline void Store(MachineState& m, int cell) {  // work -> cell
   m.memory[cell - 1] = m.registers.work;
 }
 
-// The 32-bit pattern of a cell's digits (digits taken modulo 16). Four
-// digits at a time: masked to nibbles in 16-bit lanes, one multiplication
-// gathers them into the top 16 bits (the lanes never carry into each other).
 inline uint32_t WordOfCell(const Cell& cell) {
-  static_assert(std::endian::native == std::endian::little, "digits are read as lanes");
-  auto fourDigits = [&](int first) {
-    uint64_t lanes;
-    std::memcpy(&lanes, &cell.digits[first], sizeof lanes);
-    lanes &= 0x000F000F000F000FULL;
-    return static_cast<uint32_t>((lanes * 0x1000010000100001ULL) >> 48);
-  };
-  return fourDigits(0) << 16 | fourDigits(4);
+  return cell.word;
 }
 
+// The bits only; the flag is left as it is.
 inline void CellOfWord(uint32_t word, Cell& cell) {
-  auto d = [&](int k) { return static_cast<uint16_t>(word >> (28 - 4 * k) & 0xF); };
-  cell.digits = {d(0), d(1), d(2), d(3), d(4), d(5), d(6), d(7)};
+  cell.word = word;
 }
 
 // kop, a1, a2, a3 from an instruction word.
@@ -102,20 +98,17 @@ inline void DecodeWord(uint32_t word, Registers& r) {
 }
 
 inline void Decode(Registers& r) {  // work -> kop, a1, a2, a3
-  DecodeWord(WordOfCell(r.work), r);
+  DecodeWord(r.work.word, r);
 }
 
 // The two's-complement reading of the word: 80000000 is -2147483648.
 inline int32_t ValueOfCell(const Cell& cell) {
-  int64_t value = WordOfCell(cell);
-  if (value >= 0x80000000LL) value -= 0x100000000LL;
-  return static_cast<int32_t>(value);
+  return static_cast<int32_t>(cell.word);
 }
 
 // Also makes the cell defined.
 inline void CellOfValue(int32_t value, Cell& cell) {
-  CellOfWord(static_cast<uint32_t>(value), cell);
-  cell.defined = 1;
+  cell = Cell{static_cast<uint32_t>(value), true};
 }
 
 std::string AddressText(int cell, int radix);       // 11 characters
@@ -133,6 +126,6 @@ inline constexpr char kEmptyRegisterText[] = ".. .. .. .. ";
 std::string EmptyCellText(int radix);  // the 35-character placeholder
 
 // Digits of a word typed as 32 bits (first bit most significant).
-std::array<uint16_t, 8> DigitsOfBits(const std::array<uint8_t, 32>& bits);
+Digits DigitsOfBits(const std::array<uint8_t, 32>& bits);
 
 }  // namespace machine

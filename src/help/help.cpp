@@ -45,7 +45,7 @@ void HelpMachineEditor(screen::Ui& ui) {
   ShowHelp(ui, MachineEditorTopic());
 }
 
-void HelpSourceEditor(screen::Ui& ui, int kind) {
+void HelpSourceEditor(screen::Ui& ui, core::ProgramKind kind) {
   ShowHelp(ui, SourceEditorTopic(kind));
 }
 

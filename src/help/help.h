@@ -4,14 +4,15 @@
 // afterwards. A choice without a topic shows nothing.
 #pragma once
 
+#include "core/program_kind.h"
 #include "screen/ui.h"
 
 namespace help {
 
 void HelpForLanguage(screen::Ui& ui, int mainChoice);  // main menu: 1 ЯМК, 2 Автокод, 3 Pascal
-void HelpForOption(screen::Ui& ui, int optionChoice);  // options menu item 1..3
-void HelpMachineEditor(screen::Ui& ui);                // machine-code editor
-void HelpSourceEditor(screen::Ui& ui, int kind);       // source editor: 1 Автокод, 2 Pascal
-void HelpExecution(screen::Ui& ui);                    // run control
+void HelpForOption(screen::Ui& ui, int optionChoice);           // options menu item 1..3
+void HelpMachineEditor(screen::Ui& ui);                         // machine-code editor
+void HelpSourceEditor(screen::Ui& ui, core::ProgramKind kind);  // source editor: Автокод, Pascal
+void HelpExecution(screen::Ui& ui);                             // run control
 
 }  // namespace help

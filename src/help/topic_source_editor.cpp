@@ -89,15 +89,16 @@ constexpr std::size_t kPascalPages = 3;
 
 }  // namespace
 
-Topic SourceEditorTopic(int kind) {
+Topic SourceEditorTopic(core::ProgramKind kind) {
   switch (kind) {
-    case 1:
+    case core::ProgramKind::Autocode:
       return kPages;
-    case 2:
+    case core::ProgramKind::Pascal:
       return Topic(kPages).first(kPascalPages);
-    default:
-      return {};
+    case core::ProgramKind::Yamk:
+      break;
   }
+  return {};
 }
 
 }  // namespace help

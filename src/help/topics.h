@@ -1,6 +1,7 @@
 // The help topics: the fixed pages that each place where F1 is pressed shows.
 #pragma once
 
+#include "core/program_kind.h"
 #include "help/page.h"
 
 namespace help {
@@ -12,9 +13,8 @@ Topic EditOptionTopic();        // options menu, item 1
 Topic LoadOptionTopic();        // options menu, item 2
 Topic SaveOptionTopic();        // options menu, item 3
 Topic MachineEditorTopic();     // machine-code editor
-// Source editor: kind 1 Автокод (four pages), 2 Pascal (the first three);
-// no pages for another kind.
-Topic SourceEditorTopic(int kind);
+// Source editor: Автокод four pages, Pascal the first three; none for ЯМК.
+Topic SourceEditorTopic(core::ProgramKind kind);
 Topic ExecutionTopic();  // run control
 
 }  // namespace help

@@ -1,12 +1,16 @@
 #include "machine/execute.h"
 
+#include <bit>
+
 namespace machine {
 namespace {
 
-// Inside the processor an outcome travels packed in one integer: a small
-// struct returned from many paths is assembled on the stack, and reading it
-// back stalls every instruction.
+// Inside the processor an outcome travels packed in one integer, laid out as
+// Outcome is: a small struct returned from many paths is assembled byte by
+// byte on the stack, and reading it back stalls every instruction.
 using Packed = uint32_t;
+static_assert(sizeof(Outcome) == sizeof(Packed));
+static_assert(std::endian::native == std::endian::little, "the kind is the low byte");
 
 constexpr Packed Pack(OutcomeKind kind, Fault fault = Fault::None, int operandCell = 0) {
   return static_cast<Packed>(kind) | static_cast<Packed>(fault) << 8 |
@@ -16,8 +20,7 @@ constexpr Packed Pack(OutcomeKind kind, Fault fault = Fault::None, int operandCe
 constexpr Packed kContinue = Pack(OutcomeKind::Continue);
 
 Outcome Unpack(Packed p) {
-  return Outcome{static_cast<OutcomeKind>(p & 0xFF), static_cast<Fault>(p >> 8 & 0xFF),
-                 static_cast<uint8_t>(p >> 16 & 0xFF)};
+  return std::bit_cast<Outcome>(p);
 }
 
 Packed Failed(Fault fault, int operandCell = 0) {
@@ -31,7 +34,7 @@ bool InRange(int64_t r) {
 // The arithmetic of 01..05 on exact 64-bit operands. Every quotient fits
 // except -2147483648 div -1: that quotient is 0 - x, refused as the machine
 // refuses the subtraction 0 - 80000000. Its remainder, 0, is exact.
-Fault Arithmetic(int code, int64_t x, int64_t y, int64_t& r) {
+[[gnu::always_inline]] inline Fault Arithmetic(int code, int64_t x, int64_t y, int64_t& r) {
   switch (code) {
     case kop::Add:
       r = x + y;
@@ -53,142 +56,189 @@ Fault Arithmetic(int code, int64_t x, int64_t y, int64_t& r) {
   }
 }
 
-// One instruction: the checks and displays in their order.
+// One instruction: the checks and displays in their order. The displays are
+// recorded only when the panel is observed. The whole instruction is one
+// function (its steps are inlined), and it works on its own copies of the
+// working register, the decoded fields and the counter, writing them through
+// to the registers: reading them back after a store to memory would wait for
+// the store.
+template <bool kObserved>
 class Processor {
  public:
-  Processor(MachineState& m, ExecutionIo& io) : m_(m), reg_(m.registers), io_(io) {}
+  Processor(MachineState& m, ExecutionIo& io, PanelChanges* changes)
+      : m_(m), io_(io), changes_(changes), pc_(m.registers.pc) {}
 
-  Packed Execute();
-  void Flush();
+  [[gnu::always_inline]] inline Packed Execute();
+  bool Served() const { return served_; }  // a number was read or the indicator read
 
  private:
-  void Show(Register r);
-  void Blank(Register r);
-  void BlankOperandsAndResult();
-  bool LoadOperand(int cell, Register r, int64_t& value);
-  Packed StoreResult(int64_t r);
-  Packed Transfer();
-  Packed Calculate();
-  Packed Control();
+  [[gnu::always_inline]] inline void Take(const Cell& cell);
+  [[gnu::always_inline]] inline void Decode();
+  [[gnu::always_inline]] inline void Show(Register r);
+  [[gnu::always_inline]] inline void Blank(Register r);
+  [[gnu::always_inline]] inline void ShowW();
+  [[gnu::always_inline]] inline void BlankOperandsAndResult();
+  [[gnu::always_inline]] inline bool LoadOperand(int cell, Register r, int64_t& value);
+  [[gnu::always_inline]] inline Packed StoreResult(int64_t r);
+  void StoreIntoIndicator();  // rare: a call of its own
+  [[gnu::always_inline]] inline Packed Transfer();
+  [[gnu::always_inline]] inline Packed Calculate();
+  [[gnu::always_inline]] inline Packed Control();
+  [[gnu::always_inline]] inline void Next(int pc);
 
   MachineState& m_;
-  Registers& reg_;
   ExecutionIo& io_;
-  PanelChanges changes_;
-  bool pending_ = false;  // changes not yet handed over
+  PanelChanges* changes_;
+  int pc_;
+  Cell work_;
+  int kop_ = 0, a1_ = 1, a2_ = 1, a3_ = 1;
+  bool served_ = false;
 };
 
-// Hands over the changes not yet shown.
-void Processor::Flush() {
-  if (!pending_) return;
-  io_.ShowChanges(changes_, reg_.w);
-  changes_.registers = {};
-  changes_.wShown = changes_.indicatorShown = false;
-  pending_ = false;
+template <bool kObserved>
+void Processor<kObserved>::Take(const Cell& cell) {
+  work_ = cell;
+  m_.registers.work = cell;
 }
 
-void Processor::Show(Register r) {
-  changes_.registers[static_cast<int>(r)] = PanelChanges::Change::Shown;
-  changes_.words[static_cast<int>(r)] = reg_.work;
-  pending_ = true;
+template <bool kObserved>
+void Processor<kObserved>::Decode() {
+  uint32_t word = work_.word;
+  kop_ = static_cast<int>(word >> 24);
+  a1_ = CellOfAddress(static_cast<int>(word >> 16 & 0xFF));
+  a2_ = CellOfAddress(static_cast<int>(word >> 8 & 0xFF));
+  a3_ = CellOfAddress(static_cast<int>(word & 0xFF));
+  Registers& r = m_.registers;
+  r.kop = kop_;
+  r.a1 = a1_;
+  r.a2 = a2_;
+  r.a3 = a3_;
 }
 
-void Processor::Blank(Register r) {
-  changes_.registers[static_cast<int>(r)] = PanelChanges::Change::Blank;
-  pending_ = true;
+template <bool kObserved>
+void Processor<kObserved>::Next(int pc) {
+  m_.registers.pc = pc;
 }
 
-void Processor::BlankOperandsAndResult() {
+template <bool kObserved>
+void Processor<kObserved>::Show(Register r) {
+  if constexpr (kObserved) {
+    changes_->registers[static_cast<int>(r)] = PanelChanges::Change::Shown;
+    changes_->words[static_cast<int>(r)] = work_;
+  }
+}
+
+template <bool kObserved>
+void Processor<kObserved>::Blank(Register r) {
+  if constexpr (kObserved) changes_->registers[static_cast<int>(r)] = PanelChanges::Change::Blank;
+}
+
+template <bool kObserved>
+void Processor<kObserved>::ShowW() {
+  if constexpr (kObserved) changes_->wShown = true;
+}
+
+template <bool kObserved>
+void Processor<kObserved>::BlankOperandsAndResult() {
   Blank(Register::Operand1);
   Blank(Register::Operand2);
   Blank(Register::Result);
 }
 
 // Loads an operand into work and shows it; false when the cell is undefined.
-// The value is read from the cell itself, which work has just copied.
-bool Processor::LoadOperand(int cell, Register r, int64_t& value) {
-  const Cell& source = m_.memory[cell - 1];
-  Load(m_, cell);
-  if (!source.IsDefined()) return false;
-  value = ValueOfCell(source);
+template <bool kObserved>
+bool Processor<kObserved>::LoadOperand(int cell, Register r, int64_t& value) {
+  Take(m_.memory[cell - 1]);
+  if (!work_.IsDefined()) return false;
+  value = ValueOfCell(work_);
   Show(r);
   return true;
 }
 
-// The result r goes through work into cell a3; w follows its sign. The cell
-// is written from r like work, not copied back out of it.
-Packed Processor::StoreResult(int64_t r) {
-  reg_.w = r > 0 ? 1 : 0;
-  CellOfValue(static_cast<int32_t>(r), reg_.work);
+// The result r goes through work into cell a3; w follows its sign.
+template <bool kObserved>
+Packed Processor<kObserved>::StoreResult(int64_t r) {
+  m_.registers.w = r > 0 ? 1 : 0;
+  Cell result;
+  CellOfValue(static_cast<int32_t>(r), result);
+  Take(result);
   Show(Register::Result);
-  changes_.wShown = true;
-  CellOfValue(static_cast<int32_t>(r), m_.memory[reg_.a3 - 1]);
-  if (reg_.a3 == kIndicatorCell) {
-    changes_.indicatorShown = true;
-    if (reg_.kop == kop::Transfer) {
-      Flush();
-      io_.PauseToReadIndicator();
-    }
+  ShowW();
+  if (a3_ == kIndicatorCell) {
+    StoreIntoIndicator();
+  } else {
+    m_.memory[a3_ - 1] = work_;
   }
-  ++reg_.pc;
+  Next(pc_ + 1);
   return kContinue;
 }
 
-Packed Processor::Transfer() {
-  if (reg_.a1 == kIndicatorCell) {
+// The indicator shows what is stored into it; after a transfer the user reads it.
+template <bool kObserved>
+void Processor<kObserved>::StoreIntoIndicator() {
+  if constexpr (kObserved) {
+    changes_->indicatorCellBefore = m_.memory[kIndicatorCell - 1];
+    changes_->indicatorShown = true;
+    changes_->indicator = work_;
+  }
+  m_.memory[kIndicatorCell - 1] = work_;
+  if (kop_ == kop::Transfer) {
+    served_ = true;
+    io_.PauseToReadIndicator();
+  }
+}
+
+template <bool kObserved>
+Packed Processor<kObserved>::Transfer() {
+  if (a1_ == kIndicatorCell) {
     BlankOperandsAndResult();
-    Flush();
+    served_ = true;
     io_.ReadNumber(m_.memory[kIndicatorCell - 1]);
   }
   int64_t value = 0;
-  if (!LoadOperand(reg_.a1, Register::Operand1, value)) {
-    return Failed(Fault::UndefinedOperand, reg_.a1);
-  }
+  if (!LoadOperand(a1_, Register::Operand1, value)) return Failed(Fault::UndefinedOperand, a1_);
   Blank(Register::Operand2);
   return StoreResult(value);
 }
 
-Packed Processor::Calculate() {
+template <bool kObserved>
+Packed Processor<kObserved>::Calculate() {
   int64_t x = 0, y = 0, r = 0;
-  if (!LoadOperand(reg_.a1, Register::Operand1, x)) {
-    return Failed(Fault::UndefinedOperand, reg_.a1);
-  }
-  if (!LoadOperand(reg_.a2, Register::Operand2, y)) {
-    return Failed(Fault::UndefinedOperand, reg_.a2);
-  }
-  Fault fault = Arithmetic(reg_.kop, x, y, r);
+  if (!LoadOperand(a1_, Register::Operand1, x)) return Failed(Fault::UndefinedOperand, a1_);
+  if (!LoadOperand(a2_, Register::Operand2, y)) return Failed(Fault::UndefinedOperand, a2_);
+  Fault fault = Arithmetic(kop_, x, y, r);
   if (fault != Fault::None) return Failed(fault);
   return StoreResult(r);
 }
 
 // 0A, 0B, 77 and FF use no operands.
-Packed Processor::Control() {
+template <bool kObserved>
+Packed Processor<kObserved>::Control() {
   BlankOperandsAndResult();
-  switch (reg_.kop) {
+  switch (kop_) {
     case kop::Stop:
       return Pack(OutcomeKind::Stop);
     case kop::JumpIfPositive:
-      reg_.pc = reg_.w == 1 ? reg_.a3 - 1 : reg_.pc + 1;
+      Next(m_.registers.w == 1 ? a3_ - 1 : pc_ + 1);
       break;
     case kop::Jump:
-      reg_.pc = reg_.a3 - 1;
+      Next(a3_ - 1);
       break;
     default:  // kop::Nop
-      ++reg_.pc;
+      Next(pc_ + 1);
   }
   return kContinue;
 }
 
-// The instruction is decoded from its cell, which work has just copied.
-Packed Processor::Execute() {
-  if (reg_.pc < 0 || reg_.pc >= kCells) return Failed(Fault::UndefinedCommand);
-  const Cell& instruction = m_.memory[reg_.pc];
-  Load(m_, reg_.pc + 1);
-  if (!instruction.IsDefined()) return Failed(Fault::UndefinedCommand);
-  DecodeWord(WordOfCell(instruction), reg_);
+template <bool kObserved>
+Packed Processor<kObserved>::Execute() {
+  if (pc_ < 0 || pc_ >= kCells) return Failed(Fault::UndefinedCommand);
+  Take(m_.memory[pc_]);
+  if (!work_.IsDefined()) return Failed(Fault::UndefinedCommand);
+  Decode();
   Show(Register::Command);
-  changes_.wShown = true;
-  switch (reg_.kop) {
+  ShowW();
+  switch (kop_) {
     case kop::Transfer:
       return Transfer();
     case kop::Add:
@@ -209,11 +259,26 @@ Packed Processor::Execute() {
 
 }  // namespace
 
-Outcome ExecuteInstruction(MachineState& m, ExecutionIo& io) {
-  Processor processor(m, io);
-  Packed outcome = processor.Execute();
-  processor.Flush();
-  return Unpack(outcome);
+Outcome ExecuteInstruction(MachineState& m, ExecutionIo& io, PanelChanges* changes) {
+  if (changes != nullptr) return Unpack(Processor<true>(m, io, changes).Execute());
+  return Unpack(Processor<false>(m, io, nullptr).Execute());
+}
+
+// The counters live in locals: the services may be called, so fields of the
+// result would be written back to memory after every instruction.
+Stretch ExecuteStretch(MachineState& m, ExecutionIo& io, uint64_t limit) {
+  Packed outcome = kContinue;
+  bool served = false;
+  uint64_t executed = 0;
+  int lastCell = m.registers.pc + 1;
+  while (outcome == kContinue && !served && executed < limit) {
+    lastCell = m.registers.pc + 1;
+    Processor<false> processor(m, io, nullptr);
+    outcome = processor.Execute();
+    served = processor.Served();
+    ++executed;
+  }
+  return Stretch{Unpack(outcome), executed, lastCell};
 }
 
 }  // namespace machine

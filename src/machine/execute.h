@@ -15,24 +15,33 @@ namespace machine {
 // The four moments of an instruction at which the panel shows `work`.
 enum class Register : uint8_t { Command, Operand1, Operand2, Result };  // РК, РОН1, РОН2, РР
 
-// What an instruction changes on the panel, handed over at once: nothing is
-// read from the keyboard between its changes, so only the last state of each
-// part is ever seen. A register is kept as it was, blanked, or shown with the
-// word work held at its moment.
+// What the instructions changed on the panel since the observer last painted
+// it (and cleared the record). Each register keeps its latest change: as it
+// was, blanked, or shown with the word work held at its moment. A panel that
+// paints only now and then shows from it exactly what painting after every
+// instruction would have shown.
 struct PanelChanges {
   enum class Change : uint8_t { Kept, Blank, Shown };
   std::array<Change, 4> registers{};  // indexed by Register
   std::array<Cell, 4> words{};        // the word of each shown register
-  bool wShown = false;                // show w (its value comes along)
-  bool indicatorShown = false;        // show the result word on the indicator
+  bool wShown = false;                // show w (its value is in the registers)
+  bool indicatorShown = false;        // show `indicator` on the indicator line
+  Cell indicator;                     // the word last written into FC
+  // A transfer into FC that pauses has already stored its word; the memory
+  // view still shows the cell as it was until the next instruction.
+  Cell indicatorCellBefore;
+
+  void Clear() {
+    registers = {};
+    wShown = indicatorShown = false;
+  }
 };
 
+// The two interactive services of the indicator. When the panel is observed,
+// its record is up to date whenever one of them is called.
 class ExecutionIo {
  public:
   virtual ~ExecutionIo() = default;
-  // At the end of every instruction, failed ones included, and before each
-  // of the two services below.
-  virtual void ShowChanges(const PanelChanges& changes, int w) = 0;
   // Before a transfer from FC: a number is typed into the indicator cell,
   // which must come back defined.
   virtual void ReadNumber(Cell& indicator) = 0;
@@ -59,11 +68,12 @@ enum class Fault : uint8_t {
 
 enum class OutcomeKind : uint8_t { Continue, Stop, Error };
 
-// Small enough to come back in one register: it is returned once per instruction.
+// Four bytes without padding, so that it comes back in one register: it is
+// returned once per instruction.
 struct Outcome {
   OutcomeKind kind = OutcomeKind::Continue;
   Fault fault = Fault::None;
-  uint8_t operandCell = 0;  // the undefined operand's cell, 1..64
+  uint16_t operandCell = 0;  // the undefined operand's cell, 1..64
 };
 
 // The range of every sum, difference and product.
@@ -73,7 +83,21 @@ inline constexpr int64_t kHighestResult = 2147483646;
 // Executes the instruction in cell pc + 1. A fault leaves memory, pc and w as
 // they were. A pc outside memory (after the instruction in cell 64 without a
 // jump) is an undefined command: nothing is fetched from outside memory.
-Outcome ExecuteInstruction(MachineState& m, ExecutionIo& io);
+// What the panel shows of it is added to `changes` when one is given (a live
+// panel, a trace); without one nothing is recorded.
+Outcome ExecuteInstruction(MachineState& m, ExecutionIo& io, PanelChanges* changes = nullptr);
+
+// What a stretch of instructions came to.
+struct Stretch {
+  Outcome outcome;        // of the last instruction
+  uint64_t executed = 0;  // instructions executed, the last one included
+  int lastCell = 1;       // the cell of the last instruction
+};
+
+// Executes instructions one after another, unobserved, until one does not
+// continue, one asked for a number or paused at the indicator (so that the
+// caller sees what it did), or `limit` of them (at least 1) have run.
+Stretch ExecuteStretch(MachineState& m, ExecutionIo& io, uint64_t limit);
 
 // The error message of a fault, code page 866 ("Неопределен операнд по адресу 1C").
 std::string FaultMessage(const Outcome& outcome);

@@ -45,6 +45,10 @@ void Panel::Put(int x, int y, std::string_view text) {
 
 void Panel::DrawRow(int cell, int line, RowPair pair) {
   if (cell < 1 || cell > kCells) return;
+  DrawRow(cell, m.memory[cell - 1], line, pair);
+}
+
+void Panel::DrawRow(int cell, const Cell& word, int line, RowPair pair) {
   screen::KeepAttr keep(ui.con);
   if (pair == RowPair::Highlighted) {
     ui.Colors(screen::PanelSelBack, screen::PanelText);
@@ -55,7 +59,7 @@ void Panel::DrawRow(int cell, int line, RowPair pair) {
   FormatAddress(cell, m.displayRadix, address);
   Put(4, line, View(address));
   CellChars text;
-  FormatCell(m.memory[cell - 1], m.displayRadix, text);
+  FormatCell(word, m.displayRadix, text);
   Put(16, line, View(text));
 }
 
@@ -63,13 +67,18 @@ void Panel::DrawView() {
   for (int k = 0; k < kViewRows; ++k) DrawRow(viewTop + k, kFirstViewLine + k, RowPair::Normal);
 }
 
-void Panel::FollowCell(int cell) {
+void Panel::Scroll(int cell) {
+  if (cell < 1 || cell > kCells) return;
   if (cell < viewTop) {
     viewTop = cell;
   } else if (cell > viewTop + kViewRows - 1) {
     viewTop = cell - kViewRows + 1;
   }
   currentLine = kFirstViewLine + cell - viewTop;
+}
+
+void Panel::FollowCell(int cell) {
+  Scroll(cell);
   DrawView();
   DrawRow(cell, currentLine, RowPair::Highlighted);
 }
@@ -107,7 +116,7 @@ void Panel::Show(const PanelChanges& changes, int w) {
     if (changes.registers[k] == PanelChanges::Change::Blank) BlankRegister(reg);
   }
   if (changes.wShown) ShowW(w);
-  if (changes.indicatorShown) ShowIndicator(changes.words[static_cast<int>(Register::Result)]);
+  if (changes.indicatorShown) ShowIndicator(changes.indicator);
 }
 
 void Panel::ClearIndicator() {

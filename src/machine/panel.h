@@ -33,9 +33,13 @@ struct Panel {
   void Draw();
   void ShowRadix();  // "< 16 > " or "< 2 > " at (72, 1)
   void DrawRow(int cell, int line, RowPair pair);
-  void DrawView();  // the 13 cells from viewTop in the normal pair
+  void DrawRow(int cell, const Cell& word, int line,
+               RowPair pair);  // the cell shown holding `word`
+  void DrawView();             // the 13 cells from viewTop in the normal pair
   // Scrolls the view so that the cell is visible, redraws it and highlights the cell.
   void FollowCell(int cell);
+  // The scrolling of FollowCell alone; a cell outside memory moves nothing.
+  void Scroll(int cell);
   void ShowCounter(int cell);
   void ShowRegister(Register reg, const Cell& word);
   void BlankRegister(Register reg);

@@ -1,5 +1,7 @@
 #include "machine/run_control.h"
 
+#include <chrono>
+
 #include "help/help.h"
 #include "machine/execute.h"
 #include "machine/panel.h"
@@ -19,13 +21,36 @@ using namespace screen;
 // What the run-mode menu does after a key.
 enum class MenuStep { DrawScreen, Reset, Leave };
 
+// When an automatic run looks at the keys: once the device's poll interval
+// has passed (the clock is read every kClockStride instructions), or after
+// every instruction when the device has no interval.
+class KeyCheckSchedule {
+ public:
+  explicit KeyCheckSchedule(std::chrono::nanoseconds interval) : interval_(interval) {}
+
+  bool Due() {
+    if (interval_.count() == 0) return true;
+    if (--untilClock_ > 0) return false;
+    untilClock_ = kClockStride;
+    auto now = std::chrono::steady_clock::now();
+    if (now < next_) return false;
+    next_ = now + interval_;
+    return true;
+  }
+
+ private:
+  static constexpr int kClockStride = 1024;
+  std::chrono::nanoseconds interval_;
+  int untilClock_ = 1;
+  std::chrono::steady_clock::time_point next_{};
+};
+
 class RunControl : public ExecutionIo {
  public:
   RunControl(Ui& ui, MachineState& m) : ui_(ui), m_(m), panel_{ui, m} {}
 
   void Menu();
 
-  void ShowChanges(const PanelChanges& changes, int w) override { panel_.Show(changes, w); }
   void ReadNumber(Cell& indicator) override;
   void PauseToReadIndicator() override;
 
@@ -34,7 +59,10 @@ class RunControl : public ExecutionIo {
   void ShowStart();
   MenuStep MenuKey();
   void Run();
-  void ShowInstruction();
+  Outcome Step(bool paint);
+  void PaintView();
+  void PaintChanges();
+  void PaintInstruction();
   bool GoOn();
   void EnterPrompt(std::string_view utf8);
   void DrawRunLegend();
@@ -43,6 +71,9 @@ class RunControl : public ExecutionIo {
   MachineState& m_;
   Panel panel_;
   bool automatic_ = false;
+  PanelChanges changes_;      // what the instructions showed since the panel was painted
+  int cell_ = 1;              // the cell of the instruction being executed
+  bool viewPainted_ = false;  // the view already shows it
 };
 
 void DrawMenuLegend(Ui& ui) {
@@ -110,6 +141,9 @@ MenuStep RunControl::MenuKey() {
 }
 
 // A run from cell 1; memory is not reset. Ends at a stop, an error or Esc.
+// A step paints the panel after every instruction; an automatic run only
+// when the screen will be shown (a frame, a prompt, a box), and then exactly
+// as painting after every instruction would have left it.
 void RunControl::Run() {
   DrawRunLegend();
   ui_.Colors(PanelBack, PanelText);
@@ -118,9 +152,11 @@ void RunControl::Run() {
   m_.registers.pc = 0;
   panel_.viewTop = 1;
   panel_.currentLine = kFirstViewLine;
+  changes_.Clear();
+  KeyCheckSchedule schedule(ui_.keys.PollInterval());
   for (;;) {
-    ShowInstruction();
-    Outcome outcome = ExecuteInstruction(m_, *this);
+    bool look = !automatic_ || schedule.Due();
+    Outcome outcome = Step(!automatic_ || (look && ui_.keys.FrameDue()));
     if (outcome.kind == OutcomeKind::Error) {
       MessageBox(ui_, Cp866("Ошибка!"), FaultMessage(outcome));
       return;
@@ -129,22 +165,50 @@ void RunControl::Run() {
       EnterPrompt("Программный останов, для продолжения нажмите <Enter>");
       return;
     }
-    if (!GoOn()) return;
+    if (look && !GoOn()) return;
   }
 }
 
-// The stored results of the last instruction become visible and the next
-// one is marked. Past cell 64 there is no next cell to mark: the view is
-// redrawn unmarked and the instruction fails as undefined.
-void RunControl::ShowInstruction() {
-  int cell = m_.registers.pc + 1;
-  if (cell < 1 || cell > kCells) {
-    panel_.DrawView();
-    return;
+// One instruction. The memory view follows it before it runs, so the results
+// it stores become visible with the next one; a stop or an error is always
+// painted.
+Outcome RunControl::Step(bool paint) {
+  cell_ = m_.registers.pc + 1;
+  viewPainted_ = false;
+  if (paint) {
+    PaintView();
+  } else {
+    panel_.Scroll(cell_);
   }
-  panel_.FollowCell(cell);
+  Outcome outcome = ExecuteInstruction(m_, *this, &changes_);
+  if (outcome.kind != OutcomeKind::Continue) {
+    PaintInstruction();
+  } else if (paint) {
+    PaintChanges();
+  }
+  return outcome;
+}
+
+// The cell of the instruction marked and the counter on it. Past cell 64
+// there is no cell to mark: the view is drawn unmarked and the instruction
+// fails as undefined.
+void RunControl::PaintView() {
+  panel_.FollowCell(cell_);
   ui_.Colors(PanelBack, PanelText);
-  panel_.ShowCounter(cell);
+  if (cell_ <= kCells) panel_.ShowCounter(cell_);
+  viewPainted_ = true;
+}
+
+void RunControl::PaintChanges() {
+  ui_.Colors(PanelBack, PanelText);
+  panel_.Show(changes_, m_.registers.w);
+  changes_.Clear();
+}
+
+// Everything as it stands in the middle of the instruction.
+void RunControl::PaintInstruction() {
+  if (!viewPainted_) PaintView();
+  PaintChanges();
 }
 
 // Between two instructions: an automatic run looks at the keys waiting (Esc
@@ -183,6 +247,7 @@ void RunControl::EnterPrompt(std::string_view utf8) {
 // Only a completed word ends the entry; extended keys, Esc and Enter on an
 // incomplete word are ignored.
 void RunControl::ReadNumber(Cell& indicator) {
+  PaintInstruction();
   ShowPrompt(ui_, "Введите число");
   ui_.Colors(PanelBack, PanelText);
   WordEntry entry(panel_);
@@ -195,13 +260,24 @@ void RunControl::ReadNumber(Cell& indicator) {
       break;
     }
   }
-  indicator.digits = entry.Digits();
+  SetDigits(indicator, entry.Digits());
   indicator.defined = 1;
   DrawRunLegend();
   ui_.Colors(PanelBack, PanelText);
 }
 
+// The transfer has already stored its word into FC; the memory view shows
+// the cell as it was until the next instruction.
 void RunControl::PauseToReadIndicator() {
+  if (!viewPainted_) {
+    PaintView();
+    int line = kFirstViewLine + kIndicatorCell - panel_.viewTop;
+    if (line <= kLastViewLine) {
+      panel_.DrawRow(kIndicatorCell, changes_.indicatorCellBefore, line,
+                     cell_ == kIndicatorCell ? RowPair::Highlighted : RowPair::Normal);
+    }
+  }
+  PaintChanges();
   EnterPrompt("Прочтите индикатор, для продолжения нажмите <Enter>");
   DrawRunLegend();
   ui_.Colors(PanelBack, PanelText);

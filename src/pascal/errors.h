@@ -41,6 +41,14 @@ enum ErrorCode : int {
   kLabelTableFull = 33,
 };
 
+// The first error of a translation: line and column of the "?" in the Pascal
+// text, or line 0 for an error without a position (a limit of the emission).
+struct Failure {
+  ErrorCode code = kNoError;
+  int line = 0;
+  int column = 0;
+};
+
 inline constexpr int kErrorCount = 34;  // numbers 0..33; 15, 20 and 22 are never raised
 
 // The message of error `code` (0..33) in code page 866; empty for any other number.

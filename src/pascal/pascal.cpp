@@ -19,21 +19,16 @@ void MarkErrorLine(srcedit::SourceText& text, int line, int column) {
 
 }  // namespace
 
-void TranslatePascal(srcedit::SourceText& pascalText, srcedit::SourceText& autocodeText,
-                     std::string& message, int& line, int& column) {
-  message.clear();
+Failure TranslatePascal(srcedit::SourceText& pascalText, srcedit::SourceText& autocodeText) {
   Translation t;
   StartTranslation(t, pascalText);
   ParseProgram(t);
   if (Failed(t)) {
-    message = ErrorText(t.error);
     MarkErrorLine(pascalText, t.errorLine, t.errorColumn);
-    line = t.errorLine;
-    column = t.errorColumn;
-    return;
+    return {t.error, t.errorLine, t.errorColumn};
   }
   EmitAutocode(t, autocodeText);
-  if (Failed(t)) message = ErrorText(t.error);
+  return {t.error, 0, 0};
 }
 
 }  // namespace pascal

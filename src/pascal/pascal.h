@@ -3,18 +3,16 @@
 // then emission of Автокод lines).
 #pragma once
 
-#include <string>
-
 #include "core/source_text.h"
+#include "pascal/errors.h"
 
 namespace pascal {
 
 // Translates `pascalText` into Автокод lines written into `autocodeText` (replacing its count and
-// lines). `message` is empty after success, else the error text (code page 866). On an error found
-// in the Pascal text, `line`/`column` are set to its position and the "?" is inserted into that
-// line of `pascalText` (a line of 255 characters stays at 255). An error without a position leaves
-// line/column as they were.
-void TranslatePascal(srcedit::SourceText& pascalText, srcedit::SourceText& autocodeText,
-                     std::string& message, int& line, int& column);
+// lines) and returns the first error, if any (kNoError after success). On an error found in the
+// Pascal text, the failure holds its position and the "?" is inserted into that line of
+// `pascalText` (a line of 255 characters stays at 255); an error found while writing the Автокод
+// has line 0.
+Failure TranslatePascal(srcedit::SourceText& pascalText, srcedit::SourceText& autocodeText);
 
 }  // namespace pascal

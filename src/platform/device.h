@@ -3,6 +3,7 @@
 // test backend implement it.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 
@@ -43,6 +44,14 @@ class Device {
   // The next key if one is waiting, without blocking. The screen may be shown
   // (a terminal limits how often).
   virtual std::optional<KeyEvent> PollKey(const TextScreen& screen) = 0;
+
+  // A program that only polls (an automatic run) looks at the keyboard about
+  // this often; zero: at every chance.
+  virtual std::chrono::nanoseconds PollInterval() const { return {}; }
+
+  // Whether the next PollKey shows the screen, asked just before it: a
+  // program that paints only what is seen paints first when it is due.
+  virtual bool FrameDue() { return true; }
 
   // Drops every key already typed and not yet read.
   virtual void DiscardWaiting() = 0;

@@ -45,6 +45,10 @@ class HeadlessDevice : public Device {
   // Polls answered "no key" in a row before the script counts as ended, so that
   // a program that only polls (an endless automatic run) gives control back.
   void SetPollLimit(long limit) { pollLimit_ = limit; }
+  // How often a polling program looks at the keys (by default at every chance,
+  // so that a script meets it after every instruction).
+  void SetPollInterval(std::chrono::nanoseconds interval) { pollInterval_ = interval; }
+  std::chrono::nanoseconds PollInterval() const override { return pollInterval_; }
 
   KeyEvent WaitKey(const TextScreen& screen) override;
   std::optional<KeyEvent> PollKey(const TextScreen& screen) override;
@@ -63,6 +67,7 @@ class HeadlessDevice : public Device {
   int bells_ = 0;
   long pollLimit_ = 10'000'000;
   long emptyPolls_ = 0;
+  std::chrono::nanoseconds pollInterval_{};
 };
 
 // The screen as text and colours, for comparing with expected rows.

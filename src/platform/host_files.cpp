@@ -296,6 +296,13 @@ bool SystemFiles::WriteLines(const std::string& path, const std::vector<std::str
   return false;
 }
 
+void SplitLines(std::string_view bytes, LineLimits limits, std::vector<std::string>& lines) {
+  lines.clear();
+  LineSplitter splitter(limits, lines);
+  splitter.Feed(bytes);
+  splitter.Finish();
+}
+
 std::string HostPath(std::string_view cp866) {
   std::string out;
   for (char c : cp866) {

@@ -103,6 +103,10 @@ class SystemFiles : public HostFiles {
   std::string current_;
 };
 
+// Cuts the bytes of a whole file into lines by the conventions above, within
+// the limits; what any HostFiles' ReadLines gives for a file of these bytes.
+void SplitLines(std::string_view bytes, LineLimits limits, std::vector<std::string>& lines);
+
 // The host path of a code page 866 text: bytes below 80h stay, the others
 // become the UTF-8 form of their characters.
 std::string HostPath(std::string_view cp866);

@@ -2,6 +2,7 @@
 // its scan code.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,6 +19,11 @@ class Keyboard {
   uint8_t ReadKey();   // blocks; shows the screen first
   bool KeyPressed();   // a key is waiting (never blocks)
   void DiscardKeys();  // drops every key already waiting
+
+  // For a program that only polls: how long it may go between two looks at
+  // the keys, and whether the next look shows the screen.
+  std::chrono::nanoseconds PollInterval() const { return device_.PollInterval(); }
+  bool FrameDue() { return device_.FrameDue(); }
 
  private:
   Device& device_;

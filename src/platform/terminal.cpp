@@ -17,7 +17,11 @@
 namespace platform {
 namespace {
 
-constexpr auto kFrameInterval = std::chrono::milliseconds(16);  // at most about 60 updates a second
+// At most 60 screen updates a second while the program only polls, and a
+// look at the keys about once a millisecond, so that an automatic run spends
+// its time running.
+constexpr auto kFrameInterval = std::chrono::microseconds(16667);
+constexpr auto kPollInterval = std::chrono::milliseconds(1);
 constexpr int kCtrlHomeCode = KEY_MAX + 1;
 constexpr int kCtrlEndCode = KEY_MAX + 2;
 
@@ -236,8 +240,22 @@ void TerminalDevice::Present(const TextScreen& screen) {
   refresh();
 }
 
+// A frame that FrameDue announced is shown, and only that one: the program
+// painted for it.
 void TerminalDevice::PresentIfDue(const TextScreen& screen) {
-  if (std::chrono::steady_clock::now() - lastPresent_ >= kFrameInterval) Present(screen);
+  bool due =
+      frameDue_ ? *frameDue_ : std::chrono::steady_clock::now() - lastPresent_ >= kFrameInterval;
+  frameDue_.reset();
+  if (due) Present(screen);
+}
+
+bool TerminalDevice::FrameDue() {
+  frameDue_ = std::chrono::steady_clock::now() - lastPresent_ >= kFrameInterval;
+  return *frameDue_;
+}
+
+std::chrono::nanoseconds TerminalDevice::PollInterval() const {
+  return kPollInterval;
 }
 
 void TerminalDevice::Repaint() {

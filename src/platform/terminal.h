@@ -22,6 +22,8 @@ class TerminalDevice : public Device {
 
   KeyEvent WaitKey(const TextScreen& screen) override;
   std::optional<KeyEvent> PollKey(const TextScreen& screen) override;
+  std::chrono::nanoseconds PollInterval() const override;
+  bool FrameDue() override;
   void DiscardWaiting() override;
   void Bell() override;
   [[noreturn]] void Exit(int code) override;
@@ -44,6 +46,7 @@ class TerminalDevice : public Device {
   EscapeFilter escapes_;
   std::chrono::steady_clock::time_point lastPresent_{};
   const TextScreen* latest_ = nullptr;
+  std::optional<bool> frameDue_;  // the answer of FrameDue, for the poll that follows
 };
 
 }  // namespace platform

@@ -1,7 +1,7 @@
 #include "shell/colors_file.h"
 
-#include <filesystem>
-#include <fstream>
+#include <string>
+#include <vector>
 
 namespace shell {
 
@@ -71,16 +71,17 @@ screen::ColorScheme ColorFileReader::Result() const {
   return copy.scheme_;
 }
 
-screen::ColorScheme LoadColors() {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file("config.clr", error)) return screen::DefaultColors();
-  std::ifstream file("config.clr", std::ios::binary);
-  if (!file) return screen::DefaultColors();
+screen::ColorScheme LoadColors(platform::HostFiles& files) {
+  // Room for the 34 numbered lines among many lines of text, and for the
+  // blanks before a number; the file itself has no limit, so memory stays
+  // bounded whatever lies in it.
+  constexpr platform::LineLimits kColorFileLimits{.maxLines = 4096, .maxLineBytes = 1024};
+  std::vector<std::string> lines;
+  if (!files.ReadLines("config.clr", kColorFileLimits, lines)) return screen::DefaultColors();
   ColorFileReader reader;
-  char buffer[4096];
-  while (!reader.Done() && file) {
-    file.read(buffer, sizeof buffer);
-    reader.Feed(std::string_view(buffer, static_cast<size_t>(file.gcount())));
+  for (const std::string& line : lines) {
+    reader.Feed(line);
+    reader.Feed("\r");
   }
   return reader.Result();
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/host_files.h"
 #include "screen/colors.h"
 
 namespace shell {
@@ -32,8 +33,8 @@ class ColorFileReader {
   bool ended_ = false;  // byte 1A
 };
 
-// Fills the colour scheme from "config.clr", or the defaults when it is
-// missing, unreadable or not a regular file.
-screen::ColorScheme LoadColors();
+// Fills the colour scheme from "config.clr" in the current directory of
+// `files`, or the defaults when it is missing, unreadable or not a regular file.
+screen::ColorScheme LoadColors(platform::HostFiles& files);
 
 }  // namespace shell

@@ -19,13 +19,13 @@ int main() {
   }
   platform::Console console(*terminal);
   platform::Keyboard keyboard(*terminal, console);
+  platform::SystemFiles files;  // keeps the directory the browser left the user in
   auto stores = std::make_unique<shell::ProgramStores>();
-  stores->colors = shell::LoadColors();
+  stores->colors = shell::LoadColors(files);
   screen::Ui ui{console, keyboard, stores->colors};
   shell::StartUp(ui, *stores);
   // A file-size limit must fail a save with its message, not end the program.
   std::signal(SIGXFSZ, SIG_IGN);
-  platform::SystemFiles files;  // keeps the directory the browser left the user in
   shell::RunMenus(ui, *stores, files);
   shell::ClearForExit(ui);
   terminal->Exit(0);

@@ -63,7 +63,7 @@ void RunMenus(screen::Ui& ui, ProgramStores& stores, platform::HostFiles& files)
         help::HelpForLanguage(ui, stores.mainChoice);
         break;
       case MenuResult::Chosen:
-        stores.fileName = FileMask(stores.mainChoice);
+        stores.fileName = FileMask(ChosenKind(stores));
         stores.noEscape = false;
         if (!RunOptionsMenu(ui, stores, files)) return;
         break;

@@ -10,19 +10,17 @@ namespace shell {
 // translating and running need.
 static void EditSourceText(screen::Ui& ui, ProgramStores& stores) {
   srcedit::Workspace workspace{stores.autocodeText, stores.machine, stores.tables,
-                               stores.translationMessage, stores.pascalMode};
-  if (stores.mainChoice == Autocode) {
-    srcedit::EditSource(ui, srcedit::kAutocodeKind, stores.autocodeText, workspace);
-  } else {
-    srcedit::EditSource(ui, srcedit::kPascalKind, stores.pascalText, workspace);
-  }
+                               stores.translationMessage};
+  const core::ProgramKind kind = ChosenKind(stores);
+  srcedit::EditSource(ui, kind,
+                      kind == core::ProgramKind::Autocode ? stores.autocodeText : stores.pascalText,
+                      workspace);
 }
 
 void CarryOutOption(screen::Ui& ui, ProgramStores& stores, platform::HostFiles& files) {
   switch (stores.optionChoice) {
     case 1:
-      stores.pascalMode = stores.mainChoice == Pascal ? 1 : 0;
-      if (stores.mainChoice == Yamk) {
+      if (ChosenKind(stores) == core::ProgramKind::Yamk) {
         codeedit::EditMachineCode(ui, stores.machine);
       } else {
         EditSourceText(ui, stores);

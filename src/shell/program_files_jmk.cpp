@@ -34,19 +34,19 @@ bool ReadNumber(std::string_view line, size_t& pos, uint16_t& value) {
 
 std::string JmkLine(const machine::Cell& cell) {
   std::string line;
-  for (uint16_t digit : cell.digits) line += std::to_string(digit) + "  ";
+  for (uint16_t digit : machine::DigitsOfCell(cell)) line += std::to_string(digit) + "  ";
   line += cell.IsDefined() ? "1" : "0";
   return line;
 }
 
 bool ReadJmkLine(std::string_view line, machine::Cell& cell) {
-  std::array<uint16_t, 8> digits{};
+  machine::Digits digits{};
   size_t pos = 0;
   for (uint16_t& digit : digits) {
     if (!ReadNumber(line, pos, digit)) return false;
   }
-  cell.digits = digits;
-  cell.defined = 1;
+  machine::SetDigits(cell, digits);
+  cell.defined = true;
   return true;
 }
 

@@ -36,10 +36,11 @@ void LoadProgram(screen::Ui& ui, ProgramStores& stores, platform::HostFiles& fil
     ui.FullScreen();
     return;
   }
-  if (stores.mainChoice == Yamk) {
+  if (ChosenKind(stores) == core::ProgramKind::Yamk) {
     for (int badLine : LoadCells(lines, stores.machine)) ShowBadLine(ui, badLine);
   } else {
-    LoadText(lines, stores.mainChoice == Autocode ? stores.autocodeText : stores.pascalText);
+    LoadText(lines, ChosenKind(stores) == core::ProgramKind::Autocode ? stores.autocodeText
+                                                                      : stores.pascalText);
   }
   ui.FullScreen();
 }

@@ -19,8 +19,9 @@ std::vector<std::string> TextLines(const srcedit::SourceText& text) {
 }
 
 std::vector<std::string> StoreLines(const ProgramStores& stores) {
-  if (stores.mainChoice == Yamk) return JmkLines(stores.machine);
-  return TextLines(stores.mainChoice == Autocode ? stores.autocodeText : stores.pascalText);
+  if (ChosenKind(stores) == core::ProgramKind::Yamk) return JmkLines(stores.machine);
+  return TextLines(ChosenKind(stores) == core::ProgramKind::Autocode ? stores.autocodeText
+                                                                     : stores.pascalText);
 }
 
 // The name dialog; leaves the colours of its input field set.

@@ -10,24 +10,24 @@ void ResetStores(ProgramStores& stores) {
   stores.machine.nextFreeCell = 0;
   stores.machine.displayRadix = 16;
   stores.machine.registers = machine::Registers{};
-  stores.mainChoice = Yamk;
+  stores.mainChoice = static_cast<int>(core::ProgramKind::Yamk);
   stores.optionChoice = 1;
   stores.noEscape = true;
-  stores.pascalMode = 0;
   stores.fileName.clear();
   stores.translationMessage.clear();
   stores.tables = autocode::Tables{};
 }
 
-std::string FileMask(int kind) {
+std::string FileMask(core::ProgramKind kind) {
   switch (kind) {
-    case Autocode:
+    case core::ProgramKind::Autocode:
       return "*.avt";
-    case Pascal:
+    case core::ProgramKind::Pascal:
       return "*.pas";
-    default:
-      return "*.jmk";
+    case core::ProgramKind::Yamk:
+      break;
   }
+  return "*.jmk";
 }
 
 }  // namespace shell

@@ -5,23 +5,19 @@
 #include <string>
 
 #include "autocode/autocode.h"
+#include "core/program_kind.h"
 #include "core/source_text.h"
 #include "core/word.h"
 #include "screen/colors.h"
 
 namespace shell {
 
-// Which language the main menu has chosen: it selects the program store, the
-// file mask and the help topic.
-enum ProgramKind { Yamk = 1, Autocode = 2, Pascal = 3 };
-
 struct ProgramStores {
   machine::MachineState machine;
   srcedit::SourceText autocodeText;
   srcedit::SourceText pascalText;
   std::string fileName;  // the file mask, then the chosen or typed file name
-  int pascalMode = 0;    // 1 while the Pascal editor is in use
-  int mainChoice = Yamk;
+  int mainChoice = 1;    // the main menu's item, a core::ProgramKind
   int optionChoice = 1;
   bool noEscape = true;  // ESC refused in the main menu until the options menu was left once
   std::string translationMessage;
@@ -29,10 +25,16 @@ struct ProgramStores {
   screen::ColorScheme colors = screen::DefaultColors();
 };
 
+// The language the main menu has chosen: it selects the program store, the
+// file mask and the help topic.
+inline core::ProgramKind ChosenKind(const ProgramStores& stores) {
+  return static_cast<core::ProgramKind>(stores.mainChoice);
+}
+
 // Start-up state of every store but the colours.
 void ResetStores(ProgramStores& stores);
 
 // The file mask of a language: "*.jmk", "*.avt", "*.pas".
-std::string FileMask(int kind);
+std::string FileMask(core::ProgramKind kind);
 
 }  // namespace shell

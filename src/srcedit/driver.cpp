@@ -1,15 +1,15 @@
 #include "srcedit/driver.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 
-#include "autocode/autocode.h"
 #include "machine/run_control.h"
-#include "pascal/pascal.h"
 #include "platform/cp866.h"
 #include "screen/boxes.h"
 #include "srcedit/edit_source.h"
 #include "srcedit/memory_map.h"
+#include "translate/translate_program.h"
 
 namespace srcedit {
 namespace {
@@ -38,15 +38,16 @@ void Refuse(Ui& ui, int screenColumn, std::string_view utf8) {
   ui.FullScreen();
 }
 
+// The message of the first error, and the cursor on its line and column when
+// it has a position (the Pascal translator's own limits have none).
 void RunTranslators(Editor& ed, const Workspace& ws) {
-  if (ed.kind == kPascalKind) {
-    pascal::TranslatePascal(ed.text, ws.autocodeText, ws.translationMessage, ed.cur,
-                            ed.errorColumn);
-    if (!ws.translationMessage.empty()) return;
+  const std::optional<translate::Error> error =
+      translate::TranslateProgram(ed.kind, ed.text, ws.autocodeText, ws.machine, ws.tables);
+  ws.translationMessage = error ? translate::MessageOf(*error) : "";
+  if (error && error->line > 0) {
+    ed.cur = error->line;
+    ed.errorColumn = error->column;
   }
-  SourceText& autocodeText = ed.kind == kPascalKind ? ws.autocodeText : ed.text;
-  autocode::TranslateAutocode(autocodeText, ws.pascalMode != 0, ws.machine, ws.tables,
-                              ws.translationMessage, ed.cur, ed.errorColumn);
 }
 
 // The page that holds the error line: lines 1..22, 23..44 or 45..64. An error

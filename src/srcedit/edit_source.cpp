@@ -131,7 +131,7 @@ void HandlePlain(Ui& ui, Editor& ed, uint8_t code) {
 
 }  // namespace
 
-void EditSource(Ui& ui, int kind, SourceText& text, const Workspace& workspace) {
+void EditSource(Ui& ui, core::ProgramKind kind, SourceText& text, const Workspace& workspace) {
   text.count = std::clamp(text.count, 0, kMaxLines);
   workspace.translationMessage.clear();
   Editor ed(text, kind);

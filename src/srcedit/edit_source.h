@@ -3,19 +3,18 @@
 // viewing the memory distribution (F3) and running (F9) the program.
 #pragma once
 
+#include "core/program_kind.h"
 #include "core/source_text.h"
 #include "screen/ui.h"
 #include "srcedit/workspace.h"
 
 namespace srcedit {
 
-inline constexpr int kAutocodeKind = 1;
-inline constexpr int kPascalKind = 2;
-
-// Edits text in place until ESC. kind is kAutocodeKind with the Автокод store
-// (text is then workspace.autocodeText) or kPascalKind with the Pascal store.
+// Edits text in place until ESC. kind is Autocode with the Автокод store
+// (text is then workspace.autocodeText) or Pascal with the Pascal store.
 // Every call starts on line 1 with an empty TranslationMessage, and F3 and F9
 // are refused until F2 has succeeded within the call.
-void EditSource(screen::Ui& ui, int kind, SourceText& text, const Workspace& workspace);
+void EditSource(screen::Ui& ui, core::ProgramKind kind, SourceText& text,
+                const Workspace& workspace);
 
 }  // namespace srcedit

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/program_kind.h"
 #include "core/source_text.h"
 
 namespace srcedit {
@@ -16,13 +17,13 @@ inline constexpr int kPageStep = 21;        // 22 rows less one line of overlap
 
 // Built afresh at every call of the editor.
 struct Editor {
-  Editor(SourceText& edited, int textKind) : text(edited), kind(textKind) {}
+  Editor(SourceText& edited, core::ProgramKind textKind) : text(edited), kind(textKind) {}
 
   SourceText& text;
-  int kind;
-  int cur = 1;  // current line
-  int top = 1;  // line shown on the first row of the text area
-  int col = 1;  // cursor column in the current line, 1 .. length + 1
+  core::ProgramKind kind;  // Autocode or Pascal
+  int cur = 1;             // current line
+  int top = 1;             // line shown on the first row of the text area
+  int col = 1;             // cursor column in the current line, 1 .. length + 1
   // Characters of the current line scrolled off to the left, so that the
   // cursor stays inside the text area on lines longer than 80 characters.
   int shift = 0;

@@ -26,9 +26,6 @@ struct Workspace {
   // The first translation error, empty after a success; emptied when the
   // editor starts.
   std::string& translationMessage;
-  // 1 while the Pascal editor is in use, 0 in the Автокод editor (the Shell sets it before the
-  // call): the Автокод translator then admits the "$" names of generated code.
-  int& pascalMode;
 };
 
 }  // namespace srcedit

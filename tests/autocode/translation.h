@@ -24,9 +24,12 @@ struct Translation {
 
   // Translates the text as it now stands.
   void Run() {
-    std::string cp866;
-    autocode::TranslateAutocode(text, pascalMode, machine, tables, cp866, line, column);
-    message = platform::Utf8(cp866);
+    const autocode::Failure failure =
+        autocode::TranslateAutocode(text, pascalMode, machine, tables);
+    message = platform::Utf8(autocode::MessageOf(failure.error));
+    if (failure.error == autocode::Error::kNone) return;
+    line = failure.line;
+    column = failure.column;
   }
 
   // The word of cell n as «01 14 18 1C», or «.. .. .. ..» when undefined.

@@ -25,8 +25,12 @@ inline constexpr Opener kEditOption = [](screen::Ui& ui) { help::HelpForOption(u
 inline constexpr Opener kLoadOption = [](screen::Ui& ui) { help::HelpForOption(ui, 2); };
 inline constexpr Opener kSaveOption = [](screen::Ui& ui) { help::HelpForOption(ui, 3); };
 inline constexpr Opener kMachineEditor = [](screen::Ui& ui) { help::HelpMachineEditor(ui); };
-inline constexpr Opener kAutocodeEditor = [](screen::Ui& ui) { help::HelpSourceEditor(ui, 1); };
-inline constexpr Opener kPascalEditor = [](screen::Ui& ui) { help::HelpSourceEditor(ui, 2); };
+inline constexpr Opener kAutocodeEditor = [](screen::Ui& ui) {
+  help::HelpSourceEditor(ui, core::ProgramKind::Autocode);
+};
+inline constexpr Opener kPascalEditor = [](screen::Ui& ui) {
+  help::HelpSourceEditor(ui, core::ProgramKind::Pascal);
+};
 inline constexpr Opener kExecution = [](screen::Ui& ui) { help::HelpExecution(ui); };
 
 struct HelpRig : testing_rig::Rig {

@@ -111,7 +111,7 @@ TEST(HelpTopics, ChoicesWithoutATopicShowNothing) {
            [](screen::Ui& ui) { HelpForLanguage(ui, 4); },
            [](screen::Ui& ui) { HelpForOption(ui, -1); },
            [](screen::Ui& ui) { HelpForOption(ui, 4); },
-           [](screen::Ui& ui) { HelpSourceEditor(ui, 3); },
+           [](screen::Ui& ui) { HelpSourceEditor(ui, core::ProgramKind::Yamk); },
        }) {
     HelpRig rig;
     rig.con.SetTextAttr(0x21);
@@ -127,7 +127,8 @@ TEST(HelpTopics, ChoicesWithoutATopicShowNothing) {
 TEST(HelpTopics, EveryLineFitsTheTextArea) {
   for (Topic topic : {MachineLanguageTopic(), AutocodeLanguageTopic(), PascalLanguageTopic(),
                       EditOptionTopic(), LoadOptionTopic(), SaveOptionTopic(), MachineEditorTopic(),
-                      SourceEditorTopic(1), SourceEditorTopic(2), ExecutionTopic()}) {
+                      SourceEditorTopic(core::ProgramKind::Autocode),
+                      SourceEditorTopic(core::ProgramKind::Pascal), ExecutionTopic()}) {
     for (Page page : topic) {
       EXPECT_LE(page.size(), static_cast<size_t>(kPageRows));
       for (std::string_view line : page) {

@@ -14,8 +14,12 @@ namespace {
 
 // Records what the processor shows and asks for: one line per batch of
 // panel changes ("RK 01080C10, RON1 .., w 1, indicator 00000005"; a
-// register left as it was is not named), "read" and "pause".
+// register left as it was is not named), taken before each service and after
+// the instruction, then "read" and "pause".
 struct RecordingIo : ExecutionIo {
+  explicit RecordingIo(const MachineState& m) : m(m) {}
+  const MachineState& m;
+  PanelChanges changes;
   std::vector<std::string> events;
   std::deque<uint32_t> numbers;  // words typed at the indicator
 
@@ -24,7 +28,7 @@ struct RecordingIo : ExecutionIo {
     snprintf(text, sizeof text, "%08X", WordOfCell(word));
     return text;
   }
-  void ShowChanges(const PanelChanges& changes, int w) override {
+  void TakeChanges() {
     static const char* names[] = {"RK", "RON1", "RON2", "RR"};
     std::string line;
     auto add = [&](const std::string& part) { line += (line.empty() ? "" : ", ") + part; };
@@ -34,17 +38,22 @@ struct RecordingIo : ExecutionIo {
       }
       if (changes.registers[k] == PanelChanges::Change::Blank) add(std::string(names[k]) + " ..");
     }
-    if (changes.wShown) add("w " + std::to_string(w));
-    if (changes.indicatorShown) add("indicator " + Hex(changes.words[3]));
-    events.push_back(line);
+    if (changes.wShown) add("w " + std::to_string(m.registers.w));
+    if (changes.indicatorShown) add("indicator " + Hex(changes.indicator));
+    if (!line.empty()) events.push_back(line);
+    changes.Clear();
   }
   void ReadNumber(Cell& indicator) override {
+    TakeChanges();
     events.push_back("read");
     CellOfWord(numbers.front(), indicator);
     indicator.defined = 1;
     numbers.pop_front();
   }
-  void PauseToReadIndicator() override { events.push_back("pause"); }
+  void PauseToReadIndicator() override {
+    TakeChanges();
+    events.push_back("pause");
+  }
 };
 
 Cell Word(uint32_t word) {
@@ -58,11 +67,15 @@ Cell Word(uint32_t word) {
 // the instruction in cell 1.
 struct Fixture {
   MachineState m;
-  RecordingIo io;
+  RecordingIo io{m};
 
   void Set(int cell, uint32_t word) { m.memory[cell - 1] = Word(word); }
   uint32_t At(int cell) const { return WordOfCell(m.memory[cell - 1]); }
-  Outcome Step() { return ExecuteInstruction(m, io); }
+  Outcome Step() {
+    Outcome outcome = ExecuteInstruction(m, io, &io.changes);
+    io.TakeChanges();
+    return outcome;
+  }
 };
 
 constexpr uint32_t kUntouched = 0x12345678;
@@ -300,8 +313,8 @@ TEST(Execute, TransferFromTheIndicatorToItselfReadsShowsAndPauses) {
 
 TEST(Execute, DamagedDigitsStayInsideTheTables) {
   Fixture f;
-  f.m.memory[0].digits = {0x10, 0x11, 0x1F, 0x1C, 0x10, 0x18, 0x11, 0x10};  // masks to 01FC0810
-  f.m.memory[0].defined = 7;
+  SetDigits(f.m.memory[0], {0x10, 0x11, 0x1F, 0x1C, 0x10, 0x18, 0x11, 0x10});  // masks to 01FC0810
+  f.m.memory[0].defined = true;
   f.Set(3, 4);
   f.Set(64, 3);
   EXPECT_EQ(f.Step().kind, OutcomeKind::Continue);

@@ -71,7 +71,7 @@ TEST(WordModel, Texts) {
 
 TEST(WordModel, DamagedDigitsNeverIndexOutsideTables) {
   Cell cell = CellOf(0);
-  cell.digits = {0xFFFF, 16, 17, 255, 0, 0, 0, 0};
+  SetDigits(cell, {0xFFFF, 16, 17, 255, 0, 0, 0, 0});
   EXPECT_EQ(CellText(cell, 16).size(), 37u);
   EXPECT_EQ(RegisterText(cell).size(), 12u);
   Registers r;

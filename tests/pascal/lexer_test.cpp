@@ -63,13 +63,10 @@ TEST(Lexer, EmptyStoreIsReadAsOneEmptyLine) {
   srcedit::SourceText pascal;
   pascal.count = 0;
   srcedit::SourceText autocode;
-  std::string message;
-  int line = 0;
-  int column = 0;
-  pascal::TranslatePascal(pascal, autocode, message, line, column);
-  EXPECT_EQ(message, pascal::ErrorText(1));
-  EXPECT_EQ(line, 1);
-  EXPECT_EQ(column, 1);
+  const pascal::Failure failure = pascal::TranslatePascal(pascal, autocode);
+  EXPECT_EQ(failure.code, pascal::kUnexpectedEnd);
+  EXPECT_EQ(failure.line, 1);
+  EXPECT_EQ(failure.column, 1);
   EXPECT_EQ(pascal.count, 1) << "the marked line belongs to the text";
   EXPECT_EQ(pascal.Line(1), "?");
 }

@@ -22,8 +22,12 @@ Outcome Translate(const std::vector<std::string>& lines) {
   Outcome outcome;
   outcome.pascal = TextOf(lines);
   outcome.autocode = TextOf({"old line"});
-  pascal::TranslatePascal(outcome.pascal, outcome.autocode, outcome.message, outcome.line,
-                          outcome.column);
+  const pascal::Failure failure = pascal::TranslatePascal(outcome.pascal, outcome.autocode);
+  if (failure.code == pascal::kNoError) return outcome;
+  outcome.message = pascal::ErrorText(failure.code);
+  if (failure.line == 0) return outcome;
+  outcome.line = failure.line;
+  outcome.column = failure.column;
   return outcome;
 }
 

@@ -14,7 +14,9 @@ struct ProgramCase {
 };
 
 // Test names carry the case name; the parameter prints as that name too.
-void PrintTo(const ProgramCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ProgramCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class Programs : public ::testing::TestWithParam<ProgramCase> {};
 
@@ -216,16 +218,11 @@ TEST(Emission, ReplacesEveryLineOfTheAutocodeText) {
   srcedit::SourceText pascal = TextOf({"begin end."});
   srcedit::SourceText autocode = TextOf({"a", "b", "c"});
   autocode.lines[40] = "left over";
-  std::string message = "old";
-  int line = 7;
-  int column = 9;
-  pascal::TranslatePascal(pascal, autocode, message, line, column);
-  EXPECT_EQ(message, "");
+  const pascal::Failure failure = pascal::TranslatePascal(pascal, autocode);
+  EXPECT_EQ(failure.code, pascal::kNoError);
   EXPECT_EQ(autocode.count, 1);
   EXPECT_EQ(autocode.Line(1), "        STOP   ");
   for (int i = 2; i <= srcedit::kMaxLines; ++i) EXPECT_EQ(autocode.Line(i), "") << i;
-  EXPECT_EQ(line, 7);
-  EXPECT_EQ(column, 9);
 }
 
 }  // namespace

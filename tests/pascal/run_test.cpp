@@ -3,14 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "autocode/autocode.h"
 #include "machine/execute.h"
-#include "pascal/pascal.h"
 #include "pascal_cases.h"
 #include "platform/cp866.h"
+#include "translate/translate_program.h"
 
 namespace pascal_test {
 namespace {
@@ -23,7 +23,6 @@ struct IndicatorIo : machine::ExecutionIo {
   std::vector<int32_t> written;
   bool ranOut = false;
 
-  void ShowChanges(const machine::PanelChanges&, int) override {}
   void ReadNumber(machine::Cell& indicator) override {
     ranOut |= typed.empty();
     machine::CellOfValue(typed.empty() ? 0 : typed.front(), indicator);
@@ -45,16 +44,12 @@ RunResult RunPascal(const std::vector<std::string>& program, std::vector<int32_t
   RunResult result;
   srcedit::SourceText pascalText = TextOf(program);
   srcedit::SourceText autocodeText;
-  std::string message;
-  int line = 0;
-  int column = 0;
-  pascal::TranslatePascal(pascalText, autocodeText, message, line, column);
   machine::MachineState m;
   autocode::Tables tables;
-  if (message.empty())
-    autocode::TranslateAutocode(autocodeText, true, m, tables, message, line, column);
-  if (!message.empty()) {
-    result.fault = "translation: " + platform::Utf8(message);
+  const std::optional<translate::Error> error =
+      translate::TranslateProgram(core::ProgramKind::Pascal, pascalText, autocodeText, m, tables);
+  if (error) {
+    result.fault = "translation: " + platform::Utf8(translate::MessageOf(*error));
     return result;
   }
   IndicatorIo io(m);
@@ -82,7 +77,9 @@ struct RunCase {
 };
 
 // Test names carry the case name; the parameter prints as that name too.
-void PrintTo(const RunCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RunCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class Runs : public ::testing::TestWithParam<RunCase> {};
 

@@ -6,17 +6,14 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
-#include "autocode/autocode.h"
 #include "pascal/errors.h"
-#include "pascal/pascal.h"
-#include "platform/cp866.h"
+#include "translate/translate_program.h"
 
 namespace {
-
-constexpr int kNoPosition = -7;
 
 void Require(bool condition, const char* what) {
   if (condition) return;
@@ -33,12 +30,6 @@ srcedit::SourceText TextOf(std::string_view data) {
     data.remove_prefix(std::min(end + 1, data.size()));
   }
   return text;
-}
-
-int ErrorCodeOf(const std::string& message) {
-  for (int code = 0; code < pascal::kErrorCount; ++code)
-    if (message == pascal::ErrorText(code)) return code;
-  return -1;
 }
 
 bool SameLines(const srcedit::SourceText& a, const srcedit::SourceText& b) {
@@ -60,11 +51,20 @@ void CheckMarkedError(const srcedit::SourceText& before, const srcedit::SourceTe
     if (i != line) Require(after.Line(i) == before.Line(i), "another line changed");
 }
 
-// Success: at most 64 lines of label field, mnemonic field and operands, the
-// last one STOP; and the Автокод translator accepts them unless a name of the
-// Pascal text breaks its rules (more than 6 characters, or "_") or its memory
-// or tables overflow.
-void CheckAutocode(srcedit::SourceText autocodeText) {
+// The Pascal stage passed: at most 64 lines of label field, mnemonic field
+// and operands, the last one STOP; and the Автокод stage accepts them unless a
+// name of the Pascal text breaks its rules (more than 6 characters, or "_") or
+// its memory or tables overflow. An Автокод error has marked its line: the
+// mark is taken out again before the lines are read.
+void CheckAutocode(srcedit::SourceText autocodeText, const std::optional<translate::Error>& error) {
+  if (error) {
+    Require(error->line >= 1 && error->line <= autocodeText.count, "Автокод error line");
+    std::string& marked = autocodeText.Line(error->line);
+    Require(error->column >= 1 && error->column <= static_cast<int>(marked.size()) &&
+                marked[error->column - 1] == '?',
+            "no mark at the Автокод error");
+    marked.erase(error->column - 1, 1);
+  }
   Require(autocodeText.count >= 1 && autocodeText.count <= 64, "Автокод line count");
   bool longNames = false;
   for (int i = 1; i <= autocodeText.count; ++i) {
@@ -81,14 +81,12 @@ void CheckAutocode(srcedit::SourceText autocodeText) {
   }
   Require(std::string_view(autocodeText.Line(autocodeText.count)).substr(8, 7) == "STOP   ",
           "the last line is no STOP");
-  machine::MachineState machine;
-  autocode::Tables tables;
-  std::string message;
-  int line = 0;
-  int column = 0;
-  autocode::TranslateAutocode(autocodeText, true, machine, tables, message, line, column);
-  const bool overflow = message.rfind(platform::Cp866("Переполнение"), 0) == 0;
-  Require(message.empty() || overflow || longNames, "the Автокод translator refuses the output");
+  if (!error) return;
+  const auto code = static_cast<autocode::Error>(error->code);
+  const bool overflow =
+      code == autocode::Error::kVariableTableFull || code == autocode::Error::kConstantTableFull ||
+      code == autocode::Error::kLabelTableFull || code == autocode::Error::kMemoryFull;
+  Require(overflow || longNames, "the Автокод translator refuses the output");
 }
 
 }  // namespace
@@ -100,27 +98,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   srcedit::SourceText autocodeText;
   autocodeText.lines[0] = "untouched";
   const srcedit::SourceText autocodeBefore = autocodeText;
-  std::string message;
-  int line = kNoPosition;
-  int column = kNoPosition;
-  pascal::TranslatePascal(pascalText, autocodeText, message, line, column);
+  machine::MachineState machine;
+  autocode::Tables tables;
+  const std::optional<translate::Error> error = translate::TranslateProgram(
+      core::ProgramKind::Pascal, pascalText, autocodeText, machine, tables);
 
-  if (message.empty()) {
-    Require(line == kNoPosition && column == kNoPosition, "position after success");
-    Require(SameLines(pascalText, before), "the Pascal text changed after success");
-    CheckAutocode(autocodeText);
+  if (!error || error->stage == translate::Stage::Autocode) {
+    Require(SameLines(pascalText, before), "the Pascal text changed after its stage passed");
+    CheckAutocode(autocodeText, error);
     return 0;
   }
-  const int code = ErrorCodeOf(message);
-  Require(code >= 0 && code != 15 && code != 20 && code != 22, "an unknown message");
-  if (line == kNoPosition) {
-    Require(column == kNoPosition, "column without line");
+  const int code = error->code;
+  Require(code >= 0 && code < pascal::kErrorCount && code != 15 && code != 20 && code != 22,
+          "an unknown error");
+  Require(!translate::MessageOf(*error).empty(), "an error without a message");
+  if (error->line == 0) {
+    Require(error->column == 0, "column without line");
     Require(code == 28 || code == 29 || code == 30, "an error without position from pass 1");
     Require(SameLines(pascalText, before), "the Pascal text changed by pass 2");
     Require(autocodeText.count >= 0 && autocodeText.count <= 64, "Автокод line count");
     return 0;
   }
-  CheckMarkedError(before, pascalText, line, column);
+  CheckMarkedError(before, pascalText, error->line, error->column);
   Require(SameLines(autocodeText, autocodeBefore), "the Автокод text changed after pass 1 failed");
   return 0;
 }

@@ -1,10 +1,8 @@
 #include "shell/colors_file.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
+#include "memory_files.h"
 
 namespace shell {
 namespace {
@@ -76,19 +74,25 @@ TEST(ColorFile, ShortAndBinaryFiles) {
 }
 
 TEST(ColorFile, LoadColorsReadsConfigInTheCurrentFolder) {
-  auto previous = std::filesystem::current_path();
-  auto folder =
-      std::filesystem::temp_directory_path() / ("rudoro-colors-" + std::to_string(getpid()));
-  std::filesystem::create_directories(folder);
-  std::filesystem::current_path(folder);
-  EXPECT_EQ(LoadColors().values, screen::DefaultColors().values);  // missing
-  std::filesystem::create_directory("config.clr");
-  EXPECT_EQ(LoadColors().values, screen::DefaultColors().values);  // not a file
-  std::filesystem::remove("config.clr");
-  std::ofstream("config.clr", std::ios::binary) << "2\r\n";
-  EXPECT_EQ(LoadColors().values[0], 2);
-  std::filesystem::current_path(previous);
-  std::filesystem::remove_all(folder);
+  testing_rig::MemoryFiles files("/home/pupil");
+  files.File("/config.clr", "5\r\n");  // not the current folder's
+  EXPECT_EQ(LoadColors(files).values, screen::DefaultColors().values);
+  files.File("config.clr", Numbered(3, "\n") + "\x1A" + "9\r\n");  // read as the host's lines
+  EXPECT_EQ(LoadColors(files).values, Read(Numbered(3)).values);
+}
+
+TEST(ColorFile, AnyFailureOfTheFileGivesTheDefaults) {
+  using testing_rig::FileFault;
+  for (FileFault fault : {FileFault::NotFound, FileFault::PermissionDenied, FileFault::FileTooLarge,
+                          FileFault::IsDirectory}) {
+    testing_rig::MemoryFiles files;
+    files.File("config.clr", "2\r\n");
+    files.Fail(testing_rig::FileCall::ReadLines, "config.clr", fault);
+    EXPECT_EQ(LoadColors(files).values, screen::DefaultColors().values);
+  }
+  testing_rig::MemoryFiles folder;
+  folder.Dir("config.clr");
+  EXPECT_EQ(LoadColors(folder).values, screen::DefaultColors().values);
 }
 
 }  // namespace

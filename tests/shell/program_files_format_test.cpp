@@ -7,9 +7,9 @@
 namespace shell {
 namespace {
 
-machine::Cell CellOf(std::array<uint16_t, 8> digits, uint16_t defined) {
+machine::Cell CellOf(machine::Digits digits, bool defined) {
   machine::Cell cell;
-  cell.digits = digits;
+  machine::SetDigits(cell, digits);
   cell.defined = defined;
   return cell;
 }
@@ -34,10 +34,10 @@ TEST(JmkLine, ReadLeniently) {
     machine::Cell cell = CellOf({9, 9, 9, 9, 9, 9, 9, 9}, 0);
     EXPECT_EQ(ReadJmkLine(c.line, cell), c.read) << c.line;
     if (c.read) {
-      EXPECT_EQ(cell.digits, (std::array<uint16_t, 8>{0, 0, 15, 12, 0, 0, 0, 8})) << c.line;
-      EXPECT_EQ(cell.defined, 1) << c.line;
+      EXPECT_EQ(DigitsOfCell(cell), (machine::Digits{0, 0, 15, 12, 0, 0, 0, 8})) << c.line;
+      EXPECT_TRUE(cell.defined) << c.line;
     } else {
-      EXPECT_EQ(cell.digits[0], 9) << c.line;  // untouched
+      EXPECT_EQ(Digit(cell, 0), 9) << c.line;  // untouched
     }
   }
 }

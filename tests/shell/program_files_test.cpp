@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "memory_files.h"
 #include "platform/cp866.h"
 #include "rig.h"
 #include "temp_tree.h"
@@ -14,21 +15,15 @@ using testing_rig::End;
 using testing_rig::Padded;
 using testing_rig::TreeFiles;
 
-// A host whose files cannot be read, though the browser lists them.
-class UnreadableFiles : public TreeFiles {
- public:
-  using TreeFiles::TreeFiles;
-  bool ReadLines(const std::string&, platform::LineLimits, std::vector<std::string>&) override {
-    return false;
-  }
-};
+using testing_rig::FileCall;
+using testing_rig::FileFault;
 
-// The tree's root is drive A and the current directory, so a file alone in it
-// is the browser's first entry.
-template <class Files = TreeFiles>
-struct FilesRig : testing_rig::Rig {
-  testing_rig::TempTree tree;
-  Files files{{tree.Root()}, tree.Root()};
+// The stores and the load and save dialogs over a host file system. Its root
+// is drive A and the current directory, so a file alone in it is the
+// browser's first entry.
+struct StoresRig : testing_rig::Rig {
+  explicit StoresRig(platform::HostFiles& host) : files(host) {}
+  platform::HostFiles& files;
   ProgramStores stores;
   machine::MachineState& machine = stores.machine;
   srcedit::SourceText& autocode = stores.autocodeText;
@@ -51,6 +46,19 @@ struct FilesRig : testing_rig::Rig {
   }
 };
 
+// On a directory tree on the disk.
+struct FilesRig : StoresRig {
+  FilesRig() : StoresRig(treeFiles) {}
+  testing_rig::TempTree tree;
+  TreeFiles treeFiles{{tree.Root()}, tree.Root()};
+};
+
+// On a file system in memory that fails on request, in the folder "/A".
+struct MemoryRig : StoresRig {
+  MemoryRig() : StoresRig(memory) {}
+  testing_rig::MemoryFiles memory{"/A"};
+};
+
 std::string Repeated(std::string_view utf8, int times) {
   std::string text;
   for (int i = 0; i < times; ++i) text += utf8;
@@ -63,7 +71,7 @@ void SetCell(machine::Cell& cell, uint32_t word, bool defined) {
 }
 
 TEST(ProgramFiles, JmkRoundTrip) {
-  FilesRig<> rig;
+  FilesRig rig;
   SetCell(rig.machine.memory[0], 0x00FC0008, true);
   SetCell(rig.machine.memory[1], 0x12345678, false);  // undefined, but with digits
   SetCell(rig.machine.memory[2], 0x7FFFFFFF, true);
@@ -76,7 +84,7 @@ TEST(ProgramFiles, JmkRoundTrip) {
             "7  15  15  15  15  15  15  15  1\r\n");
   EXPECT_EQ(rig.fileName, "P.JMK");
 
-  FilesRig<> back;
+  FilesRig back;
   back.tree.File("P.JMK", rig.tree.Read("P.JMK"));
   back.fileName = "*.jmk";
   EXPECT_EQ(back.Load(1), End::Returned);
@@ -84,7 +92,7 @@ TEST(ProgramFiles, JmkRoundTrip) {
   EXPECT_EQ(back.machine.programLength, 3);
   EXPECT_EQ(back.machine.nextFreeCell, 4);
   for (int cell = 0; cell < 3; ++cell) {
-    EXPECT_EQ(back.machine.memory[cell].digits, rig.machine.memory[cell].digits) << cell;
+    EXPECT_EQ(back.machine.memory[cell].word, rig.machine.memory[cell].word) << cell;
     EXPECT_TRUE(back.machine.memory[cell].IsDefined()) << cell;  // the undefined one too
   }
   EXPECT_FALSE(back.machine.memory[3].IsDefined());
@@ -92,7 +100,7 @@ TEST(ProgramFiles, JmkRoundTrip) {
 
 TEST(ProgramFiles, TextRoundTrips) {
   for (int choice : {2, 3}) {
-    FilesRig<> rig;
+    FilesRig rig;
     srcedit::SourceText& text = choice == 2 ? rig.autocode : rig.pascal;
     text.Line(1) = Cp866("ВВОД A  ");
     text.Line(2) = "";
@@ -101,7 +109,7 @@ TEST(ProgramFiles, TextRoundTrips) {
     rig.SaveAs(choice, "P.TXT");
     EXPECT_EQ(rig.tree.Read("P.TXT"), Cp866("ВВОД A  ") + "\r\n\r\n\tEND.\r\n") << choice;
 
-    FilesRig<> back;
+    FilesRig back;
     back.tree.File("P.TXT", rig.tree.Read("P.TXT"));
     back.Load(choice);
     const srcedit::SourceText& loaded = choice == 2 ? back.autocode : back.pascal;
@@ -118,21 +126,21 @@ TEST(ProgramFiles, SeventyLinesLoadSixtyFourAndAnEmptyFileNone) {
     seventyCells += "0 0 0 0 0 0 0 " + std::to_string(i % 16) + "\r\n";
     seventyLines += "L" + std::to_string(i) + "\r\n";
   }
-  FilesRig<> cells;
+  FilesRig cells;
   cells.tree.File("P", seventyCells);
   cells.Load(1);
   EXPECT_EQ(cells.machine.programLength, 64);
   EXPECT_EQ(cells.machine.nextFreeCell, 65);
-  EXPECT_EQ(cells.machine.memory[63].digits[7], 0);  // 64 % 16
+  EXPECT_EQ(machine::Digit(cells.machine.memory[63], 7), 0);  // 64 % 16
   EXPECT_TRUE(cells.machine.memory[63].IsDefined());
 
-  FilesRig<> lines;
+  FilesRig lines;
   lines.tree.File("P", seventyLines);
   lines.Load(2);
   EXPECT_EQ(lines.autocode.count, 64);
   EXPECT_EQ(lines.autocode.Line(64), "L64");
 
-  FilesRig<> empty;
+  FilesRig empty;
   empty.tree.File("P", "");
   empty.machine.programLength = 9;
   empty.Load(1);
@@ -143,7 +151,7 @@ TEST(ProgramFiles, SeventyLinesLoadSixtyFourAndAnEmptyFileNone) {
 }
 
 TEST(ProgramFiles, ABadJmkLineIsReportedAndLeavesItsCellClear) {
-  FilesRig<> rig;
+  FilesRig rig;
   rig.tree.File("P.JMK", "0 0 0 0 0 0 0 1\r\n1  2  3\r\n0 0 0 0 0 0 0 3\r\n");
   SetCell(rig.machine.memory[1], 0xFFFFFFFF, true);
   EXPECT_EQ(rig.Load(1), End::ScriptEnded);  // the box waits for Enter
@@ -151,30 +159,30 @@ TEST(ProgramFiles, ABadJmkLineIsReportedAndLeavesItsCellClear) {
   EXPECT_EQ(rig.Attr(21, 16), rig.AttrOf(screen::BoxBack, screen::BoxText));
   EXPECT_EQ(rig.device.Bells(), 1);
 
-  FilesRig<> on;
+  FilesRig on;
   on.tree.File("P.JMK", rig.tree.Read("P.JMK"));
   SetCell(on.machine.memory[1], 0xFFFFFFFF, true);
   on.device.Press("Enter");  // after the browser's Enter: the box
   EXPECT_EQ(on.Load(1), End::Returned);
   EXPECT_FALSE(on.machine.memory[1].IsDefined());
-  EXPECT_EQ(on.machine.memory[1].digits, (std::array<uint16_t, 8>{}));
-  EXPECT_EQ(on.machine.memory[2].digits[7], 3);
+  EXPECT_EQ(on.machine.memory[1].word, 0u);
+  EXPECT_EQ(machine::Digit(on.machine.memory[2], 7), 3);
   EXPECT_EQ(on.machine.programLength, 3);
 }
 
 TEST(ProgramFiles, ALoadLeavesWhatLiesBeyondItsLines) {
-  FilesRig<> rig;
+  FilesRig rig;
   for (int cell = 0; cell < 10; ++cell) SetCell(rig.machine.memory[cell], 0xAAAAAAAA, true);
   rig.tree.File("P", Repeated("0 0 0 0 0 0 0 0\r\n", 5));
   rig.Load(1);
   EXPECT_EQ(rig.machine.programLength, 5);
-  EXPECT_EQ(rig.machine.memory[4].digits[0], 0);
+  EXPECT_EQ(machine::Digit(rig.machine.memory[4], 0), 0);
   for (int cell = 5; cell < 10; ++cell) {
-    EXPECT_EQ(rig.machine.memory[cell].digits[0], 10) << cell;
+    EXPECT_EQ(machine::Digit(rig.machine.memory[cell], 0), 10) << cell;
     EXPECT_TRUE(rig.machine.memory[cell].IsDefined()) << cell;
   }
 
-  FilesRig<> text;
+  FilesRig text;
   for (int n = 1; n <= 10; ++n) text.pascal.Line(n) = "OLD";
   text.pascal.count = 10;
   text.tree.File("P", "A\r\nB\r\n");
@@ -185,37 +193,44 @@ TEST(ProgramFiles, ALoadLeavesWhatLiesBeyondItsLines) {
 }
 
 TEST(ProgramFiles, AUtf8FileFromAModernEditorIsConverted) {
-  FilesRig<> rig;
+  FilesRig rig;
   rig.tree.File("P.PAS", "BEGIN { начало }\r\nEND.\r\n");
   rig.Load(3);
   EXPECT_EQ(rig.pascal.Line(1), Cp866("BEGIN { начало }"));
 }
 
 TEST(ProgramFiles, NotFound) {
-  FilesRig<> mask;  // ESC in the browser leaves the mask
+  FilesRig mask;  // ESC in the browser leaves the mask
   mask.fileName = "*.jmk";
   mask.device.Press("Esc");
   EXPECT_EQ(mask.Run([&] { LoadProgram(mask.ui, mask.stores, mask.files); }), End::ScriptEnded);
   EXPECT_EQ(mask.Text(28, 16, 22), "Файл  *.jmk  не найден");
+}
 
-  FilesRig<UnreadableFiles> unreadable;
-  unreadable.tree.File("P.PAS", "X\r\n");
-  unreadable.pascal.Line(1) = "KEPT";
-  unreadable.device.Press("Enter");
-  EXPECT_EQ(unreadable.Load(3), End::Returned);
-  EXPECT_EQ(unreadable.pascal.Line(1), "KEPT");
-  EXPECT_EQ(unreadable.pascal.count, 1);
-  EXPECT_EQ(unreadable.device.Bells(), 1);
+// The file is listed, but reading it fails: the message, and the store as it was.
+TEST(ProgramFiles, AFileThatCannotBeReadIsNotFound) {
+  for (FileFault fault : {FileFault::NotFound, FileFault::PermissionDenied, FileFault::FileTooLarge,
+                          FileFault::IsDirectory}) {
+    MemoryRig rig;
+    rig.memory.File("P.PAS", "X\r\n");
+    rig.memory.Fail(FileCall::ReadLines, "P.PAS", fault);
+    rig.pascal.Line(1) = "KEPT";
+    EXPECT_EQ(rig.Load(3), End::ScriptEnded);  // the message waits for Enter
+    EXPECT_EQ(rig.Text(27, 16, 25), "Файл  /A/P.PAS  не найден");
+    EXPECT_EQ(rig.device.Bells(), 1);
+    EXPECT_EQ(rig.pascal.Line(1), "KEPT");
+    EXPECT_EQ(rig.pascal.count, 1);
+  }
 }
 
 TEST(ProgramFiles, EscapeInTheBrowserNeverReloadsTheLastFile) {
-  FilesRig<> rig;
+  FilesRig rig;
   rig.tree.File("P.PAS", "FROM FILE\r\n");
   rig.fileName = rig.tree.Path("P.PAS");  // what the last load left
   rig.pascal.Line(1) = "EDITED";
   rig.device.Press("Esc");
   EXPECT_EQ(rig.Run([&] {
-    rig.stores.mainChoice = Pascal;
+    rig.stores.mainChoice = 3;
     LoadProgram(rig.ui, rig.stores, rig.files);
   }),
             End::Returned);
@@ -224,7 +239,7 @@ TEST(ProgramFiles, EscapeInTheBrowserNeverReloadsTheLastFile) {
 }
 
 TEST(ProgramFiles, TheNameDialog) {
-  FilesRig<> rig;
+  FilesRig rig;
   rig.fileName = "*.pas";
   EXPECT_EQ(rig.Save(3), End::ScriptEnded);
   EXPECT_EQ(rig.Row(1), Padded("                             У К   \"R U D O R O\""));
@@ -243,7 +258,7 @@ TEST(ProgramFiles, TheNameDialog) {
 }
 
 TEST(ProgramFiles, EscapeInTheNameFieldWritesNothing) {
-  FilesRig<> rig;
+  FilesRig rig;
   rig.fileName = "*.pas";
   rig.device.Type("X.PAS").Press("Esc");
   EXPECT_EQ(rig.Save(3), End::Returned);
@@ -252,7 +267,7 @@ TEST(ProgramFiles, EscapeInTheNameFieldWritesNothing) {
 }
 
 TEST(ProgramFiles, TheOverwriteQuestion) {
-  FilesRig<> rig;
+  FilesRig rig;
   rig.tree.File("P.PAS", "OLD\r\n");
   rig.SaveAs(3, "P.PAS");
   EXPECT_EQ(rig.Text(27, 15, 27), "Файл  P.PAS  уже существует");
@@ -261,7 +276,7 @@ TEST(ProgramFiles, TheOverwriteQuestion) {
   EXPECT_EQ(rig.Attr(43, 20), rig.AttrOf(screen::DeskBack, screen::BoxBack));
   EXPECT_EQ(rig.Attr(35, 20), rig.AttrOf(screen::BoxBack, screen::BoxText));
 
-  FilesRig<> no;  // "Нет": the dialog again, offering the name typed
+  FilesRig no;  // "Нет": the dialog again, offering the name typed
   no.tree.File("P.PAS", "OLD\r\n");
   no.pascal.Line(1) = "NEW";
   no.device.Type("P.PAS").Press("Enter").Press("Enter");
@@ -269,7 +284,7 @@ TEST(ProgramFiles, TheOverwriteQuestion) {
   EXPECT_EQ(no.Text(13, 13, 6), "P.PAS░");
   EXPECT_EQ(no.tree.Read("P.PAS"), "OLD\r\n");
 
-  FilesRig<> yes;
+  FilesRig yes;
   yes.tree.File("P.PAS", "OLD\r\n");
   yes.pascal.Line(1) = "NEW";
   yes.device.Type("P.PAS").Press("Enter").Press("Left").Press("Enter");
@@ -278,17 +293,17 @@ TEST(ProgramFiles, TheOverwriteQuestion) {
 }
 
 TEST(ProgramFiles, AMaskOrAFailedWriteIsAWriteError) {
-  for (std::string name : {"*.pas", "P?.PAS", "NODIR/P.PAS", ""}) {
-    FilesRig<> rig;
-    rig.tree.File("NODIR", "a file, not a directory");
+  for (std::string name : {"*.pas", "P?.PAS", "NODIR/P.PAS", "", "DIR"}) {
+    MemoryRig rig;
+    rig.memory.File("NODIR", "a file, not a directory");
+    rig.memory.Dir("DIR");
     rig.fileName = name;
     rig.device.Press("End").Press("Enter");
     EXPECT_EQ(rig.Save(3), End::ScriptEnded) << name;
     EXPECT_EQ(rig.Text(32, 16, 14), "Ошибка записи!") << name;
-    EXPECT_EQ(rig.tree.Names().size(), 1u) << name;
+    EXPECT_EQ(rig.memory.Names("/A"), (std::vector<std::string>{"DIR", "NODIR"})) << name;
 
-    FilesRig<> again;  // after Enter: the dialog again with the name
-    again.tree.File("NODIR", "");
+    MemoryRig again;  // after Enter: the dialog again with the name
     again.fileName = name;
     again.device.Press("End").Press("Enter").Press("Enter").Press("Esc");
     EXPECT_EQ(again.Save(3), End::Returned) << name;
@@ -296,15 +311,31 @@ TEST(ProgramFiles, AMaskOrAFailedWriteIsAWriteError) {
   }
 }
 
+// The disk refuses the write of an existing file after "Да": the message,
+// and the file as it was.
+TEST(ProgramFiles, AWriteTheDiskRefusesKeepsTheOldFile) {
+  for (FileFault fault : {FileFault::DiskFull, FileFault::PermissionDenied, FileFault::FileTooLarge,
+                          FileFault::NotFound}) {
+    MemoryRig rig;
+    rig.memory.File("P.PAS", "OLD\r\n");
+    rig.memory.Fail(FileCall::WriteLines, "P.PAS", fault);
+    rig.pascal.Line(1) = "NEW";
+    rig.device.Type("P.PAS").Press("Enter").Press("Left").Press("Enter");
+    EXPECT_EQ(rig.Save(3), End::ScriptEnded);
+    EXPECT_EQ(rig.Text(32, 16, 14), "Ошибка записи!");
+    EXPECT_EQ(rig.memory.Content("P.PAS"), "OLD\r\n");
+  }
+}
+
 TEST(ProgramFiles, SavingBeforeAnythingWritesAnEmptyJmkFile) {
-  FilesRig<> rig;
+  FilesRig rig;
   rig.SaveAs(1, "E.JMK");
   EXPECT_TRUE(rig.tree.Exists("E.JMK"));
   EXPECT_EQ(rig.tree.Read("E.JMK"), "");
 }
 
 TEST(ProgramFiles, NamesWithBlanksAndCyrillicLetters) {
-  FilesRig<> rig;
+  FilesRig rig;
   rig.tree.File("моя программа.pas", "BEGIN\r\n");
   rig.Load(3);
   EXPECT_EQ(rig.fileName, Cp866(rig.tree.Path("моя программа.pas")));
@@ -319,9 +350,9 @@ TEST(ProgramFiles, AFileWhoseNameTheCodePageCannotShowLoadsAllTheSame) {
   // "і" and the euro sign are not in the code page, "\xFF" is no UTF-8, and
   // "?" or "*" may be part of a host's name.
   for (std::string name : {"річ.pas", "\xE2\x82\xAC.pas", "\xFF.pas", "what?.pas", "a*b.pas"}) {
-    FilesRig<> rig;
+    FilesRig rig;
     rig.tree.File(name, "BEGIN\r\n");
-    EXPECT_EQ(rig.Load(Pascal), End::Returned) << name;
+    EXPECT_EQ(rig.Load(3), End::Returned) << name;
     EXPECT_EQ(rig.pascal.Line(1), "BEGIN") << name;
     EXPECT_EQ(rig.device.Bells(), 0) << name;
     EXPECT_EQ(rig.fileName, platform::DisplayName(rig.tree.Path(name))) << name;
@@ -329,7 +360,7 @@ TEST(ProgramFiles, AFileWhoseNameTheCodePageCannotShowLoadsAllTheSame) {
 }
 
 TEST(ProgramFiles, APathOfAnyLengthIsSavedWhereItNames) {
-  FilesRig<> rig;
+  FilesRig rig;
   std::string dirs =
       std::string(100, 'a') + "/" + std::string(100, 'b') + "/" + std::string(100, 'c');
   rig.tree.Dir(dirs);
@@ -337,20 +368,20 @@ TEST(ProgramFiles, APathOfAnyLengthIsSavedWhereItNames) {
   ASSERT_GT(rig.fileName.size(), 300u);
   rig.pascal.Line(1) = "X";
   rig.device.Press("Enter");  // the offered name as it is
-  EXPECT_EQ(rig.Save(Pascal), End::Returned);
+  EXPECT_EQ(rig.Save(3), End::Returned);
   EXPECT_EQ(rig.tree.Read(dirs + "/P.PAS"), "X\r\n");
 }
 
 TEST(ProgramFiles, BinaryGarbageGivesTheMessagesAndAtMost64Cells) {
   std::string garbage;
   for (int i = 0; i < 200000; ++i) garbage += static_cast<char>((i * 7919 + i / 3) % 256);
-  FilesRig<> rig;
+  FilesRig rig;
   rig.tree.File("BIN", garbage);
   rig.device.Press("Enter", 64);  // one Enter per bad line at most
   rig.Load(1);
   EXPECT_LE(rig.machine.programLength, 64);
   for (const machine::Cell& cell : rig.machine.memory) {
-    for (uint16_t digit : cell.digits) EXPECT_LE(digit, 15);
+    for (uint16_t digit : machine::DigitsOfCell(cell)) EXPECT_LE(digit, 15);
   }
 }
 

@@ -17,13 +17,11 @@ struct EditorRig : testing_rig::Rig {
   SourceText pascalText;
   autocode::Tables tables;
   std::string translationMessage;
-  int pascalMode = 0;
-  Workspace workspace{autocodeText, machine, tables, translationMessage, pascalMode};
+  Workspace workspace{autocodeText, machine, tables, translationMessage};
 
-  // Runs the editor on the Автокод (kind 1) or the Pascal text (kind 2).
-  testing_rig::End Edit(int kind = kAutocodeKind) {
-    pascalMode = kind == kPascalKind ? 1 : 0;
-    SourceText& text = kind == kPascalKind ? pascalText : autocodeText;
+  // Runs the editor on the Автокод or the Pascal text.
+  testing_rig::End Edit(core::ProgramKind kind = core::ProgramKind::Autocode) {
+    SourceText& text = kind == core::ProgramKind::Pascal ? pascalText : autocodeText;
     return Run([&] { EditSource(ui, kind, text, workspace); });
   }
 

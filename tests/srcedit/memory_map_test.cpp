@@ -16,10 +16,8 @@ using testing_rig::Padded;
 // Translates the lines as an Автокод program into the rig's stores.
 void Translate(EditorRig& rig, std::initializer_list<std::string_view> lines) {
   rig.SetText(lines);
-  int line = 0, column = 0;
-  autocode::TranslateAutocode(rig.autocodeText, false, rig.machine, rig.tables,
-                              rig.translationMessage, line, column);
-  ASSERT_EQ(rig.translationMessage, "");
+  ASSERT_EQ(autocode::TranslateAutocode(rig.autocodeText, false, rig.machine, rig.tables).error,
+            autocode::Error::kNone);
 }
 
 struct Fields {

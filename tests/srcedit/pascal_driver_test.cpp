@@ -22,7 +22,7 @@ TEST(PascalDriver, ASuccessReplacesTheAutocodeText) {
   SetPascal(rig, {"program sum; var a, b, c: integer;", "begin read(a, b); c := a + b * 2;",
                   "write(c) end."});
   rig.device.Press("F2");
-  rig.Edit(kPascalKind);
+  rig.Edit(core::ProgramKind::Pascal);
   EXPECT_EQ(rig.Text(25, 11, 28), "Трансляция завершена успешно");
   EXPECT_EQ(rig.autocodeText.count, 6);
   EXPECT_EQ(rig.Line(3), "        MUL    B,<2>,$wr4");
@@ -35,7 +35,7 @@ TEST(PascalDriver, AnErrorInThePascalTextLeavesTheAutocodeText) {
   rig.SetText({"STOP"});
   SetPascal(rig, {"var a: integer;", "begin", "  a := 1", "  a := 2", "end."});
   rig.device.Press("F2");
-  rig.Edit(kPascalKind);
+  rig.Edit(core::ProgramKind::Pascal);
   EXPECT_NE(rig.translationMessage, "");
   EXPECT_EQ(rig.Message(), Padded("  " + platform::Utf8(rig.translationMessage), 50));
   EXPECT_EQ(rig.autocodeText.count, 1);
@@ -58,7 +58,7 @@ TEST(PascalDriver, AnAutocodeErrorPastThePascalTextPutsTheCursorOnItsLastLine) {
   EditorRig rig;
   SetPascal(rig, {"var a, b: integer; begin a:=1;", statements(32), statements(25) + "b:=2 end."});
   rig.device.Press("F2").Press("Esc");
-  rig.Edit(kPascalKind);
+  rig.Edit(core::ProgramKind::Pascal);
   EXPECT_EQ(rig.translationMessage, platform::Cp866("Переполнение памяти"));
   EXPECT_EQ(rig.autocodeText.Line(59), "        MOV    <2>,?B");
   EXPECT_EQ(rig.pascalText.count, 3);
@@ -68,7 +68,7 @@ TEST(PascalDriver, AnAutocodeErrorPastThePascalTextPutsTheCursorOnItsLastLine) {
   SetPascal(shown,
             {"var a, b: integer; begin a:=1;", statements(32), statements(25) + "b:=2 end."});
   shown.device.Press("F2");
-  shown.Edit(kPascalKind);
+  shown.Edit(core::ProgramKind::Pascal);
   EXPECT_EQ(shown.Position(), PositionText(3, 20));
   EXPECT_EQ(shown.CursorY(), 5);
   EXPECT_EQ(shown.TextRow(1), Padded("var a, b: integer; begin a:=1;"));

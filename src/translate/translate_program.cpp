@@ -1,0 +1,24 @@
+#include "translate/translate_program.h"
+
+#include "pascal/pascal.h"
+
+namespace translate {
+
+std::optional<Error> TranslateProgram(core::ProgramKind kind, srcedit::SourceText& text,
+                                      srcedit::SourceText& generated,
+                                      machine::MachineState& machine, autocode::Tables& tables) {
+  const bool pascalMode = kind == core::ProgramKind::Pascal;
+  if (pascalMode) {
+    const pascal::Failure failure = pascal::TranslatePascal(text, generated);
+    if (failure.code != pascal::kNoError)
+      return Error{Stage::Pascal, failure.code, failure.line, failure.column};
+  }
+  srcedit::SourceText& autocodeText = pascalMode ? generated : text;
+  const autocode::Failure failure =
+      autocode::TranslateAutocode(autocodeText, pascalMode, machine, tables);
+  if (failure.error != autocode::Error::kNone)
+    return Error{Stage::Autocode, static_cast<int>(failure.error), failure.line, failure.column};
+  return std::nullopt;
+}
+
+}  // namespace translate

@@ -1,0 +1,42 @@
+// The one translation of a program text into memory: a Pascal text into
+// Автокод first, then the Автокод into machine words and the tables of the
+// memory distribution view. No screen and no files: it changes only its
+// arguments, so the editor, rudoro-batch, the tests and the fuzzer share it.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "autocode/autocode.h"
+#include "core/program_kind.h"
+#include "core/source_text.h"
+#include "core/word.h"
+
+namespace translate {
+
+// The translator that found the error.
+enum class Stage { Pascal, Autocode };
+
+// The first error of a translation. `code` is a pascal::ErrorCode for the
+// Pascal stage and an autocode::Error for the Автокод stage. `line` 0 is an
+// error without a position (a limit of the Pascal emission); otherwise the
+// line of the stage's text in which a "?" now stands at `column`.
+struct Error {
+  Stage stage = Stage::Autocode;
+  int code = 0;
+  int line = 0;
+  int column = 0;
+};
+
+// Translates `text` of the kind Autocode or Pascal. A Pascal text's Автокод
+// is written into `generated` (replacing it) and then assembled; an Автокод
+// text is assembled itself and `generated` is left alone. After an error of
+// the Pascal stage `machine` and `tables` are as they were.
+std::optional<Error> TranslateProgram(core::ProgramKind kind, srcedit::SourceText& text,
+                                      srcedit::SourceText& generated,
+                                      machine::MachineState& machine, autocode::Tables& tables);
+
+// The error's message (code page 866), as the editor and rudoro-batch show it.
+std::string MessageOf(const Error& error);
+
+}  // namespace translate
