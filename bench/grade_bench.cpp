@@ -1,6 +1,6 @@
 // rudoro-batch grade at work: 1000 generated programs in the three
 // languages graded against a task of 10 cases, in the process, with one job
-// and with one job per core: programs per second.
+// and with one job per core: programs per second, the best of five rounds.
 #include <unistd.h>
 
 #include <chrono>
@@ -70,17 +70,25 @@ void WriteClass(const fs::path& dir, int count) {
   }
 }
 
+// The best of five rounds: a round is short, and the machine is shared.
 void Grade(const fs::path& dir, unsigned jobs, int count) {
-  std::ostringstream out, err;
-  auto start = std::chrono::steady_clock::now();
-  int code = batch::RunGrade(
-      {(dir / "task.toml").string(), (dir / "class").string(), "--jobs", std::to_string(jobs)}, out,
-      err, false);
-  double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::string table = out.str();
+  double best = 0;
+  int code = -1;
+  std::string table;
+  for (int round = 0; round < 5; ++round) {
+    std::ostringstream out, err;
+    auto start = std::chrono::steady_clock::now();
+    code = batch::RunGrade(
+        {(dir / "task.toml").string(), (dir / "class").string(), "--jobs", std::to_string(jobs)},
+        out, err, false);
+    double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (round == 0 || seconds < best) best = seconds;
+    table = out.str();
+  }
   std::string summary = table.substr(table.rfind('\n', table.size() - 2) + 1);
   std::printf("grade, %4d programs x 10 cases, --jobs %-3u %6.3f s: %8.0f programs/s (exit %d): %s",
-              count, jobs, seconds, count / seconds, code, summary.c_str());
+              count, jobs, best, count / best, code, summary.c_str());
 }
 
 }  // namespace
