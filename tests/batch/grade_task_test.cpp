@@ -4,6 +4,8 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 
 #include "batch/exit_codes.h"
@@ -134,6 +136,40 @@ TEST_F(BatchTest, TaskThatIsNoFileIsUnreadable) {
     BatchResult result = Batch({"grade", task, "a.pas"});
     EXPECT_EQ(result.err, std::string(task) + ": файл задания не читается\n");
     EXPECT_EQ(result.code, kExitUnreadable);
+  }
+}
+
+// Task texts damaged at random, byte by byte: each is read or refused with
+// a message at a place inside the text, and a task that is read grades.
+TEST_F(BatchTest, DamagedTaskTextsAreReadOrRefused) {
+  const std::string kGood =
+      "title = \"Сумма\"\nlanguages = [\"avt\"]\nmax_steps = 50\n[[case]]\nname = \"a\"\n"
+      "input = [2, 3]\noutput = [5]\n[[case]]\ninput = [1]\nerror = \"Деление на нуль\"\n"
+      "hidden = true\n";
+  const std::string kPieces = "[]=\",.\n#{}-+_ 0123456789aetrux\\\x80\xD0";
+  WriteProgram("p.avt", {"STOP"});
+  std::mt19937 random(16);
+  for (int round = 0; round < 2000; ++round) {
+    std::string text = kGood;
+    for (int change = random() % 4; change >= 0 && !text.empty(); --change) {
+      size_t at = random() % text.size();
+      if (random() % 2 == 0) {
+        text.erase(at, 1 + random() % 3);
+      } else {
+        text.insert(at, 1, kPieces[random() % kPieces.size()]);
+      }
+    }
+    GradeTask task;
+    TaskMistake mistake;
+    if (ParseTask(text, task, mistake)) {
+      EXPECT_FALSE(task.cases.empty()) << text;
+      tree_.File("task.toml", text);
+      int code = Batch({"grade", "task.toml", "p.avt"}).code;
+      EXPECT_TRUE(code == kExitDone || code == kExitSomeFailed) << text;
+    } else {
+      EXPECT_FALSE(mistake.message.empty()) << text;
+      EXPECT_LE(mistake.line, std::count(text.begin(), text.end(), '\n') + 1) << text;
+    }
   }
 }
 
