@@ -1,12 +1,8 @@
 #include "batch/grade_task.h"
 
-// The task file is parsed without exceptions: a mistake is a result.
-#define TOML_EXCEPTIONS 0
-#define TOML_HEADER_ONLY 1
-#include <toml++/toml.h>
-
 #include <limits>
 
+#include "batch/grade_toml.h"
 #include "batch/program.h"
 #include "machine/execute.h"
 #include "platform/cp866.h"

@@ -49,6 +49,17 @@ hidden = true
   EXPECT_TRUE(task.cases[1].hidden);
 }
 
+// A line-ending backslash in a multi-line string drops the blanks after it, up
+// to the first letter, a Cyrillic one too.
+TEST(GradeTask, LettersAfterALineEndingBackslash) {
+  GradeTask task;
+  TaskMistake mistake;
+  ASSERT_TRUE(
+      ParseTask("title = \"\"\"Сумма \\\n   двух\"\"\"\n[[case]]\noutput = []\n", task, mistake))
+      << mistake.message;
+  EXPECT_EQ(task.title, "Сумма двух");
+}
+
 TEST(GradeTask, DefaultsWhereTheFileSaysNothing) {
   GradeTask task;
   TaskMistake mistake;
@@ -69,6 +80,15 @@ const MistakeCase kMistakes[] = {
     {"UnclosedString", "title = \"Сумма\n",
      "task.toml:1:15: ошибка в записи TOML: Error while parsing string: unescaped control "
      "characters other than TAB (U+0009) are explicitly prohibited"},
+    {"LetterWhereABlankMayStand", "title = Сумма\n",
+     "task.toml:1:9: ошибка в записи TOML: Error while parsing value: could not determine value "
+     "type"},
+    {"LetterAfterAValue", "title = \"a\" Ж\n",
+     "task.toml:1:13: ошибка в записи TOML: Error while parsing key-value pair: expected a comment "
+     "or whitespace, saw 'Ж'"},
+    {"ThreeBrackets", "[[[case]]\noutput = []\n",
+     "task.toml:1:3: ошибка в записи TOML: Error while parsing key: expected bare key starting "
+     "character or string delimiter, saw '['"},
     {"KeyTwice", "title = \"a\"\ntitle = \"b\"\n",
      "task.toml:2:9: ошибка в записи TOML: Error while parsing key-value pair: cannot redefine "
      "existing string 'title'"},
