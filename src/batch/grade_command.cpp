@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string_view>
 #include <thread>
+#include <utility>
 
 #include "batch/exit_codes.h"
 #include "batch/grade_paths.h"
@@ -31,15 +32,15 @@ bool ParseJobs(std::string_view text, unsigned& jobs) {
 }
 
 bool ParseFormat(std::string_view text, GradeFormat& format) {
-  if (text == "table")
-    format = GradeFormat::Table;
-  else if (text == "csv")
-    format = GradeFormat::Csv;
-  else if (text == "json")
-    format = GradeFormat::Json;
-  else
-    return false;
-  return true;
+  constexpr std::pair<std::string_view, GradeFormat> kFormats[] = {
+      {"table", GradeFormat::Table}, {"csv", GradeFormat::Csv}, {"json", GradeFormat::Json}};
+  for (const auto& [name, value] : kFormats) {
+    if (text == name) {
+      format = value;
+      return true;
+    }
+  }
+  return false;
 }
 
 bool ParseValue(std::string_view name, std::string_view value, GradeCommand& command,
@@ -68,11 +69,12 @@ bool ParseOption(const std::vector<std::string>& args, size_t& i, GradeCommand& 
                  : "неизвестная опция "_cp + DisplayName(name) + " команды grade"_cp;
     return false;
   }
-  if (equals != std::string_view::npos)
-    return ParseValue(name, arg.substr(equals + 1), command, error);
-  if (i + 1 < args.size()) return ParseValue(name, args[++i], command, error);
-  error = "нет значения опции "_cp + DisplayName(name);
-  return false;
+  if (equals == std::string_view::npos && i + 1 == args.size()) {
+    error = "нет значения опции "_cp + DisplayName(name);
+    return false;
+  }
+  std::string_view value = equals != std::string_view::npos ? arg.substr(equals + 1) : args[++i];
+  return ParseValue(name, value, command, error);
 }
 
 // The task file's text; false when it cannot be read or is too long.
@@ -141,10 +143,11 @@ bool ParseGradeCommand(const std::vector<std::string>& args, GradeCommand& comma
       command.paths.push_back(arg);
     }
   }
-  if (!taskGiven)
+  if (!taskGiven) {
     error = "grade ждет файл задания и файлы или папки программ"_cp;
-  else if (command.paths.empty())
+  } else if (command.paths.empty()) {
     error = "grade: не указаны файлы или папки программ"_cp;
+  }
   return error.empty();
 }
 

@@ -61,8 +61,9 @@ bool ReadCount(const toml::node& node, std::string_view key, uint64_t& value,
 
 bool ReadFlag(const toml::node& node, std::string_view key, bool& value, TaskMistake& mistake) {
   const auto* flag = node.as_boolean();
-  if (flag == nullptr)
+  if (flag == nullptr) {
     return Mistake(mistake, node.source(), Quoted(key) + " - не true или false"_cp);
+  }
   value = flag->get();
   return true;
 }
