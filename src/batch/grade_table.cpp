@@ -35,6 +35,15 @@ Row RowOf(const GradeTask& task, const FileResult& file) {
           FirstFailureText(task, file)};
 }
 
+// The widest cell of each column.
+std::array<size_t, kColumns> ColumnWidths(const std::vector<Row>& rows) {
+  std::array<size_t, kColumns> widths{};
+  for (const Row& row : rows) {
+    for (size_t k = 0; k < kColumns; ++k) widths[k] = std::max(widths[k], WidthOf(row[k]));
+  }
+  return widths;
+}
+
 bool PassedAll(const GradeTask& task, const FileResult& file) {
   return file.passed == task.cases.size();
 }
@@ -75,11 +84,8 @@ void PrintGradeTable(std::ostream& out, const GradeReport& report) {
   Row header = {Utf8("файл"_cp), Utf8("язык"_cp), Utf8("пройдено"_cp),
                 Utf8("первый непройденный случай"_cp)};
   std::vector<Row> rows = {header};
-  std::array<size_t, kColumns> widths{};
   for (const FileResult& file : report.files) rows.push_back(RowOf(task, file));
-  for (const Row& row : rows) {
-    for (size_t k = 0; k < kColumns; ++k) widths[k] = std::max(widths[k], WidthOf(row[k]));
-  }
+  std::array<size_t, kColumns> widths = ColumnWidths(rows);
   out << Painted(RowLine(header, widths, nullptr, false), kBold, report.colour) << '\n';
   size_t passedAll = 0;
   for (size_t k = 0; k < report.files.size(); ++k) {
