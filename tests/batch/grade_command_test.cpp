@@ -4,11 +4,14 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "batch/command_line.h"
 #include "batch/exit_codes.h"
 #include "batch_rig.h"
+#include "platform/cp866.h"
 
 namespace batch_test {
 namespace {
@@ -192,6 +195,25 @@ TEST_F(Grade, ControlCharactersOfTheTaskShowAsQuestionMarks) {
   EXPECT_EQ(result.out, Lines({"Сумма?[2J", "файл   язык     пройдено  первый непройденный случай",
                                "p.avt  Автокод  0/1       a?b: ввод 1; ждали 2; получили 1",
                                "Файлов, прошедших все случаи: 0 из 1"}));
+}
+
+// The example of --help is what the command prints for its task.
+TEST_F(Grade, HelpShowsWhatTheCommandPrints) {
+  std::vector<std::string> help;
+  for (const std::string& line : HelpLines()) help.push_back(platform::Utf8(line));
+  auto taskStart = std::find(help.begin(), help.end(), "Задание - файл TOML:");
+  auto example = std::find(help.begin(), help.end(), "Пример: rudoro-batch grade sum.toml class");
+  ASSERT_LT(taskStart, example);
+  std::string task, table;
+  for (auto line = taskStart + 1; line != example; ++line) task += line->substr(2) + "\n";
+  for (auto line = example + 1; line != help.end() && line->starts_with("  "); ++line) {
+    table += line->substr(2) + "\n";
+  }
+  tree_.File("sum.toml", task);
+  WriteProgram("class/anna.pas", {"program sum; var a, b, c: integer;",
+                                  "begin read(a, b); c := a + b; write(c) end."});
+  WriteProgram("class/dima.avt", {"INPUT A", "INPUT B", "SUB A,B,C", "OUTPUT C", "STOP"});
+  EXPECT_EQ(Batch({"grade", "sum.toml", "class"}).out, table);
 }
 
 TEST(GradeColour, OnlyOnATerminalWithoutNoColor) {
