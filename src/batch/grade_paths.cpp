@@ -26,7 +26,7 @@ void TakeEntry(const fs::directory_entry& entry, const GradeTask& task,
                std::vector<ProgramPath>& files) {
   std::error_code ignored;
   if (IsHidden(entry.path()) || !entry.is_regular_file(ignored)) return;
-  std::string path = entry.path().string();
+  std::string path = entry.path().lexically_normal().string();
   std::optional<core::ProgramKind> language = LanguageOfFile(path);
   if (language && Counts(task, *language)) files.push_back({path, *language});
 }
@@ -57,7 +57,7 @@ PathsResult TakePath(const std::string& path, const GradeTask& task, bool recurs
   if (!fs::exists(status)) return Failure(path, "нет такого файла или папки"_cp);
   std::optional<core::ProgramKind> language = LanguageOfFile(path);
   if (!language) return Failure(path, "не файл программы .jmk, .avt или .pas"_cp);
-  files.push_back({path, *language});
+  files.push_back({fs::path(path).lexically_normal().string(), *language});
   return {};
 }
 

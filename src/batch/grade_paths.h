@@ -1,6 +1,6 @@
 // The program files that a grade command names: files as they are given,
 // folders by the program files in them (in their subfolders too with
-// `recursive`), sorted by name, each once.
+// `recursive`); each once by its path without "." and ".." steps, sorted.
 #pragma once
 
 #include <string>

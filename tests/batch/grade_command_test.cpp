@@ -102,7 +102,7 @@ TEST_F(Grade, FilesOfFolders) {
   tree_.File("class/g.txt", "");
   EXPECT_EQ(GradedFiles({"grade", "task.toml", "class"}),
             (std::vector<std::string>{"class/b.avt", "class/d.AVT"}));
-  EXPECT_EQ(GradedFiles({"grade", "task.toml", "class", "--recursive", "class/b.avt"}),
+  EXPECT_EQ(GradedFiles({"grade", "task.toml", "./class/", "--recursive", "class/sub/../b.avt"}),
             (std::vector<std::string>{"class/b.avt", "class/d.AVT", "class/sub/e.avt"}));
   BatchResult named = Batch({"grade", "task.toml", "class/a.pas"});
   EXPECT_NE(named.out.find("class/a.pas  Паскаль  0/1       язык не из задания\n"),
