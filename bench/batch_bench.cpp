@@ -1,6 +1,7 @@
 // rudoro-batch at work: instructions per second of `run` on a long loop (with
-// and without --trace), and a whole folder of programs in the three languages
-// translated and run, in the process and by the real program once per file.
+// and without --trace), and a folder of 1000 programs in the three languages
+// translated and run: in this process, by the real program once per file,
+// and by the real program once for all of them.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -60,24 +61,28 @@ void LongLoop(const fs::path& dir, const char* what, long loops, bool trace) {
               instructions, seconds, instructions / seconds / 1e6, code);
 }
 
-// 100 programs of each language: ЯМК, Автокод and Pascal, each reading a
-// number and printing a result.
+// 1000 small programs, the three languages in turn: ЯМК, Автокод and
+// Pascal, each reading a number and printing results.
 std::vector<fs::path> WriteFolder(const fs::path& dir) {
   std::vector<fs::path> files;
-  for (int i = 0; i < 100; ++i) {
+  for (int i = 0; i < 1000; ++i) {
     std::string n = std::to_string(i);
-    files.push_back(dir / ("p" + n + ".jmk"));
-    WriteFile(files.back(),
-              "0  0  15  12  0  0  0  12  1\r\n0  0  0  12  0  0  15  12  1\r\n"
-              "7  7  0  0  0  0  0  0  1\r\n");
-    files.push_back(dir / ("p" + n + ".avt"));
-    WriteFile(files.back(), "INPUT N\r\nL1: OUTPUT N\r\nSUB N,<" + std::to_string(i + 1) +
-                                ">,N\r\nIFGO L1\r\nADD N,<1>,N\r\nOUTPUT N\r\nSTOP\r\n");
-    files.push_back(dir / ("p" + n + ".pas"));
-    WriteFile(files.back(),
-              "program p; var i, n, s: integer;\r\nbegin read(n); s := 0;\r\n"
-              "  for i := 1 to n do if i mod 3 = 0 then s := s + i * " +
-                  n + ";\r\n  write(s) end.\r\n");
+    if (i % 3 == 0) {
+      files.push_back(dir / ("p" + n + ".jmk"));
+      WriteFile(files.back(),
+                "0  0  15  12  0  0  0  12  1\r\n0  0  0  12  0  0  15  12  1\r\n"
+                "7  7  0  0  0  0  0  0  1\r\n");
+    } else if (i % 3 == 1) {
+      files.push_back(dir / ("p" + n + ".avt"));
+      WriteFile(files.back(), "INPUT N\r\nL1: OUTPUT N\r\nSUB N,<" + std::to_string(i + 1) +
+                                  ">,N\r\nIFGO L1\r\nADD N,<1>,N\r\nOUTPUT N\r\nSTOP\r\n");
+    } else {
+      files.push_back(dir / ("p" + n + ".pas"));
+      WriteFile(files.back(),
+                "program p; var i, n, s: integer;\r\nbegin read(n); s := 0;\r\n"
+                "  for i := 1 to n do if i mod 3 = 0 then s := s + i * " +
+                    n + ";\r\n  write(s) end.\r\n");
+    }
   }
   return files;
 }
@@ -125,6 +130,18 @@ void FolderByTheProgram(const std::string& binary, const std::vector<fs::path>& 
               files.size() / seconds, failed);
 }
 
+void FolderInOneRun(const std::string& binary, const std::vector<fs::path>& files,
+                    const fs::path& input) {
+  std::vector<std::string> args = {"run", "--input", input.string()};
+  for (const fs::path& file : files) args.push_back(file.string());
+  auto start = std::chrono::steady_clock::now();
+  int code = Spawn(binary, args);
+  double seconds = Seconds(start);
+  std::printf("%-44s %5zu programs in %6.3f s: %8.0f programs/s (exit %d)\n",
+              "folder: build/rudoro-batch run, all in one", files.size(), seconds,
+              files.size() / seconds, code);
+}
+
 }  // namespace
 
 int main() {
@@ -138,6 +155,9 @@ int main() {
   FolderInProcess(files, input);
   // The bench programs are built in build/bench, the program in build.
   fs::path binary = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "rudoro-batch";
-  if (fs::exists(binary)) FolderByTheProgram(binary.string(), files, input);
+  if (fs::exists(binary)) {
+    FolderByTheProgram(binary.string(), files, input);
+    FolderInOneRun(binary.string(), files, input);
+  }
   fs::remove_all(dir);
 }

@@ -136,7 +136,7 @@ double BareCore() {
   machine::MachineState m = Countdown(kLoops);
   NoServices io;
   auto start = std::chrono::steady_clock::now();
-  machine::Stretch stretch = machine::ExecuteStretch(m, io, UINT64_MAX);
+  machine::Stretch stretch = machine::ExecuteStretch(m, io, {});
   return Rate(static_cast<double>(stretch.executed), Seconds(start));
 }
 

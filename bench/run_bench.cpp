@@ -1,14 +1,20 @@
-// The real program in a pseudo-terminal running an endless counting loop
-// automatically: how many screen updates a second the terminal receives, how
-// many bytes, and how soon Esc ends the run.
+// The real program in a pseudo-terminal. A countdown loop run automatically
+// with the live panel: its instructions per second beside those of the bare
+// execution core on the same program in this process. An endless counting
+// loop: how many screen updates a second the terminal receives, how many
+// bytes, and how soon Esc ends the run.
 #include <poll.h>
 #include <pty.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <string>
+
+#include "machine/execute.h"
 
 namespace {
 
@@ -59,45 +65,125 @@ double MillisecondsUntil(int fd, const std::string& text, std::chrono::milliseco
   return -1;
 }
 
+struct Program {
+  pid_t pid = -1;
+  int master = -1;
+};
+
+// The program started in an 80 x 25 pseudo-terminal, the words typed into
+// the machine-code editor from cell 1, and F9 pressed.
+Program StartWithWords(const std::string& binary, const std::string& words) {
+  Program program;
+  winsize size{25, 80, 0, 0};
+  program.pid = forkpty(&program.master, nullptr, nullptr, &size);
+  if (program.pid == 0) {
+    setenv("TERM", "xterm-256color", 1);
+    setenv("LC_ALL", "C.UTF-8", 1);
+    execl(binary.c_str(), binary.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  if (program.pid < 0) return program;
+  ReadFor(program.master, std::chrono::milliseconds(400));
+  Send(program.master, "\r");  // ЯМК
+  ReadFor(program.master, std::chrono::milliseconds(150));
+  Send(program.master, "\r");  // the machine-code editor
+  ReadFor(program.master, std::chrono::milliseconds(150));
+  Send(program.master, words);
+  ReadFor(program.master, std::chrono::milliseconds(150));
+  Send(program.master, "\033[20~");  // F9
+  ReadFor(program.master, std::chrono::milliseconds(150));
+  return program;
+}
+
+void Stop(Program& program) {
+  kill(program.pid, SIGTERM);
+  waitpid(program.pid, nullptr, 0);
+  close(program.master);
+}
+
+// SUB 10,14,10 and IFGO 00 count cell 5 down by the 1 in cell 6, then STOP:
+// 2 n + 1 instructions.
+constexpr uint32_t kCountdown[] = {0x02101410, 0x0A000000, 0x77000000, 0};
+constexpr uint32_t kLoops = 100'000'000;
+
+std::string CountdownWords() {
+  std::string words;
+  char word[16];
+  for (uint32_t w : kCountdown) {
+    std::snprintf(word, sizeof word, "%08X\r", w);
+    words += word;
+  }
+  std::snprintf(word, sizeof word, "%08X\r", kLoops);
+  return words + word + "00000001\r";
+}
+
+struct NoServices : machine::ExecutionIo {
+  void ReadNumber(machine::Cell& indicator) override { indicator.defined = true; }
+  void PauseToReadIndicator() override {}
+};
+
+// The bare core on the same countdown, best of three.
+double CoreRate() {
+  double best = 0;
+  for (int round = 0; round < 3; ++round) {
+    machine::MachineState m;
+    for (int k = 0; k < 4; ++k)
+      machine::CellOfValue(static_cast<int32_t>(kCountdown[k]), m.memory[k]);
+    machine::CellOfValue(kLoops, m.memory[4]);
+    machine::CellOfValue(1, m.memory[5]);
+    NoServices io;
+    auto start = Clock::now();
+    machine::Stretch stretch = machine::ExecuteStretch(m, io, {});
+    double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    best = std::max(best, stretch.executed / seconds);
+  }
+  return best;
+}
+
+// F3 to the stop prompt in the terminal, best of two runs.
+double LiveRate(const std::string& binary) {
+  double best = 0;
+  for (int round = 0; round < 2; ++round) {
+    Program program = StartWithWords(binary, CountdownWords());
+    if (program.pid < 0) return 0;
+    Send(program.master, "\033OR");  // F3: automatic run
+    double ms = MillisecondsUntil(program.master, "останов", std::chrono::milliseconds(60000));
+    Stop(program);
+    if (ms > 0) best = std::max(best, (2.0 * kLoops + 1) / (ms / 1000));
+  }
+  return best;
+}
+
 }  // namespace
 
 int main(int, char** argv) {
-  std::string program = std::string(argv[0]);
-  program = program.substr(0, program.rfind('/')) + "/../rudoro";
-  winsize size{25, 80, 0, 0};
-  int master = -1;
-  pid_t child = forkpty(&master, nullptr, nullptr, &size);
-  if (child == 0) {
-    setenv("TERM", "xterm-256color", 1);
-    setenv("LC_ALL", "C.UTF-8", 1);
-    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  if (child < 0) {
+  std::string binary = std::string(argv[0]);
+  binary = binary.substr(0, binary.rfind('/')) + "/../rudoro";
+  double live = LiveRate(binary);
+  double core = CoreRate();
+  std::printf(
+      "countdown loop: automatic run in the terminal %.2f million instructions/s, "
+      "bare core %.2f million/s: %.2f of it (goal at least 0.5)\n",
+      live / 1e6, core / 1e6, live / core);
+  // An endless loop that counts: ADD 08,0C,08 and GO 00, the counter at 08
+  // and the one at 0C, so the memory view changes with every turn.
+  Program program = StartWithWords(binary, "01080C08\r0B000000\r00000000\r00000001\r");
+  if (program.pid < 0) {
     std::printf("no pseudo-terminal available\n");
     return 0;
   }
-  ReadFor(master, std::chrono::milliseconds(400));
-  Send(master, "\r");  // ЯМК
-  ReadFor(master, std::chrono::milliseconds(150));
-  Send(master, "\r");  // the machine-code editor
-  ReadFor(master, std::chrono::milliseconds(150));
-  // An endless loop that counts: ADD 08,0C,08 and GO 00, the counter at 08
-  // and the one at 0C, so the memory view changes with every turn.
-  Send(master, "01080C08\r0B000000\r00000000\r00000001\r");
-  ReadFor(master, std::chrono::milliseconds(150));
-  Send(master, "\033[20~");  // F9
-  ReadFor(master, std::chrono::milliseconds(150));
+  int master = program.master;
   Send(master, "\033OR");  // F3: automatic run
   ReadFor(master, std::chrono::milliseconds(300));
   int bursts = 0;
   std::string running = ReadFor(master, std::chrono::milliseconds(2000), &bursts);
-  std::printf("endless automatic run: %.0f screen updates a second, %.0f bytes a second\n",
-              bursts / 2.0, running.size() / 2.0);
+  std::printf(
+      "endless automatic run: %.0f screen updates a second (goal at most 60), %.0f bytes a "
+      "second\n",
+      bursts / 2.0, running.size() / 2.0);
   Send(master, "\033");  // Esc
   double ms = MillisecondsUntil(master, "Авт.Исп.", std::chrono::milliseconds(2000));
-  std::printf("Esc to the run-mode menu: %.1f ms (the Esc delay of 25 ms included)\n", ms);
-  kill(child, SIGTERM);
-  waitpid(child, nullptr, 0);
-  close(master);
+  std::printf(
+      "Esc to the run-mode menu: %.1f ms (the Esc delay of 25 ms included; goal at most 50)\n", ms);
+  Stop(program);
 }

@@ -2,8 +2,8 @@
 # Makes sure the Debian packages that building and testing need are present.
 # Installs the missing ones when run as root, otherwise names them and stops.
 set -u
-packages=(cmake make g++ libncurses-dev libgtest-dev libbenchmark-dev tmux clang libclang-rt-14-dev locales
-  libtomlplusplus-dev nlohmann-json3-dev)
+packages=(cmake make g++ libncurses-dev libgtest-dev libbenchmark-dev tmux clang libclang-rt-14-dev
+          clang-format locales util-linux mount libtomlplusplus-dev nlohmann-json3-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -1,5 +1,6 @@
 #include "batch/batch.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include "batch/reports.h"
 #include "batch/runner.h"
 #include "batch/usage_error.h"
+#include "batch/visible_text.h"
 #include "platform/cp866.h"
 
 namespace batch {
@@ -21,30 +23,33 @@ using platform::Utf8;
 using platform::literals::operator""_cp;
 
 int Unreadable(std::ostream& err, const std::string& file) {
-  err << file << ": " << Utf8("файл не читается"_cp) << '\n';
+  err << VisibleText(file) << ": " << Utf8("файл не читается"_cp) << '\n';
   return kExitUnreadable;
 }
 
-// The program file read into its store; an exit code when that fails.
-int ReadProgramFile(const Command& command, std::ostream& err, Program& program) {
-  std::optional<core::ProgramKind> language = LanguageOfFile(command.file);
-  bool translatable = language && *language != core::ProgramKind::Yamk;
-  if (!language || (command.action == Action::Translate && !translatable)) {
-    return UsageError(err, command.action == Action::Translate
-                               ? "translate ждет файл .avt или .pas"_cp
-                               : "run ждет файл .jmk, .avt или .pas"_cp);
+// Errors of use are found before any file is read.
+bool KnownLanguages(const Command& command) {
+  for (const std::string& file : command.files) {
+    std::optional<core::ProgramKind> language = LanguageOfFile(file);
+    if (!language) return false;
+    if (command.action == Action::Translate && *language == core::ProgramKind::Yamk) return false;
   }
+  return true;
+}
+
+// The program file read into its store; an exit code when that fails.
+int ReadProgramFile(const std::string& file, std::ostream& err, Program& program) {
   platform::SystemFiles files;
-  if (!ReadProgram(files, command.file, *language, program)) return Unreadable(err, command.file);
-  PrintBadLines(err, command.file, program);
+  if (!ReadProgram(files, file, *LanguageOfFile(file), program)) return Unreadable(err, file);
+  PrintBadLines(err, file, program);
   return kExitDone;
 }
 
-int TranslateProgram(const Command& command, std::ostream& err, Program& program) {
+int TranslateProgram(const std::string& file, std::ostream& err, Program& program) {
   if (program.language == core::ProgramKind::Yamk) return kExitDone;
   TranslationResult result = Translate(program);
   if (result.place == ErrorPlace::None) return kExitDone;
-  PrintTranslationError(err, command.file, program, result);
+  PrintTranslationError(err, file, program, result);
   return kExitTranslationError;
 }
 
@@ -72,28 +77,65 @@ int ExitCodeOf(RunEnd end) {
   return kExitRunError;
 }
 
-int RunCommand(const Command& command, std::istream& in, std::ostream& out, std::ostream& err,
-               Program& program) {
-  std::ifstream inputFile;
-  std::istream* input = nullptr;
-  if (command.hasInput && command.input == "-") {
-    input = &in;
-  } else if (command.hasInput) {
-    std::error_code ignored;
-    if (!std::filesystem::is_directory(command.input, ignored)) inputFile.open(command.input);
-    if (!inputFile.is_open()) return Unreadable(err, command.input);
-    input = &inputFile;
+// The numbers of --input for one program, each program from the start: a
+// file is opened again, the standard input is read once and its words kept.
+class InputOfRuns {
+ public:
+  InputOfRuns(const Command& command, std::istream& in)
+      : command_(command), standard_(command.hasInput && command.input == "-" ? &in : nullptr) {
+    if (command.files.size() > 1) standard_.KeepWords();
   }
-  NumberInput numbers(input);
+
+  // The numbers for the next program; null when the input file cannot be read.
+  NumberInput* Next() {
+    if (!command_.hasInput) {
+      none_ = NumberInput(nullptr);
+      return &none_;
+    }
+    if (command_.input == "-") {
+      standard_.Rewind();
+      return &standard_;
+    }
+    file_ = std::ifstream();
+    std::error_code ignored;
+    if (!std::filesystem::is_directory(command_.input, ignored)) file_.open(command_.input);
+    if (!file_.is_open()) return nullptr;
+    fromFile_ = NumberInput(&file_);
+    return &fromFile_;
+  }
+
+ private:
+  const Command& command_;
+  NumberInput standard_;
+  NumberInput none_{nullptr};
+  std::ifstream file_;
+  NumberInput fromFile_{nullptr};
+};
+
+int RunProgram(const Command& command, const std::string& file, InputOfRuns& inputs,
+               std::ostream& out, std::ostream& err, Program& program) {
+  NumberInput* numbers = inputs.Next();
+  if (numbers == nullptr) return Unreadable(err, command.input);
   RunLimits limits{command.maxSteps, command.trace};
-  RunResult result = RunMachine(program.machine, numbers, out, limits);
+  RunResult result = RunMachine(program.machine, *numbers, out, limits);
   out.flush();
-  if (result.end != RunEnd::Stopped) PrintRunEnd(err, command.file, program, result, limits);
+  if (result.end != RunEnd::Stopped) PrintRunEnd(err, file, program, result, limits);
   return ExitCodeOf(result.end);
+}
+
+int ProcessFile(const Command& command, const std::string& file, InputOfRuns& inputs,
+                std::ostream& out, std::ostream& err, Program& program) {
+  int code = ReadProgramFile(file, err, program);
+  if (code == kExitDone) code = TranslateProgram(file, err, program);
+  if (code != kExitDone) return code;
+  if (command.action == Action::Translate) return PrintTranslation(out, program);
+  return RunProgram(command, file, inputs, out, err, program);
 }
 
 }  // namespace
 
+// Several files are done one after another in this process; the exit code
+// is the highest of theirs.
 int RunBatch(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
              std::ostream& err, bool outIsTerminal) {
   Command command;
@@ -111,12 +153,20 @@ int RunBatch(const std::vector<std::string>& args, std::istream& in, std::ostrea
     std::vector<std::string> gradeArgs(args.begin() + 1, args.end());
     return RunGrade(gradeArgs, out, err, ColourWanted(outIsTerminal, std::getenv("NO_COLOR")));
   }
-  auto program = std::make_unique<Program>();  // 64 lines of text twice, tables: not for the stack
-  int code = ReadProgramFile(command, err, *program);
-  if (code == kExitDone) code = TranslateProgram(command, err, *program);
-  if (code != kExitDone) return code;
-  if (command.action == Action::Translate) return PrintTranslation(out, *program);
-  return RunCommand(command, in, out, err, *program);
+  if (!KnownLanguages(command)) {
+    return UsageError(err, command.action == Action::Translate
+                               ? "translate ждет файл .avt или .pas"_cp
+                               : "run ждет файл .jmk, .avt или .pas"_cp);
+  }
+  InputOfRuns inputs(command, in);
+  int worst = kExitDone;
+  for (const std::string& file : command.files) {
+    if (command.files.size() > 1) out << "==> " << file << " <==\n";
+    auto program =
+        std::make_unique<Program>();  // 64 lines of text twice, tables: not for the stack
+    worst = std::max(worst, ProcessFile(command, file, inputs, out, err, *program));
+  }
+  return worst;
 }
 
 }  // namespace batch

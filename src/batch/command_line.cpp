@@ -102,14 +102,11 @@ bool ParseCommandLine(const std::vector<std::string>& args, Command& command, st
       optionsEnded = true;
     } else if (!optionsEnded && arg.size() > 1 && arg.front() == '-') {
       if (!ParseOption(args, i, command, error)) return false;
-    } else if (command.file.empty()) {
-      command.file = arg;
     } else {
-      error = "лишний аргумент "_cp + DisplayName(arg);
-      return false;
+      command.files.push_back(arg);
     }
   }
-  if (!command.file.empty()) return true;
+  if (!command.files.empty()) return true;
   error = "не указан файл программы"_cp;
   return false;
 }
@@ -117,8 +114,8 @@ bool ParseCommandLine(const std::vector<std::string>& args, Command& command, st
 std::vector<std::string> HelpLines() {
   return {
       "Использование:"_cp,
-      "  rudoro-batch translate ФАЙЛ"_cp,
-      "  rudoro-batch run ФАЙЛ [--input ФАЙЛ|-] [--max-steps N] [--trace]"_cp,
+      "  rudoro-batch translate ФАЙЛ..."_cp,
+      "  rudoro-batch run ФАЙЛ... [--input ФАЙЛ|-] [--max-steps N] [--trace]"_cp,
       "  rudoro-batch grade ЗАДАНИЕ ФАЙЛ|ПАПКА... [--jobs N] [--format table|csv|json]"_cp,
       "                     [--details] [--recursive]"_cp,
       "  rudoro-batch --help | --version"_cp,
@@ -131,6 +128,8 @@ std::vector<std::string> HelpLines() {
       "  --max-steps N  предел числа исполненных команд (1000000; 0 - без предела)."_cp,
       "  --trace        строка на каждую команду: адрес, команда, РОН1, РОН2, РР, w."_cp,
       "Каждый вывод печатает число на отдельной строке."_cp,
+      "Файлов может быть несколько: каждый обрабатывается с начала ввода, его вывод"_cp,
+      "предваряет строка ==> ФАЙЛ <==, код завершения - наибольший из их кодов."_cp,
       "grade      исполняет каждую программу (из папки - файлы .jmk, .avt, .pas) на"_cp,
       "           каждом случае задания и печатает по строке на файл: файл, язык,"_cp,
       "           пройдено случаев из всех и первый непройденный случай."_cp,

@@ -1,6 +1,6 @@
 // The command line of rudoro-batch:
-//   rudoro-batch translate FILE
-//   rudoro-batch run FILE [--input FILE|-] [--max-steps N] [--trace]
+//   rudoro-batch translate FILE...
+//   rudoro-batch run FILE... [--input FILE|-] [--max-steps N] [--trace]
 //   rudoro-batch grade TASK FILE|FOLDER... (its own options: batch/grade_command.h)
 //   rudoro-batch --help | --version
 #pragma once
@@ -17,7 +17,7 @@ inline constexpr uint64_t kDefaultMaxSteps = 1000000;
 
 struct Command {
   Action action = Action::Help;
-  std::string file;                      // the program file, a host path
+  std::vector<std::string> files;        // the program files, host paths, at least one
   bool hasInput = false;                 // without --input an INPUT finds no numbers
   std::string input;                     // the input file, "-" for the standard input
   uint64_t maxSteps = kDefaultMaxSteps;  // 0: no limit

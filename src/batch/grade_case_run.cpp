@@ -41,7 +41,9 @@ CaseRun RunCase(machine::MachineState machine, const std::vector<int32_t>& input
   machine.registers.w = 0;
   // A stretch ends at every number read or printed, so each is looked at.
   for (uint64_t steps = 0; steps < limits.maxSteps;) {
-    machine::Stretch stretch = machine::ExecuteStretch(machine, io, limits.maxSteps - steps);
+    machine::StretchLimits stretchLimits;
+    stretchLimits.count = limits.maxSteps - steps;
+    machine::Stretch stretch = machine::ExecuteStretch(machine, io, stretchLimits);
     steps += stretch.executed;
     run.outcome = stretch.outcome;
     if (io.InputEnded()) {

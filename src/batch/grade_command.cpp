@@ -12,6 +12,7 @@
 #include "batch/grade_pool.h"
 #include "batch/grade_reports.h"
 #include "batch/usage_error.h"
+#include "batch/visible_text.h"
 #include "platform/cp866.h"
 #include "platform/host_files.h"
 
@@ -95,13 +96,13 @@ int ReadTask(const std::string& path, std::ostream& err, GradeTask& task) {
   std::string text;
   bool tooLong = false;
   if (!ReadTaskText(path, text, tooLong)) {
-    err << path << ": " << Utf8("файл задания не читается"_cp) << '\n';
+    err << VisibleText(path) << ": " << Utf8("файл задания не читается"_cp) << '\n';
     return kExitUnreadable;
   }
   TaskMistake mistake;
   if (tooLong) mistake.message = "файл задания длиннее 1 МБ"_cp;
   if (!tooLong && ParseTask(text, task, mistake)) return kExitDone;
-  err << path;
+  err << VisibleText(path);
   if (mistake.line > 0) err << ':' << mistake.line << ':' << mistake.column;
   err << ": " << Utf8(mistake.message) << '\n';
   return kExitUsage;

@@ -2,6 +2,7 @@
 // comma, a quote or a line end, rows ended by CR LF.
 #include "batch/grade_reports.h"
 #include "batch/grade_texts.h"
+#include "batch/visible_text.h"
 #include "platform/cp866.h"
 
 namespace batch {
@@ -25,7 +26,7 @@ void PrintFields(std::ostream& out, const std::vector<std::string>& fields) {
 // The file's columns followed by those of one case (or of its problem).
 void PrintFileRow(std::ostream& out, const GradeTask& task, const FileResult& file,
                   size_t caseIndex) {
-  std::vector<std::string> fields = {ShownText(file.path), LanguageName(file.language),
+  std::vector<std::string> fields = {VisibleText(file.path), LanguageName(file.language),
                                      std::to_string(file.passed),
                                      std::to_string(task.cases.size())};
   if (file.problem != FileProblem::None) {

@@ -4,6 +4,7 @@
 
 #include "batch/grade_reports.h"
 #include "batch/grade_texts.h"
+#include "batch/visible_text.h"
 #include "platform/cp866.h"
 
 namespace batch {
@@ -30,7 +31,7 @@ std::string Painted(const std::string& text, const char* colour, bool colours) {
 }
 
 Row RowOf(const GradeTask& task, const FileResult& file) {
-  return {ShownText(file.path), LanguageName(file.language),
+  return {VisibleText(file.path), LanguageName(file.language),
           std::to_string(file.passed) + "/" + std::to_string(task.cases.size()),
           FirstFailureText(task, file)};
 }
@@ -80,7 +81,7 @@ void PrintCaseLines(std::ostream& out, const GradeTask& task, const FileResult& 
 
 void PrintGradeTable(std::ostream& out, const GradeReport& report) {
   const GradeTask& task = report.task;
-  if (!task.title.empty()) out << ShownText(task.title) << '\n';
+  if (!task.title.empty()) out << VisibleText(task.title) << '\n';
   Row header = {Utf8("файл"_cp), Utf8("язык"_cp), Utf8("пройдено"_cp),
                 Utf8("первый непройденный случай"_cp)};
   std::vector<Row> rows = {header};

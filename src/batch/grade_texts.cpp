@@ -1,7 +1,7 @@
 #include "batch/grade_texts.h"
 
+#include "batch/visible_text.h"
 #include "platform/cp866.h"
-#include "platform/host_files.h"
 
 namespace batch {
 namespace {
@@ -61,13 +61,9 @@ std::string LanguageCode(core::ProgramKind language) {
   return "pas";
 }
 
-std::string ShownText(std::string_view utf8) {
-  return Utf8(platform::DisplayName(utf8));
-}
-
 std::string CaseLabel(const GradeTask& task, size_t caseIndex) {
   const std::string& name = task.cases[caseIndex].name;
-  return name.empty() ? Utf8("случай "_cp) + std::to_string(caseIndex + 1) : ShownText(name);
+  return name.empty() ? Utf8("случай "_cp) + std::to_string(caseIndex + 1) : VisibleText(name);
 }
 
 std::string NumbersText(const std::vector<int32_t>& numbers) {

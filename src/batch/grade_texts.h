@@ -14,11 +14,8 @@ namespace batch {
 std::string LanguageName(core::ProgramKind language);  // "Паскаль"
 std::string LanguageCode(core::ProgramKind language);  // "pas"
 
-// A name or title as the table and the CSV show it: control characters and
-// characters outside the code page as "?".
-std::string ShownText(std::string_view utf8);
-
-// The case's name, or "случай 2" for the second case without one.
+// The case's name (control characters made visible), or "случай 2" for the
+// second case without one.
 std::string CaseLabel(const GradeTask& task, size_t caseIndex);
 
 // The numbers separated by blanks, the first ten at the most; "нет" for none.

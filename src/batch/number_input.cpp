@@ -31,21 +31,31 @@ bool NumberInput::ReadWord() {
   while (c != kEnd && IsWhiteSpace(c)) c = buffer->sbumpc();
   if (c == kEnd) return false;
   // The character after the word stays unread: an interactive input is not
-  // waited on longer than the word needs.
+  // waited on longer than the word needs. Reading stops at a word longer than
+  // any number, so endless input without white space ends the run too.
   while (true) {
-    if (word_.size() < kMaxWord) {
-      word_.push_back(static_cast<char>(c));
-    } else {
-      cut_ = true;
-    }
+    word_.push_back(static_cast<char>(c));
     int next = buffer->sgetc();
     if (next == kEnd || IsWhiteSpace(next)) return true;
+    if (word_.size() == kMaxWord) {
+      cut_ = true;
+      return true;
+    }
     c = buffer->sbumpc();
   }
 }
 
 InputStatus NumberInput::Next(int32_t& value) {
-  if (!ReadWord()) return InputStatus::Ended;
+  if (next_ < kept_.size()) {
+    word_ = kept_[next_].word;
+    cut_ = kept_[next_].cut;
+    ++next_;
+  } else if (!ReadWord()) {
+    return InputStatus::Ended;
+  } else if (keeping_) {
+    kept_.push_back({word_, cut_});
+    next_ = kept_.size();
+  }
   if (cut_ || !ParseNumber(word_, value)) return InputStatus::NotANumber;
   return InputStatus::Read;
 }

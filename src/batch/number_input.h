@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <istream>
 #include <string>
+#include <vector>
 
 namespace batch {
 
@@ -13,6 +14,12 @@ enum class InputStatus { Read, Ended, NotANumber };
 class NumberInput {
  public:
   explicit NumberInput(std::istream* in) : in_(in) {}  // null: there are no numbers
+
+  // For several programs reading one input that cannot be read again (the
+  // standard input): the words read are kept, and after Rewind they are read
+  // once more before the input goes on.
+  void KeepWords() { keeping_ = true; }
+  void Rewind() { next_ = 0; }
 
   // The next number. After NotANumber, Word() is the word that was read.
   InputStatus Next(int32_t& value);
@@ -26,6 +33,13 @@ class NumberInput {
   std::istream* in_;
   std::string word_;
   bool cut_ = false;  // the word was longer than kMaxWord
+  struct KeptWord {
+    std::string word;
+    bool cut;
+  };
+  bool keeping_ = false;
+  std::vector<KeptWord> kept_;
+  size_t next_ = 0;  // the next kept word to read again
 };
 
 }  // namespace batch

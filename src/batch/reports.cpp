@@ -1,6 +1,7 @@
 #include "batch/reports.h"
 
 #include "batch/trace_line.h"
+#include "batch/visible_text.h"
 #include "platform/cp866.h"
 #include "shell/program_reading.h"
 #include "srcedit/map_rows.h"
@@ -42,17 +43,18 @@ void PrintTranslationError(std::ostream& err, const std::string& file, const Pro
   std::string message = Utf8(error.message);
   switch (error.place) {
     case ErrorPlace::Source:
-      err << file << ':' << error.line << ':' << error.column << ": " << message << '\n';
+      err << VisibleText(file) << ':' << error.line << ':' << error.column << ": " << message
+          << '\n';
       PrintMarkedLine(err, program.source, error.line, error.column);
       break;
     case ErrorPlace::GeneratedAutocode:
-      err << file << ": " << Utf8("Автокод, строка "_cp) << error.line << ':' << error.column
-          << ": " << message << '\n';
+      err << VisibleText(file) << ": " << Utf8("Автокод, строка "_cp) << error.line << ':'
+          << error.column << ": " << message << '\n';
       PrintMarkedLine(err, program.autocodeText, error.line, error.column);
       break;
     case ErrorPlace::NoPosition:
     case ErrorPlace::None:
-      err << file << ": " << message << '\n';
+      err << VisibleText(file) << ": " << message << '\n';
       break;
   }
 }
@@ -71,7 +73,7 @@ void PrintMemoryDistribution(std::ostream& out, const Program& program) {
 
 void PrintBadLines(std::ostream& err, const std::string& file, const Program& program) {
   for (int line : program.badLines) {
-    err << file << ':' << line << ": " << Utf8(shell::BadLineMessage(line)) << '\n';
+    err << VisibleText(file) << ':' << line << ": " << Utf8(shell::BadLineMessage(line)) << '\n';
   }
 }
 
@@ -79,11 +81,11 @@ void PrintRunEnd(std::ostream& err, const std::string& file, const Program& prog
                  const RunResult& result, RunLimits limits) {
   std::string text = Utf8(RunEndText(result, limits));
   if (result.end == RunEnd::StepLimit) {
-    err << file << ": " << text << '\n';
+    err << VisibleText(file) << ": " << text << '\n';
     return;
   }
-  err << file << ": " << Utf8("адрес "_cp) << AddressOfCellText(result.cell) << ": " << text
-      << '\n';
+  err << VisibleText(file) << ": " << Utf8("адрес "_cp) << AddressOfCellText(result.cell) << ": "
+      << text << '\n';
   int line = AutocodeLineOfCell(program, result.cell);
   if (line > 0) {
     err << Utf8("Автокод, строка "_cp) << line << ": " << Utf8(AutocodeOf(program).Line(line))

@@ -50,6 +50,21 @@ ShownRegisters ShownBy(const PanelChanges& changes) {
   return registers;
 }
 
+// One instruction with what it showed, for its trace line.
+machine::Stretch TracedInstruction(machine::MachineState& m, BatchIo& io, PanelChanges& changes) {
+  changes.Clear();
+  machine::Stretch stretch;
+  stretch.lastCell = m.registers.pc + 1;
+  stretch.outcome = machine::ExecuteInstruction(m, io, &changes);
+  stretch.executed = 1;
+  return stretch;
+}
+
+// Instructions left before the step limit.
+uint64_t Room(RunLimits limits, const RunResult& result) {
+  return limits.maxSteps == 0 ? UINT64_MAX : limits.maxSteps - result.steps;
+}
+
 RunEnd EndOfInput(InputStatus status) {
   return status == InputStatus::Ended ? RunEnd::InputEnded : RunEnd::NotANumber;
 }
@@ -64,16 +79,19 @@ RunResult RunMachine(machine::MachineState& m, NumberInput& input, std::ostream&
   m.registers.w = 0;
   RunResult result;
   while (limits.maxSteps == 0 || result.steps < limits.maxSteps) {
-    result.cell = m.registers.pc + 1;
     io.StartInstruction();
-    if (limits.trace) changes.Clear();
-    result.outcome = machine::ExecuteInstruction(m, io, limits.trace ? &changes : nullptr);
-    if (io.Status() != InputStatus::Read) {
+    machine::Stretch stretch = limits.trace
+                                   ? TracedInstruction(m, io, changes)
+                                   : machine::ExecuteStretch(m, io, {Room(limits, result)});
+    result.cell = stretch.lastCell;
+    result.outcome = stretch.outcome;
+    if (io.Status() != InputStatus::Read) {  // the last instruction found no number
+      result.steps += stretch.executed - 1;
       result.end = EndOfInput(io.Status());
       result.word = input.Word();
       return result;
     }
-    ++result.steps;
+    result.steps += stretch.executed;
     if (limits.trace) {
       out << platform::Utf8(TraceLine(result.cell, ShownBy(changes), m.registers.w)) << '\n';
     }

@@ -78,18 +78,6 @@ void FormatRegister(const Cell& cell, RegisterChars& out) {
   }
 }
 
-std::string AddressText(int cell, int radix) {
-  AddressChars text;
-  FormatAddress(cell, radix, text);
-  return std::string(text.data(), text.size());
-}
-
-std::string CellText(const Cell& cell, int radix) {
-  CellChars text;
-  FormatCell(cell, radix, text);
-  return std::string(text.data(), text.size());
-}
-
 std::string RegisterText(const Cell& cell) {
   RegisterChars text;
   FormatRegister(cell, text);

@@ -76,10 +76,6 @@ inline void Load(MachineState& m, int cell) {  // cell -> work
   m.registers.work = m.memory[cell - 1];
 }
 
-inline void Store(MachineState& m, int cell) {  // work -> cell
-  m.memory[cell - 1] = m.registers.work;
-}
-
 inline uint32_t WordOfCell(const Cell& cell) {
   return cell.word;
 }
@@ -111,9 +107,7 @@ inline void CellOfValue(int32_t value, Cell& cell) {
   cell = Cell{static_cast<uint32_t>(value), true};
 }
 
-std::string AddressText(int cell, int radix);       // 11 characters
-std::string CellText(const Cell& cell, int radix);  // 37 characters
-std::string RegisterText(const Cell& cell);         // 12 characters
+std::string RegisterText(const Cell& cell);  // 12 characters
 
 // The same texts in fixed buffers, for the panel's per-instruction redraw.
 using AddressChars = std::array<char, 11>;

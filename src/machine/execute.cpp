@@ -65,11 +65,15 @@ bool InRange(int64_t r) {
 template <bool kObserved>
 class Processor {
  public:
-  Processor(MachineState& m, ExecutionIo& io, PanelChanges* changes)
-      : m_(m), io_(io), changes_(changes), pc_(m.registers.pc) {}
+  // pc and w as the registers hold them; a stretch keeps them in locals.
+  Processor(MachineState& m, ExecutionIo& io, PanelChanges* changes, int pc, int w)
+      : m_(m), io_(io), changes_(changes), pc_(pc), w_(w) {}
 
   [[gnu::always_inline]] inline Packed Execute();
   bool Served() const { return served_; }  // a number was read or the indicator read
+  void KeepDecoded();
+  int Pc() const { return pc_; }
+  int W() const { return w_; }
 
  private:
   [[gnu::always_inline]] inline void Take(const Cell& cell);
@@ -90,9 +94,11 @@ class Processor {
   ExecutionIo& io_;
   PanelChanges* changes_;
   int pc_;
+  int w_;
   Cell work_;
   int kop_ = 0, a1_ = 1, a2_ = 1, a3_ = 1;
   bool served_ = false;
+  bool decoded_ = false;
 };
 
 template <bool kObserved>
@@ -108,6 +114,15 @@ void Processor<kObserved>::Decode() {
   a1_ = CellOfAddress(static_cast<int>(word >> 16 & 0xFF));
   a2_ = CellOfAddress(static_cast<int>(word >> 8 & 0xFF));
   a3_ = CellOfAddress(static_cast<int>(word & 0xFF));
+  decoded_ = true;
+}
+
+// The decoded fields reach the registers once, after the instruction or the
+// stretch: nothing looks at them in between, and writing them every time
+// costs more than the decoding.
+template <bool kObserved>
+void Processor<kObserved>::KeepDecoded() {
+  if (!decoded_) return;  // an undefined command leaves them as they were
   Registers& r = m_.registers;
   r.kop = kop_;
   r.a1 = a1_;
@@ -117,6 +132,7 @@ void Processor<kObserved>::Decode() {
 
 template <bool kObserved>
 void Processor<kObserved>::Next(int pc) {
+  pc_ = pc;
   m_.registers.pc = pc;
 }
 
@@ -158,7 +174,8 @@ bool Processor<kObserved>::LoadOperand(int cell, Register r, int64_t& value) {
 // The result r goes through work into cell a3; w follows its sign.
 template <bool kObserved>
 Packed Processor<kObserved>::StoreResult(int64_t r) {
-  m_.registers.w = r > 0 ? 1 : 0;
+  w_ = r > 0 ? 1 : 0;
+  m_.registers.w = w_;
   Cell result;
   CellOfValue(static_cast<int32_t>(r), result);
   Take(result);
@@ -219,7 +236,7 @@ Packed Processor<kObserved>::Control() {
     case kop::Stop:
       return Pack(OutcomeKind::Stop);
     case kop::JumpIfPositive:
-      Next(m_.registers.w == 1 ? a3_ - 1 : pc_ + 1);
+      Next(w_ == 1 ? a3_ - 1 : pc_ + 1);
       break;
     case kop::Jump:
       Next(a3_ - 1);
@@ -257,28 +274,42 @@ Packed Processor<kObserved>::Execute() {
   }
 }
 
+// The counters live in locals: the services may be called, so fields of the
+// result would be written back to memory after every instruction.
+template <bool kObserved>
+Stretch Run(MachineState& m, ExecutionIo& io, const StretchLimits& limits, PanelChanges* changes) {
+  Packed outcome = kContinue;
+  uint64_t executed = 0;
+  int lastCell = 1;
+  int pc = m.registers.pc, w = m.registers.w;
+  for (;;) {
+    lastCell = pc + 1;
+    Processor<kObserved> processor(m, io, changes, pc, w);
+    outcome = processor.Execute();
+    pc = processor.Pc();
+    w = processor.W();
+    ++executed;
+    bool last = outcome != kContinue || processor.Served() || executed >= limits.count ||
+                pc + 1 < limits.firstCell || pc + 1 > limits.lastCell;
+    if (last) {
+      processor.KeepDecoded();
+      break;
+    }
+  }
+  return Stretch{Unpack(outcome), executed, lastCell};
+}
+
 }  // namespace
 
 Outcome ExecuteInstruction(MachineState& m, ExecutionIo& io, PanelChanges* changes) {
-  if (changes != nullptr) return Unpack(Processor<true>(m, io, changes).Execute());
-  return Unpack(Processor<false>(m, io, nullptr).Execute());
+  StretchLimits one{1};
+  return ExecuteStretch(m, io, one, changes).outcome;
 }
 
-// The counters live in locals: the services may be called, so fields of the
-// result would be written back to memory after every instruction.
-Stretch ExecuteStretch(MachineState& m, ExecutionIo& io, uint64_t limit) {
-  Packed outcome = kContinue;
-  bool served = false;
-  uint64_t executed = 0;
-  int lastCell = m.registers.pc + 1;
-  while (outcome == kContinue && !served && executed < limit) {
-    lastCell = m.registers.pc + 1;
-    Processor<false> processor(m, io, nullptr);
-    outcome = processor.Execute();
-    served = processor.Served();
-    ++executed;
-  }
-  return Stretch{Unpack(outcome), executed, lastCell};
+Stretch ExecuteStretch(MachineState& m, ExecutionIo& io, const StretchLimits& limits,
+                       PanelChanges* changes) {
+  if (changes != nullptr) return Run<true>(m, io, limits, changes);
+  return Run<false>(m, io, limits, nullptr);
 }
 
 }  // namespace machine

@@ -94,10 +94,18 @@ struct Stretch {
   int lastCell = 1;       // the cell of the last instruction
 };
 
-// Executes instructions one after another, unobserved, until one does not
-// continue, one asked for a number or paused at the indicator (so that the
-// caller sees what it did), or `limit` of them (at least 1) have run.
-Stretch ExecuteStretch(MachineState& m, ExecutionIo& io, uint64_t limit);
+struct StretchLimits {
+  uint64_t count = UINT64_MAX;  // instructions at the most
+  int firstCell = 1;            // the stretch ends before an instruction
+  int lastCell = kCells;        // outside these cells (the first one always runs)
+};
+
+// Executes instructions one after another until one does not continue, one
+// asked for a number or paused at the indicator (so that the caller sees
+// what it did), or a limit is met; at least one runs. What the panel shows of
+// them is added to `changes` when one is given.
+Stretch ExecuteStretch(MachineState& m, ExecutionIo& io, const StretchLimits& limits,
+                       PanelChanges* changes = nullptr);
 
 // The error message of a fault, code page 866 ("Неопределен операнд по адресу 1C").
 std::string FaultMessage(const Outcome& outcome);

@@ -67,16 +67,6 @@ void Panel::DrawView() {
   for (int k = 0; k < kViewRows; ++k) DrawRow(viewTop + k, kFirstViewLine + k, RowPair::Normal);
 }
 
-void Panel::Scroll(int cell) {
-  if (cell < 1 || cell > kCells) return;
-  if (cell < viewTop) {
-    viewTop = cell;
-  } else if (cell > viewTop + kViewRows - 1) {
-    viewTop = cell - kViewRows + 1;
-  }
-  currentLine = kFirstViewLine + cell - viewTop;
-}
-
 void Panel::FollowCell(int cell) {
   Scroll(cell);
   DrawView();

@@ -39,7 +39,17 @@ struct Panel {
   // Scrolls the view so that the cell is visible, redraws it and highlights the cell.
   void FollowCell(int cell);
   // The scrolling of FollowCell alone; a cell outside memory moves nothing.
-  void Scroll(int cell);
+  // An automatic run scrolls after every instruction and draws only now and
+  // then, so this is inline.
+  void Scroll(int cell) {
+    if (cell < 1 || cell > kCells) return;
+    if (cell < viewTop) {
+      viewTop = cell;
+    } else if (cell > viewTop + kViewRows - 1) {
+      viewTop = cell - kViewRows + 1;
+    }
+    currentLine = kFirstViewLine + cell - viewTop;
+  }
   void ShowCounter(int cell);
   void ShowRegister(Register reg, const Cell& word);
   void BlankRegister(Register reg);

@@ -22,16 +22,17 @@ using namespace screen;
 enum class MenuStep { DrawScreen, Reset, Leave };
 
 // When an automatic run looks at the keys: once the device's poll interval
-// has passed (the clock is read every kClockStride instructions), or after
-// every instruction when the device has no interval.
+// has passed, or after every instruction when the device has no interval.
+// Between two looks the run goes in stretches of kClockStride instructions
+// with a clock read after each.
 class KeyCheckSchedule {
  public:
+  static constexpr uint64_t kClockStride = 1024;
+
   explicit KeyCheckSchedule(std::chrono::nanoseconds interval) : interval_(interval) {}
 
   bool Due() {
     if (interval_.count() == 0) return true;
-    if (--untilClock_ > 0) return false;
-    untilClock_ = kClockStride;
     auto now = std::chrono::steady_clock::now();
     if (now < next_) return false;
     next_ = now + interval_;
@@ -39,9 +40,7 @@ class KeyCheckSchedule {
   }
 
  private:
-  static constexpr int kClockStride = 1024;
   std::chrono::nanoseconds interval_;
-  int untilClock_ = 1;
   std::chrono::steady_clock::time_point next_{};
 };
 
@@ -60,6 +59,7 @@ class RunControl : public ExecutionIo {
   MenuStep MenuKey();
   void Run();
   Outcome Step(bool paint);
+  Outcome RunStretch();
   void PaintView();
   void PaintChanges();
   void PaintInstruction();
@@ -156,7 +156,7 @@ void RunControl::Run() {
   KeyCheckSchedule schedule(ui_.keys.PollInterval());
   for (;;) {
     bool look = !automatic_ || schedule.Due();
-    Outcome outcome = Step(!automatic_ || (look && ui_.keys.FrameDue()));
+    Outcome outcome = look ? Step(!automatic_ || ui_.keys.FrameDue()) : RunStretch();
     if (outcome.kind == OutcomeKind::Error) {
       MessageBox(ui_, Cp866("Ошибка!"), FaultMessage(outcome));
       return;
@@ -187,6 +187,19 @@ Outcome RunControl::Step(bool paint) {
     PaintChanges();
   }
   return outcome;
+}
+
+// Instructions up to the next look at the clock, unpainted, while the view
+// needs no scrolling: their cells stay among those it shows.
+Outcome RunControl::RunStretch() {
+  panel_.Scroll(m_.registers.pc + 1);
+  viewPainted_ = false;
+  StretchLimits limits{KeyCheckSchedule::kClockStride, panel_.viewTop,
+                       panel_.viewTop + kViewRows - 1};
+  machine::Stretch stretch = ExecuteStretch(m_, *this, limits, &changes_);
+  cell_ = stretch.lastCell;
+  if (stretch.outcome.kind != OutcomeKind::Continue) PaintInstruction();
+  return stretch.outcome;
 }
 
 // The cell of the instruction marked and the counter on it. Past cell 64
@@ -247,6 +260,7 @@ void RunControl::EnterPrompt(std::string_view utf8) {
 // Only a completed word ends the entry; extended keys, Esc and Enter on an
 // incomplete word are ignored.
 void RunControl::ReadNumber(Cell& indicator) {
+  cell_ = m_.registers.pc + 1;
   PaintInstruction();
   ShowPrompt(ui_, "Введите число");
   ui_.Colors(PanelBack, PanelText);
@@ -269,6 +283,7 @@ void RunControl::ReadNumber(Cell& indicator) {
 // The transfer has already stored its word into FC; the memory view shows
 // the cell as it was until the next instruction.
 void RunControl::PauseToReadIndicator() {
+  cell_ = m_.registers.pc + 1;
   if (!viewPainted_) {
     PaintView();
     int line = kFirstViewLine + kIndicatorCell - panel_.viewTop;

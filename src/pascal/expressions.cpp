@@ -17,18 +17,28 @@ bool IsOpenParenthesis(CodeItem item) {
   return item.kind == kOperatorItem && item.value == kOpenParenthesis;
 }
 
-// "=" 1, "<" 2, ">" 3; 0 for any other character.
-int RelationNumber(char c) {
+// The relation of a single "=", "<" or ">"; 0 for any other character.
+int SingleRelation(char c) {
   switch (c) {
     case '=':
-      return 1;
+      return kEqual;
     case '<':
-      return 2;
+      return kLess;
     case '>':
-      return 3;
+      return kGreater;
     default:
       return 0;
   }
+}
+
+// The relation written with two different characters of "=", "<", ">".
+Relation PairRelation(int first, int second) {
+  const auto spells = [&](Relation a, Relation b) {
+    return (first == a && second == b) || (first == b && second == a);
+  };
+  if (spells(kLess, kEqual)) return kLessOrEqual;
+  if (spells(kGreater, kEqual)) return kGreaterOrEqual;
+  return kNotEqual;  // "<>" or "><"
 }
 
 // Moves every item above `height` from the stack to the code.
@@ -49,27 +59,22 @@ void ParseSign(Translation& t) {
 }
 
 void OpenParenthesis(Translation& t) {
-  ++t.parenDepth;
   Push(t, Item(kOperatorItem, kOpenParenthesis));
   Pass(t.cursor);
 }
 
+// Moves the operators above the matching "(" to the code and drops the "(".
 void CloseParenthesis(Translation& t) {
-  if (t.parenDepth == 0) {
-    RaiseError(t, kUnpairedParentheses);
-    return;
-  }
   for (;;) {
     const CodeItem item = Pop(t.stack);
     if (item.kind == kNoItem || IsOpenParenthesis(item)) break;
     Append(t, item);
   }
-  --t.parenDepth;
   Pass(t.cursor);
 }
 
-// operand = variable | constant | number
-bool ParseOperand(Translation& t) {
+// value = variable | constant | number
+bool ParseValue(Translation& t) {
   std::string name;
   if (ReadIdentifier(t, name)) {
     if (const int variable = FindVariable(t.tables, name)) {
@@ -135,57 +140,71 @@ bool ParseOperator(Translation& t) {
 bool ParseRelation(Translation& t) {
   SkipBlanks(t);
   if (Failed(t)) return false;
-  const int first = RelationNumber(Current(t.cursor));
+  const int first = SingleRelation(Current(t.cursor));
   if (first == 0) return false;
-  const int second = RelationNumber(CharAt(t.cursor, t.cursor.pos + 1));
+  const int second = SingleRelation(CharAt(t.cursor, t.cursor.pos + 1));
   if (second == first) {  // "==", "<<" and ">>" are no relations
     RaiseError(t, kRelationRequired);
     return false;
   }
   Pass(t.cursor);
-  int code = first;
+  int relation = first;
   if (second != 0) {
     Pass(t.cursor);
-    code = first + second + 1;
+    relation = PairRelation(first, second);
   }
-  Push(t, Item(kRelationItem, code));
+  Push(t, Item(kRelationItem, relation));
+  return !Failed(t);
+}
+
+bool ParseTerms(Translation& t, int height);
+
+// "(" expression ")"
+bool ParseGroup(Translation& t, int height) {
+  OpenParenthesis(t);
+  if (Failed(t) || !ParseTerms(t, height)) return false;
+  if (Current(t.cursor) != ')') {
+    RaiseError(t, kUnpairedParentheses);
+    return false;
+  }
+  CloseParenthesis(t);
+  return !Failed(t);
+}
+
+// operand = value | "(" expression ")"
+// A missing operand is no expression at all when nothing of one came before
+// it (the stack still at `height`: no "-", "(" or operator), else an error.
+bool ParseOperand(Translation& t, int height) {
+  if (ParseValue(t)) return !Failed(t);
+  if (Failed(t)) return false;
+  if (Current(t.cursor) == '(') return ParseGroup(t, height);
+  if (t.stack.height != height) RaiseError(t, kBadExpression);
+  return false;
+}
+
+// [ "+" | "-" ] operand { operator operand }, the operators still waiting on
+// the stack; the expression's own stack items all lie above `height`.
+bool ParseTerms(Translation& t, int height) {
+  ParseSign(t);
+  if (!ParseOperand(t, height)) return false;
+  while (ParseOperator(t)) {
+    if (!ParseOperand(t, height)) return false;
+  }
   return !Failed(t);
 }
 
 }  // namespace
 
+// expression = [ "+" | "-" ] operand { operator operand }
 bool ParseExpression(Translation& t) {
   const int height = t.stack.height;
-  ParseSign(t);
-  while (!Failed(t)) {
-    if (!ParseOperand(t)) {
-      if (Failed(t)) return false;
-      if (Current(t.cursor) == '(') {
-        OpenParenthesis(t);
-        ParseSign(t);
-        continue;
-      }
-      if (t.stack.height == height) return false;
-      RaiseError(t, kBadExpression);
-      return false;
-    }
-    // After an operand: operators and closing parentheses, or the end.
-    for (;;) {
-      if (ParseOperator(t)) break;
-      if (Failed(t)) return false;
-      if (Current(t.cursor) != ')') {
-        if (t.parenDepth > 0) {
-          RaiseError(t, kUnpairedParentheses);
-          return false;
-        }
-        PopDownTo(t, height);
-        return !Failed(t);
-      }
-      CloseParenthesis(t);
-      if (Failed(t)) return false;
-    }
+  if (!ParseTerms(t, height)) return false;
+  if (Current(t.cursor) == ')') {
+    RaiseError(t, kUnpairedParentheses);
+    return false;
   }
-  return false;
+  PopDownTo(t, height);
+  return !Failed(t);
 }
 
 void AssignToTemp(Translation& t, int temp) {
@@ -233,25 +252,25 @@ void ParseCondition(Translation& t, int& p, int& q) {
   // The machine jumps only on a result above 0, so each relation becomes one
   // or two subtractions whose jumps lead to p or q.
   switch (Pop(t.stack).value) {
-    case 1:  // a = b: false when a − b > 0 or b − a > 0
+    case kEqual:  // false when a − b > 0 or b − a > 0
       CompareJump(t, d, a, b, q);
       CompareJump(t, d, b, a, q);
       break;
-    case 2:  // a < b
+    case kLess:
       CompareJump(t, d, b, a, p);
       AppendJump(t, kGoCommand, q);
       break;
-    case 3:  // a > b
+    case kGreater:
       CompareJump(t, d, a, b, p);
       AppendJump(t, kGoCommand, q);
       break;
-    case 4:  // a <= b: false when a − b > 0
+    case kLessOrEqual:  // false when a − b > 0
       CompareJump(t, d, a, b, q);
       break;
-    case 5:  // a >= b: false when b − a > 0
+    case kGreaterOrEqual:  // false when b − a > 0
       CompareJump(t, d, b, a, q);
       break;
-    case 6:  // a <> b
+    case kNotEqual:
       CompareJump(t, d, a, b, p);
       CompareJump(t, d, b, a, p);
       AppendJump(t, kGoCommand, q);

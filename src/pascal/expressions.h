@@ -1,5 +1,6 @@
-// Arithmetic expressions, turned into postfix items by an operator-precedence
-// scan, and conditions, turned into subtractions and conditional jumps.
+// Arithmetic expressions, turned into postfix items (the operators wait on the
+// work stack until their operands are out), and conditions, turned into
+// subtractions and conditional jumps. One function per grammar rule.
 #pragma once
 
 namespace pascal {

@@ -19,7 +19,16 @@ enum ItemKind : uint8_t {
   kNumberItem = 4,    // value: entry of the number table
   kLabelItem = 5,     // value: entry of the label table
   kOperatorItem = 6,
-  kRelationItem = 7,  // value: 1 "=", 2 "<", 3 ">", 4 "<=", 5 ">=", 6 "<>"
+  kRelationItem = 7,  // value: a Relation
+};
+
+enum Relation : uint16_t {
+  kEqual = 1,           // "="
+  kLess = 2,            // "<"
+  kGreater = 3,         // ">"
+  kLessOrEqual = 4,     // "<=" or "=<"
+  kGreaterOrEqual = 5,  // ">=" or "=>"
+  kNotEqual = 6,        // "<>" or "><"
 };
 
 enum Command : uint16_t {

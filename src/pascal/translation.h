@@ -16,7 +16,6 @@ struct Translation {
   IntermediateCode code;
   WorkStack stack;
   int nextTemp = 1;    // variable table entry of the next temporary
-  int parenDepth = 0;  // parentheses opened and not yet closed
   int blockDepth = 0;  // BEGIN words not yet closed by END
   int thenDepth = 0;   // blockDepth where the innermost enclosing THEN branch began
   bool afterBegin = false;

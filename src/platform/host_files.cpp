@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <ctime>
@@ -20,6 +21,13 @@ constexpr char kLf = '\n';
 constexpr char kEndOfFile = 0x1A;
 constexpr char kLineEnds[] = {kCr, kLf, '\0'};
 constexpr size_t kChunk = 64 * 1024;
+// How much of a file a read looks at: a program file is a few kilobytes, and
+// the rest of a line beyond what is kept is only skipped, so a file without
+// line ends is not read to its end (seconds for each gigabyte).
+constexpr size_t kMaxBytesLooked = 16 * 1024 * 1024;
+constexpr std::string_view kSavePrefix = ".rudoro-save-";
+constexpr std::string_view kSavePattern = ".rudoro-save-XXXXXX";
+constexpr time_t kStaleSaveSeconds = 60;  // a save takes well under a second
 
 // Cuts a stream of bytes into lines by the system's conventions, keeping only
 // what the limits allow, so memory never grows with the file.
@@ -50,7 +58,7 @@ class LineSplitter {
       data.remove_prefix(lineEnd + 1);
       if (!EndLine()) return false;
     }
-    return end == std::string_view::npos;
+    return end == std::string_view::npos && !LastLineFull();
   }
 
   // The end of the file: a line begun after the last line end counts.
@@ -64,6 +72,11 @@ class LineSplitter {
     started_ = true;
     size_t room = limits_.maxLineBytes - std::min(limits_.maxLineBytes, line_.size());
     line_.append(part.substr(0, room));
+  }
+
+  // Nothing more can be kept: the last line allowed has all its bytes.
+  bool LastLineFull() const {
+    return lines_.size() + 1 == limits_.maxLines && line_.size() >= limits_.maxLineBytes;
   }
 
   bool EndLine() {
@@ -197,7 +210,10 @@ bool SaveTarget(const std::string& path, std::string& target, struct stat& old, 
     target = path;
     return errno == ENOENT;
   }
-  if (!S_ISREG(old.st_mode) || faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0)
+  // A file without any write permission bit is read-only even for root, to
+  // whom access() grants everything.
+  bool readOnly = (old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+  if (!S_ISREG(old.st_mode) || readOnly || faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0)
     return false;
   char* real = realpath(path.c_str(), nullptr);
   if (real == nullptr) return false;
@@ -210,6 +226,32 @@ std::string DirectoryOf(const std::string& path) {
   size_t slash = path.rfind('/');
   if (slash == std::string::npos) return ".";
   return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// A name mkostemp gives for kSavePattern: the prefix and six letters or digits.
+bool IsSaveTempName(std::string_view name) {
+  if (name.size() != kSavePattern.size() || !name.starts_with(kSavePrefix)) return false;
+  name.remove_prefix(kSavePrefix.size());
+  return std::all_of(name.begin(), name.end(),
+                     [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
+
+// Removes what saves killed half-way left in the folder: regular files of
+// the save pattern that have not changed for a minute (a save running now in
+// another process keeps its file younger than that).
+void RemoveStaleSaves(const std::string& folder) {
+  DIR* dir = opendir(folder.c_str());
+  if (dir == nullptr) return;
+  const time_t now = time(nullptr);
+  while (const dirent* found = readdir(dir)) {
+    struct stat st {};
+    if (!IsSaveTempName(found->d_name) ||
+        fstatat(dirfd(dir), found->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) ||
+        now - st.st_mtime < kStaleSaveSeconds)
+      continue;
+    unlinkat(dirfd(dir), found->d_name, 0);
+  }
+  closedir(dir);
 }
 
 std::string FileContent(const std::vector<std::string>& lines) {
@@ -271,7 +313,7 @@ bool SystemFiles::ReadLines(const std::string& path, LineLimits limits,
   }
   LineSplitter splitter(limits, lines);
   std::string buffer(kChunk, '\0');
-  for (;;) {
+  for (size_t looked = 0; looked < kMaxBytesLooked; looked += kChunk) {
     size_t got = ReadSome(fd, buffer.data(), buffer.size());
     if (got == 0 || !splitter.Feed(std::string_view(buffer.data(), got))) break;
   }
@@ -285,13 +327,17 @@ bool SystemFiles::WriteLines(const std::string& path, const std::vector<std::str
   struct stat old {};
   bool exists = false;
   if (!SaveTarget(Resolve(path), target, old, exists)) return false;
-  std::string temp = DirectoryOf(target) + "/.rudoro-save-XXXXXX";
+  const std::string folder = DirectoryOf(target);
+  std::string temp = folder + "/" + std::string(kSavePattern);
   int fd = mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) return false;
   KeepPermissions(fd, exists ? &old : nullptr);
   bool written = WriteAll(fd, FileContent(lines)) && fsync(fd) == 0;
   bool closed = close(fd) == 0;
-  if (written && closed && rename(temp.c_str(), target.c_str()) == 0) return true;
+  if (written && closed && rename(temp.c_str(), target.c_str()) == 0) {
+    RemoveStaleSaves(folder);
+    return true;
+  }
   unlink(temp.c_str());
   return false;
 }

@@ -68,7 +68,9 @@ class HostFiles {
   virtual bool IsRegularFile(const std::string& path) = 0;
 
   // Reads the lines of a regular file within the limits; never blocks on a
-  // pipe or a device. False when the path is not a regular file that can be
+  // pipe or a device. Reading stops as soon as nothing more can be kept, and
+  // after the first 16 MiB in any case (so a file without line ends is not
+  // read to its end). False when the path is not a regular file that can be
   // opened; a read error ends the file where it happened.
   virtual bool ReadLines(const std::string& path, LineLimits limits,
                          std::vector<std::string>& lines) = 0;
@@ -78,7 +80,9 @@ class HostFiles {
   // succeeded: on failure an existing file is left whole and the new one is
   // removed. An existing file keeps its permissions; a link is written through.
   // Refused (false) when `path` names something other than a regular file or
-  // a file that may not be written.
+  // a file that may not be written (no write permission bit counts for root
+  // too). A successful save removes the new files that earlier saves to the
+  // folder left when they were killed (hidden, so never listed).
   virtual bool WriteLines(const std::string& path, const std::vector<std::string>& lines) = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include <curses.h>
 #include <langinfo.h>
+#include <poll.h>
 #include <term.h>
 #include <termios.h>
 #include <unistd.h>
@@ -57,14 +58,31 @@ void AppendCapability(const char* name) {
   if (value != nullptr && value != reinterpret_cast<char*>(-1)) AppendReset(value);
 }
 
+// Undoes what start-up changed on the terminal: colours, cursor, keypad
+// transmit mode and the alternate screen.
 void InstallSignalHandlers() {
   AppendReset("\033[0m");
   AppendCapability("cnorm");
+  AppendCapability("rmkx");
   AppendCapability("rmcup");
   AppendReset("\r\n");
   for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL}) {
     std::signal(signal, RestoreFromSignal);
   }
+}
+
+// The terminal is gone (closed, hung up) although no hang-up signal may have
+// come: a process without a controlling terminal reads end of input forever.
+bool InputHungUp() {
+  pollfd input{STDIN_FILENO, POLLIN, 0};
+  return poll(&input, 1, 0) == 1 && (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+}
+
+// Ends the program the way a hang-up signal does: the handler restores what
+// can be restored and the process ends by that signal, saving nothing.
+[[noreturn]] void EndAsHangUp() {
+  std::raise(SIGHUP);
+  std::_Exit(128 + SIGHUP);
 }
 
 bool LocaleIsUtf8() {
@@ -133,16 +151,14 @@ KeyTable BuildKeyTable() {
   return table;
 }
 
-bool sixteenColors = false;
-WINDOW* input = nullptr;  // a 1 x 1 pad: reading keys from it never refreshes the screen
-
 constexpr short kPcToCurses[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
                                   COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 
-void InitColors() {
-  if (!has_colors()) return;
+// Sets up the colour pairs; true when the terminal has 16 foregrounds.
+bool InitColors() {
+  if (!has_colors()) return false;
   start_color();
-  sixteenColors = COLORS >= 16 && COLOR_PAIRS >= 129;
+  const bool sixteenColors = COLORS >= 16 && COLOR_PAIRS >= 129;
   int foregrounds = sixteenColors ? 16 : 8;
   for (int bg = 0; bg < 8; ++bg) {
     for (int fg = 0; fg < foregrounds; ++fg) {
@@ -150,9 +166,10 @@ void InitColors() {
       init_pair(static_cast<short>(1 + bg * foregrounds + fg), color, kPcToCurses[bg]);
     }
   }
+  return sixteenColors;
 }
 
-void CellOf(uint8_t ch, uint8_t attr, cchar_t& cell) {
+void CellOf(uint8_t ch, uint8_t attr, bool sixteenColors, cchar_t& cell) {
   int fg = attr & 0x0F, bg = (attr >> 4) & 0x07;
   attr_t extra = (attr & 0x80) ? A_BLINK : A_NORMAL;
   short pair = 0;
@@ -195,9 +212,9 @@ std::unique_ptr<TerminalDevice> TerminalDevice::Open(std::string& error) {
   intrflush(stdscr, FALSE);
   set_escdelay(25);
   curs_set(1);
-  InitColors();
-  input = newpad(1, 1);
-  keypad(input, TRUE);
+  device->sixteenColors_ = InitColors();
+  device->input_ = newpad(1, 1);
+  keypad(device->input_, TRUE);
   device->keyTable_ = BuildKeyTable();
   InstallSignalHandlers();
   return device;
@@ -231,7 +248,7 @@ void TerminalDevice::Present(const TextScreen& screen) {
     if (shownValid_ && screen.chars[i] == shown_.chars[i] && screen.attrs[i] == shown_.attrs[i]) {
       continue;
     }
-    CellOf(screen.chars[i], screen.attrs[i], cell);
+    CellOf(screen.chars[i], screen.attrs[i], sixteenColors_, cell);
     mvadd_wch(i / kScreenWidth, i % kScreenWidth, &cell);
   }
   shown_ = screen;
@@ -294,10 +311,11 @@ std::optional<KeyEvent> TerminalDevice::ReadKey(bool wait) {
     return key;
   }
   for (;;) {
-    wtimeout(input, wait && !escapes_.Busy() ? -1 : 0);
+    wtimeout(input_, wait && !escapes_.Busy() ? -1 : 0);
     wint_t value = 0;
-    int status = wget_wch(input, &value);
+    int status = wget_wch(input_, &value);
     if (status == ERR) {
+      if (InputHungUp()) EndAsHangUp();
       if (escapes_.EndOfBurst()) return KeyEvent{key::Esc, 0};
       if (!wait) return std::nullopt;
       continue;

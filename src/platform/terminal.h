@@ -11,6 +11,8 @@
 #include "platform/device.h"
 #include "platform/key_decoder.h"
 
+struct _win_st;  // curses' WINDOW, seen only by terminal.cpp
+
 namespace platform {
 
 class TerminalDevice : public Device {
@@ -40,7 +42,8 @@ class TerminalDevice : public Device {
 
   TextScreen shown_;
   bool shownValid_ = false;
-  bool bellPending_ = false;
+  bool sixteenColors_ = false;  // colour pairs for 16 foregrounds, else bold for the bright ones
+  _win_st* input_ = nullptr;    // a 1 x 1 pad: reading keys from it never refreshes the screen
   std::optional<KeyEvent> queued_;
   KeyTable keyTable_;
   EscapeFilter escapes_;

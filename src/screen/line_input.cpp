@@ -5,6 +5,9 @@
 namespace screen {
 namespace {
 
+namespace key = platform::key;
+namespace scan = platform::scan;
+
 constexpr uint8_t kShade = 0xB0;
 
 bool Accepted(uint8_t c) {
@@ -48,19 +51,19 @@ struct Field {
   void HandleExtended(uint8_t code, bool& handled) {
     handled = true;
     switch (code) {
-      case 77:  // Right
+      case scan::Right:
         if (p < Length() + 1 && p < width) ++p;
         break;
-      case 75:  // Left
+      case scan::Left:
         if (p > 1) --p;
         break;
-      case 71:  // Home
+      case scan::Home:
         p = 1;
         break;
-      case 79:  // End
+      case scan::End:
         p = Length() < width ? Length() + 1 : Length();
         break;
-      case 83:  // Del
+      case scan::Del:
         if (p <= Length()) {
           text.erase(p - 1, 1);
           RewriteTail(true);
@@ -93,12 +96,12 @@ bool LineInput(Ui& ui, std::string& text, int x1, int x2, int y) {
       field.HandleExtended(ui.keys.ReadKey(), handled);
       continue;
     }
-    if (code == 13) {
+    if (code == key::Enter) {
       text = field.text;
       return false;
     }
-    if (code == 27) return true;
-    if (code == 8) {
+    if (code == key::Esc) return true;
+    if (code == key::Backspace) {
       if (field.p > 1) {
         --field.p;
         field.text.erase(field.p - 1, 1);

@@ -8,6 +8,9 @@
 namespace screen {
 namespace {
 
+namespace key = platform::key;
+namespace scan = platform::scan;
+
 constexpr int kLeft = 20;   // left frame column
 constexpr int kRight = 61;  // right frame column
 constexpr int kInner = 40;
@@ -81,28 +84,30 @@ MenuResult RunMenu(Ui& ui, bool noEscape, int& choice, std::string_view title,
     uint8_t code = ui.keys.ReadKey();
     if (code == 0) code = ui.keys.ReadKey();
     switch (code) {
-      case 80:
-      case 53:
-      case 77:  // Down, "5", Right (and "P", "M")
+      // The test looks at the code alone, so the letters whose codes are
+      // those of the keys act as the keys: "P", "M", "H", "K", ";" and "D".
+      case scan::Down:
+      case '5':
+      case scan::Right:
         highlight(false);
         choice = choice % count + 1;
         highlight(true);
         break;
-      case 56:
-      case 72:
-      case 75:  // "8", Up, Left (and "H", "K")
+      case '8':
+      case scan::Up:
+      case scan::Left:
         highlight(false);
         choice = choice == 1 ? count : choice - 1;
         highlight(true);
         break;
-      case 27:
+      case key::Esc:
         if (!noEscape) return MenuResult::Back;
         break;
-      case 13:
+      case key::Enter:
         return MenuResult::Chosen;
-      case 59:  // F1 (and ";")
+      case scan::F1:
         return MenuResult::Help;
-      case 68:  // F10 (and "D")
+      case scan::F10:
         return MenuResult::Quit;
       default:
         break;

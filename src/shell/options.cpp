@@ -19,17 +19,17 @@ static void EditSourceText(screen::Ui& ui, ProgramStores& stores) {
 
 void CarryOutOption(screen::Ui& ui, ProgramStores& stores, platform::HostFiles& files) {
   switch (stores.optionChoice) {
-    case 1:
+    case EditAndRun:
       if (ChosenKind(stores) == core::ProgramKind::Yamk) {
         codeedit::EditMachineCode(ui, stores.machine);
       } else {
         EditSourceText(ui, stores);
       }
       break;
-    case 2:
+    case LoadFromFile:
       LoadProgram(ui, stores, files);
       break;
-    case 3:
+    case SaveToFile:
       SaveProgram(ui, stores, files);
       break;
   }

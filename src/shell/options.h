@@ -7,7 +7,10 @@
 
 namespace shell {
 
-// Editing and running, loading from a file, saving to a file (`optionChoice`).
+// The items of the options menu, as `optionChoice` numbers them.
+enum Option { EditAndRun = 1, LoadFromFile = 2, SaveToFile = 3 };
+
+// Carries out the option `optionChoice` names.
 void CarryOutOption(screen::Ui& ui, ProgramStores& stores, platform::HostFiles& files);
 
 }  // namespace shell

@@ -8,6 +8,7 @@
 namespace srcedit {
 namespace {
 
+namespace scan = platform::scan;
 using platform::literals::operator""_cp;
 using screen::Ui;
 
@@ -83,9 +84,11 @@ void DrawPage(Ui& ui, const machine::MachineState& machine, const autocode::Tabl
 // Where a key moves the cursor; ESC and keys without a move leave it.
 MapCursor Moved(MapCursor at, uint8_t code) {
   switch (code) {
-    case 80:
-    case 77:
-    case 53:  // Down, Right, "5" (and "P", "M")
+    // The key test looks at the code alone: "P", "M", "H", "K", "G", "O", "Q"
+    // and "I" act as the keys whose codes they share.
+    case scan::Down:
+    case scan::Right:
+    case '5':
       if (at.Row() < kPageRows) {
         ++at.cur;
       } else if (at.cur < machine::kCells) {
@@ -93,9 +96,9 @@ MapCursor Moved(MapCursor at, uint8_t code) {
         ++at.cur;
       }
       break;
-    case 72:
-    case 75:
-    case 56:  // Up, Left, "8" (and "H", "K")
+    case scan::Up:
+    case scan::Left:
+    case '8':
       if (at.Row() > 1) {
         --at.cur;
       } else if (at.cur > 1) {
@@ -103,18 +106,18 @@ MapCursor Moved(MapCursor at, uint8_t code) {
         --at.cur;
       }
       break;
-    case 71:  // Home (and "G")
+    case scan::Home:
       at = MapCursor{1, 1};
       break;
-    case 79:  // End (and "O")
+    case scan::End:
       at = MapCursor{kLastTop, machine::kCells};
       break;
-    case 81:  // PgDn (and "Q")
+    case scan::PgDn:
       at.top += kPageStep;
       at.cur += kPageStep;
       if (at.top > kLastTop) at = MapCursor{kLastTop, machine::kCells};
       break;
-    case 73:  // PgUp (and "I")
+    case scan::PgUp:
       at.top -= kPageStep;
       at.cur -= kPageStep;
       if (at.top < 1) at = MapCursor{1, 1};

@@ -44,6 +44,14 @@ TEST_F(BatchTest, ProgramReadsStandardInputAndEndsWithItsCode) {
                               "Автокод, строка 1: INPUT N"}));
 }
 
+// Bytes without end and without white space: the first word is no number.
+TEST_F(BatchTest, ProgramEndsOnEndlessInputWithoutWhiteSpace) {
+  WriteProgram("in.avt", {"INPUT N", "OUTPUT N", "STOP"});
+  ShellRun run = Shell("timeout 20 \"$B\" run in.avt --input /dev/zero 2>/dev/null");
+  EXPECT_EQ(run.code, kExitInputEnded);
+  EXPECT_EQ(run.out, "");
+}
+
 TEST_F(BatchTest, ProgramErrorsOfUseGoToTheErrorStream) {
   ShellRun run = Shell("\"$B\" 2>&1 >/dev/null");
   EXPECT_EQ(run.code, kExitUsage);

@@ -185,15 +185,15 @@ TEST_F(Grade, ErrorCases) {
 }
 
 // The teacher's texts cannot drive the terminal: a control character in a
-// title or a case's name shows as "?".
-TEST_F(Grade, ControlCharactersOfTheTaskShowAsQuestionMarks) {
+// title or a case's name shows as its glyph.
+TEST_F(Grade, ControlCharactersOfTheTaskShowAsGlyphs) {
   tree_.File(
       "task.toml",
       "title = \"Сумма\\u001B[2J\"\n[[case]]\nname = \"a\\nb\"\ninput = [1]\noutput = [2]\n");
   WriteProgram("p.avt", kEcho);
   BatchResult result = Batch({"grade", "task.toml", "p.avt"});
-  EXPECT_EQ(result.out, Lines({"Сумма?[2J", "файл   язык     пройдено  первый непройденный случай",
-                               "p.avt  Автокод  0/1       a?b: ввод 1; ждали 2; получили 1",
+  EXPECT_EQ(result.out, Lines({"Сумма←[2J", "файл   язык     пройдено  первый непройденный случай",
+                               "p.avt  Автокод  0/1       a◙b: ввод 1; ждали 2; получили 1",
                                "Файлов, прошедших все случаи: 0 из 1"}));
 }
 

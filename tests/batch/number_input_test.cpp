@@ -59,6 +59,36 @@ TEST(NumberInput, LongWordIsNoNumber) {
   EXPECT_EQ(read[0], "bad:" + std::string(64, '0'));
 }
 
+// Endless bytes without white space, as from /dev/zero: the word is given up
+// as no number once it is longer than any number, and reading stops there.
+class EndlessBytes : public std::streambuf {
+ public:
+  explicit EndlessBytes(char byte) : byte_(byte) {}
+  size_t taken = 0;
+
+ protected:
+  int_type underflow() override { return traits_type::to_int_type(byte_); }
+  int_type uflow() override {
+    ++taken;
+    return traits_type::to_int_type(byte_);
+  }
+
+ private:
+  char byte_;
+};
+
+TEST(NumberInput, EndlessWordStopsTheReading) {
+  for (char byte : {'\0', '7', 'x'}) {
+    EndlessBytes bytes(byte);
+    std::istream in(&bytes);
+    NumberInput input(&in);
+    int32_t value = 0;
+    EXPECT_EQ(input.Next(value), InputStatus::NotANumber) << int(byte);
+    EXPECT_EQ(input.Word(), std::string(64, byte)) << int(byte);
+    EXPECT_LE(bytes.taken, 65u) << int(byte);
+  }
+}
+
 TEST(NumberInput, NoStreamHasNoNumbers) {
   NumberInput input(nullptr);
   int32_t value = 0;

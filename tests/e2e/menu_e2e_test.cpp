@@ -42,6 +42,9 @@ TEST(MenuEndToEnd, SmallTerminalShowsANoticeUntilItGrows) {
   EXPECT_EQ(tmux.WaitExit(), 0);
 }
 
+// Keypad transmit off, cursor shown, main screen back: as before the start.
+constexpr const char* kModesOfTheShell = "0 0 1 0";
+
 // Line editing, echo and signals are back on for the shell.
 bool SaneModes(const std::string& modes) {
   for (std::string mode : {"icanon", "echo", "isig"}) {
@@ -60,6 +63,7 @@ TEST(MenuEndToEnd, F10LeavesTheTerminalAsItWas) {
   tmux.Keys({"F10"});
   ASSERT_EQ(tmux.WaitExit(), 0);
   EXPECT_TRUE(SaneModes(tmux.TerminalModesAfterExit()));
+  EXPECT_EQ(tmux.PaneModes(), kModesOfTheShell);
 }
 
 TEST(MenuEndToEnd, CtrlCAtAPressEnterPromptEndsTheProgram) {
@@ -79,14 +83,16 @@ TEST(MenuEndToEnd, CtrlCAtAPressEnterPromptEndsTheProgram) {
 }
 
 TEST(MenuEndToEnd, SignalsAndCrashesRestoreTheTerminal) {
-  for (const char* signal : {"TERM", "HUP", "INT", "SEGV", "ABRT"}) {
+  for (const char* signal : {"TERM", "HUP", "INT", "QUIT", "SEGV", "ABRT", "BUS", "FPE"}) {
     TmuxSession tmux;
     tmux.Start();
     ASSERT_TRUE(tmux.WaitFor("Главное Меню")) << signal;
+    EXPECT_EQ(tmux.PaneModes(), "1 1 1 1") << signal;
     tmux.Signal(signal);
     EXPECT_NE(tmux.WaitExit(), -1) << signal;
     EXPECT_TRUE(tmux.WaitForRow(1, std::string(TmuxSession::kMarker))) << signal;
     EXPECT_TRUE(SaneModes(tmux.TerminalModesAfterExit())) << signal;
+    EXPECT_EQ(tmux.PaneModes(), kModesOfTheShell) << signal;
   }
 }
 

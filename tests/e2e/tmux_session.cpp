@@ -11,7 +11,6 @@
 #include <thread>
 
 namespace e2e {
-namespace {
 
 std::string Quote(std::string_view text) {
   std::string quoted = "'";
@@ -24,6 +23,8 @@ std::string Quote(std::string_view text) {
   }
   return quoted + "'";
 }
+
+namespace {
 
 std::string RunCommand(const std::string& command) {
   std::string output;
@@ -68,11 +69,13 @@ std::string TmuxSession::Tmux(const std::string& arguments) {
   return RunCommand("tmux -L " + server_ + " -f /dev/null " + arguments + " 2>/dev/null");
 }
 
-void TmuxSession::Start() {
+void TmuxSession::Start(const std::string& launcher) {
+  launcher_ = launcher;
   std::string program = std::filesystem::absolute(BinaryDir() + "/rudoro").string();
   std::string script = "cd " + Quote(folder_) + " && echo " + std::string(kMarker) + " && " +
-                       Quote(program) + "; code=$?; stty -a > " + Quote(folder_ + "/.stty") +
-                       "; echo $code > " + Quote(folder_ + "/.exit") + "; sleep 600";
+                       launcher + " " + Quote(program) + "; code=$?; stty -a > " +
+                       Quote(folder_ + "/.stty") + "; echo $code > " + Quote(folder_ + "/.exit") +
+                       "; sleep 600";
   Tmux("new-session -d -s main -x " + std::to_string(width_) + " -y " + std::to_string(height_) +
        " -e TERM=" + term_ + " -e LANG=C.UTF-8 -e LC_ALL=C.UTF-8 " + Quote(script));
   Tmux("set-option -g default-terminal " + term_);
@@ -83,7 +86,7 @@ void TmuxSession::Restart() {
   std::error_code error;
   std::filesystem::remove(folder_ + "/.exit", error);
   std::filesystem::remove(folder_ + "/.stty", error);
-  Start();
+  Start(launcher_);
 }
 
 void TmuxSession::Keys(std::initializer_list<std::string_view> names) {
@@ -99,6 +102,16 @@ void TmuxSession::Text(std::string_view utf8) {
 
 void TmuxSession::Hex(std::string_view hexBytes) {
   Tmux("send-keys -t main -H " + std::string(hexBytes));
+}
+
+void TmuxSession::Presses(const std::vector<Press>& presses) {
+  std::string commands;
+  for (const Press& press : presses) {
+    if (!commands.empty()) commands += " \\; ";
+    commands +=
+        std::string("send-keys -t main ") + (press.literal ? "-l " : "") + Quote(press.name);
+  }
+  if (!commands.empty()) Tmux(commands);
 }
 
 void TmuxSession::Resize(int width, int height) {
@@ -152,6 +165,13 @@ std::string TmuxSession::TerminalModesAfterExit() {
   std::stringstream modes;
   modes << file.rdbuf();
   return modes.str();
+}
+
+std::string TmuxSession::PaneModes() {
+  std::string modes = Tmux(
+      "display -p -t main '#{keypad_cursor_flag} #{keypad_flag} #{cursor_flag} #{alternate_on}'");
+  while (!modes.empty() && modes.back() == '\n') modes.pop_back();
+  return modes;
 }
 
 int TmuxSession::WaitExit(std::chrono::milliseconds timeout) {

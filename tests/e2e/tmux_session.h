@@ -20,8 +20,9 @@ class TmuxSession {
   TmuxSession& operator=(const TmuxSession&) = delete;
 
   // Starts the program; the shell prints a marker line first, so that the
-  // screen after the program ends can be recognised.
-  void Start();
+  // screen after the program ends can be recognised. A launcher (a command
+  // line that ends by running its arguments) goes before the program.
+  void Start(const std::string& launcher = "");
   // Ends the session's program (if it still runs) and starts it again in the
   // same folder, as a user who restarts it.
   void Restart();
@@ -33,6 +34,13 @@ class TmuxSession {
   void Keys(std::initializer_list<std::string_view> names);
   void Text(std::string_view utf8);     // literal text
   void Hex(std::string_view hexBytes);  // raw bytes such as "3b" for a lone ";"
+  // Key names and literal texts (`literal` true) in one go, as fast as tmux
+  // takes them.
+  struct Press {
+    std::string name;
+    bool literal = false;
+  };
+  void Presses(const std::vector<Press>& presses);
   void Resize(int width, int height);
   // Sends a signal to the program (the child of the pane's shell).
   void Signal(const char* name);
@@ -48,15 +56,22 @@ class TmuxSession {
   int WaitExit(std::chrono::milliseconds timeout = std::chrono::seconds(5));
   // `stty -a` as the shell saw the terminal after the program ended.
   std::string TerminalModesAfterExit();
+  // The pane's modes as the program set them: keypad transmit (cursor keys and
+  // keypad), cursor shown, alternate screen, as "1 1 1 0".
+  std::string PaneModes();
 
  private:
   std::string Tmux(const std::string& arguments);
 
   std::string server_;
   std::string folder_;
+  std::string launcher_;
   int width_, height_;
   std::string term_;
 };
+
+// Quoted for the shell as one word.
+std::string Quote(std::string_view text);
 
 // A UTF-8 text padded with blanks to a width in characters, as a captured row.
 std::string PadRow(std::string_view utf8, int width = 80);

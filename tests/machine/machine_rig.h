@@ -10,6 +10,23 @@
 #include "core/word.h"
 #include "rig.h"
 
+namespace machine {
+
+// The panel's texts of an address (11 characters) and a memory word (37).
+inline std::string AddressText(int cell, int radix) {
+  AddressChars text;
+  FormatAddress(cell, radix, text);
+  return std::string(text.data(), text.size());
+}
+
+inline std::string CellText(const Cell& cell, int radix) {
+  CellChars text;
+  FormatCell(cell, radix, text);
+  return std::string(text.data(), text.size());
+}
+
+}  // namespace machine
+
 namespace testing_rig {
 
 struct MachineRig : Rig {

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "machine_rig.h"
 #include "rig.h"
 
 namespace machine {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "machine_rig.h"
+
 namespace machine {
 namespace {
 

@@ -10,45 +10,18 @@
 #include <string>
 #include <string_view>
 
+#include "fuzz_checks.h"
 #include "pascal/errors.h"
 #include "translate/translate_program.h"
 
 namespace {
 
-void Require(bool condition, const char* what) {
-  if (condition) return;
-  std::fprintf(stderr, "pascal_fuzz: %s\n", what);
-  std::abort();
-}
-
-srcedit::SourceText TextOf(std::string_view data) {
-  srcedit::SourceText text;
-  text.count = 0;
-  while (!data.empty() && text.count < srcedit::kMaxLines) {
-    const size_t end = std::min(data.find('\n'), data.size());
-    text.lines[text.count++] = std::string(data.substr(0, std::min<size_t>(end, 255)));
-    data.remove_prefix(std::min(end + 1, data.size()));
-  }
-  return text;
-}
+using fuzz::CheckMarkedError;
+using fuzz::Require;
+using fuzz::TextOf;
 
 bool SameLines(const srcedit::SourceText& a, const srcedit::SourceText& b) {
   return a.count == b.count && a.lines == b.lines;
-}
-
-// A pass-1 error: the faulty line holds the "?" and nothing else changed.
-void CheckMarkedError(const srcedit::SourceText& before, const srcedit::SourceText& after, int line,
-                      int column) {
-  Require(line >= 1 && line <= std::max(before.count, 1), "error line outside the text");
-  std::string expected = before.Line(line);
-  Require(column >= 1 && column <= static_cast<int>(expected.size()) + 1,
-          "error column outside the line");
-  expected.insert(column - 1, 1, '?');
-  if (expected.size() > 255) expected.resize(255);
-  Require(after.Line(line) == expected, "the faulty line is not the marked line");
-  Require(after.count == std::max(before.count, line), "line count changed");
-  for (int i = 1; i <= srcedit::kMaxLines; ++i)
-    if (i != line) Require(after.Line(i) == before.Line(i), "another line changed");
 }
 
 // The Pascal stage passed: at most 64 lines of label field, mnemonic field

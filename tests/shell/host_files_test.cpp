@@ -7,7 +7,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <ctime>
+#include <fstream>
 #include <random>
 #include <thread>
 
@@ -93,6 +96,19 @@ TEST(ReadLines, AGigabyteFileReadsOnlyItsFirstLines) {
   EXPECT_EQ(lines, (Lines{std::string(765, '\0')}));
 }
 
+// Reading ends after the first 16 MiB: what a line end far beyond would
+// begin is never looked at.
+TEST(ReadLines, StopsLookingFarBeyondWhatCanBeKept) {
+  TempTree tree;
+  tree.File("far", "");
+  ASSERT_EQ(truncate(tree.Path("far").c_str(), 17LL << 20), 0);
+  std::ofstream(tree.Path("far"), std::ios::binary | std::ios::app) << "\r\nfar\r\n";
+  SystemFiles files;
+  Lines lines;
+  ASSERT_TRUE(files.ReadLines(tree.Path("far"), kProgramLimits, lines));
+  EXPECT_EQ(lines, (Lines{std::string(765, '\0')}));
+}
+
 TEST(ReadLines, OnlyRegularFilesAndNeverBlocks) {
   TempTree tree;
   tree.Dir("dir");
@@ -163,14 +179,50 @@ TEST(WriteLines, RefusedWhereNoFileCanBe) {
   EXPECT_EQ(tree.Names("dir").size(), 0u);
 }
 
+// Root too: the file's own permission bits say it is read-only.
 TEST(WriteLines, AReadOnlyFileIsNotReplaced) {
-  if (geteuid() == 0) GTEST_SKIP() << "root writes read-only files";
   TempTree tree;
   tree.File("ro.pas", "OLD\r\n");
   ASSERT_EQ(chmod(tree.Path("ro.pas").c_str(), 0444), 0);
   SystemFiles files;
   EXPECT_FALSE(files.WriteLines(tree.Path("ro.pas"), {"NEW"}));
   EXPECT_EQ(tree.Read("ro.pas"), "OLD\r\n");
+}
+
+// A file left by a save killed half-way, last changed `age` seconds ago.
+void LeftBySave(const TempTree& tree, std::string_view name, time_t age) {
+  tree.File(name, "half");
+  struct timespec times[2] = {{time(nullptr) - age, 0}, {time(nullptr) - age, 0}};
+  utimensat(AT_FDCWD, tree.Path(name).c_str(), times, 0);
+}
+
+TEST(WriteLines, ASaveRemovesWhatKilledSavesLeftAndNothingElse) {
+  TempTree tree;
+  LeftBySave(tree, ".rudoro-save-aB3xY9", 120);
+  LeftBySave(tree, ".rudoro-save-Qw12er", 3600);
+  const std::vector<std::string> kept = {".rudoro-save-Fresh1",  // a save going on now
+                                         ".rudoro-save-aB3xY",      ".rudoro-save-aB3xY90",
+                                         ".rudoro-save-aB-xY9",     "rudoro-save-aB3xY9",
+                                         ".rudoro-save-aB3xY9.pas", "P.PAS"};
+  for (const std::string& name : kept) LeftBySave(tree, name, name == kept[0] ? 0 : 120);
+  tree.Dir(".rudoro-save-Dir123");
+  LeftBySave(tree, "sub/.rudoro-save-Other1", 120);  // another folder
+  SystemFiles files;
+  std::vector<HostEntry> listed;
+  ASSERT_TRUE(files.ListDirectory(tree.Root(), 100, listed));
+  for (const HostEntry& entry : listed)
+    EXPECT_FALSE(entry.name.starts_with(".rudoro")) << entry.name;
+
+  ASSERT_TRUE(files.WriteLines(tree.Path("P.PAS"), {"NEW"}));
+  std::vector<std::string> names = tree.Names();
+  std::sort(names.begin(), names.end());
+  std::vector<std::string> expected = kept;
+  expected.insert(expected.end(), {".rudoro-save-Dir123", "sub"});
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(names, expected);
+  EXPECT_TRUE(tree.Exists("sub/.rudoro-save-Other1"));
+
+  EXPECT_FALSE(files.WriteLines(tree.Path("sub"), {"X"}));  // a failed save removes nothing
 }
 
 // Runs `body` in a child process and returns its exit code.

@@ -1,0 +1,92 @@
+// A terminal that goes away without a hang-up signal reaching the program:
+// started in its own session (no controlling terminal), the terminal then
+// closed. The program must end at once, as a hang-up ends it, not spin on
+// the end of its input.
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "tmux_session.h"
+
+namespace e2e {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Reads what the program sends until the text appears or the time is up.
+bool ReadUntil(int fd, const std::string& text, std::chrono::milliseconds limit) {
+  std::string output;
+  char buffer[65536];
+  for (auto end = Clock::now() + limit; Clock::now() < end;) {
+    pollfd watch{fd, POLLIN, 0};
+    if (poll(&watch, 1, 10) <= 0) continue;
+    ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n <= 0) return false;
+    output.append(buffer, static_cast<size_t>(n));
+    if (output.find(text) != std::string::npos) return true;
+  }
+  return false;
+}
+
+// The child's wait status, or nothing when it still runs after the limit.
+std::optional<int> WaitChild(pid_t child, std::chrono::milliseconds limit) {
+  for (auto end = Clock::now() + limit; Clock::now() < end;) {
+    int status = 0;
+    if (waitpid(child, &status, WNOHANG) == child) return status;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return std::nullopt;
+}
+
+// Starts the program in a new session on the slave side of a fresh pty.
+pid_t StartWithoutControllingTerminal(int& master, const std::string& folder) {
+  winsize size{25, 80, 0, 0};
+  int slave = -1;
+  if (openpty(&master, &slave, nullptr, nullptr, &size) != 0) return -1;
+  std::string program = std::filesystem::absolute(BinaryDir() + "/rudoro").string();
+  pid_t child = fork();
+  if (child == 0) {
+    setsid();  // a session of its own: the pty never becomes its controlling terminal
+    dup2(slave, STDIN_FILENO);
+    dup2(slave, STDOUT_FILENO);
+    dup2(slave, STDERR_FILENO);
+    close(master);
+    close(slave);
+    if (chdir(folder.c_str()) != 0) _exit(126);
+    setenv("TERM", "xterm-256color", 1);
+    setenv("LC_ALL", "C.UTF-8", 1);
+    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(slave);
+  return child;
+}
+
+TEST(HangUpEndToEnd, ClosedTerminalWithoutSignalEndsTheProgram) {
+  char pattern[] = "/tmp/rudoro-hangup-XXXXXX";
+  std::string folder = mkdtemp(pattern);
+  int master = -1;
+  pid_t child = StartWithoutControllingTerminal(master, folder);
+  ASSERT_GT(child, 0);
+  EXPECT_TRUE(ReadUntil(master, "Меню", std::chrono::seconds(5)));
+  close(master);
+  std::optional<int> status = WaitChild(child, std::chrono::seconds(5));
+  if (!status) kill(child, SIGKILL), waitpid(child, nullptr, 0);
+  ASSERT_TRUE(status) << "the program still runs after its terminal was closed";
+  EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGHUP);
+  EXPECT_TRUE(std::filesystem::is_empty(folder));  // nothing saved
+  std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace e2e
