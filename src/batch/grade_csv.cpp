@@ -37,8 +37,8 @@ void PrintFileRow(std::ostream& out, const GradeTask& task, const FileResult& fi
     fields.push_back(CaseLabel(task, caseIndex));
     fields.push_back(Utf8(result.passed ? "пройден"_cp : "не пройден"_cp));
     if (!gradeCase.hidden) {
-      fields.insert(fields.end(), {NumbersText(gradeCase.input), ExpectedText(gradeCase),
-                                   GotText(result.run, task.maxOutputs)});
+      CaseTexts texts = TextsOf(task, caseIndex, result.run);
+      fields.insert(fields.end(), {texts.input, texts.expected, texts.got});
     }
   }
   fields.resize(9);

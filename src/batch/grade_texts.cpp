@@ -1,5 +1,7 @@
 #include "batch/grade_texts.h"
 
+#include <algorithm>
+
 #include "batch/visible_text.h"
 #include "platform/cp866.h"
 
@@ -35,6 +37,26 @@ std::string EndText(const CaseRun& run, uint64_t maxOutputs) {
   return "";
 }
 
+std::string NumbersText(const std::vector<int32_t>& numbers, size_t from) {
+  if (numbers.empty()) return Utf8("нет"_cp);
+  from = std::min(from, numbers.size() - 1);
+  std::string text = from > 0 ? "..." : "";
+  size_t end = std::min(numbers.size(), from + kNumbersShown);
+  for (size_t k = from; k < end; ++k)
+    text += (text.empty() ? "" : " ") + std::to_string(numbers[k]);
+  return end < numbers.size() ? text + " ..." : text;
+}
+
+// Where the shown part of the outputs starts: a little before the first
+// number that differs, when that lies beyond the first ten.
+size_t ShownFrom(const GradeCase& gradeCase, const CaseRun& run) {
+  if (!gradeCase.checksOutput) return 0;
+  auto [expected, got] = std::mismatch(gradeCase.output.begin(), gradeCase.output.end(),
+                                       run.outputs.begin(), run.outputs.end());
+  size_t differs = static_cast<size_t>(expected - gradeCase.output.begin());
+  return differs < kNumbersShown ? 0 : differs - 2;
+}
+
 }  // namespace
 
 std::string LanguageName(core::ProgramKind language) {
@@ -66,25 +88,18 @@ std::string CaseLabel(const GradeTask& task, size_t caseIndex) {
   return name.empty() ? Utf8("случай "_cp) + std::to_string(caseIndex + 1) : VisibleText(name);
 }
 
-std::string NumbersText(const std::vector<int32_t>& numbers) {
-  if (numbers.empty()) return Utf8("нет"_cp);
-  std::string text;
-  for (size_t k = 0; k < numbers.size() && k < kNumbersShown; ++k) {
-    text += (k > 0 ? " " : "") + std::to_string(numbers[k]);
+CaseTexts TextsOf(const GradeTask& task, size_t caseIndex, const CaseRun& run) {
+  const GradeCase& gradeCase = task.cases[caseIndex];
+  size_t from = ShownFrom(gradeCase, run);
+  CaseTexts texts{NumbersText(gradeCase.input, 0), "", ""};
+  if (gradeCase.checksOutput) texts.expected = NumbersText(gradeCase.output, from);
+  if (!gradeCase.error.empty()) {
+    texts.expected = Joined(gradeCase.output.empty() ? "" : texts.expected, Utf8(gradeCase.error));
   }
-  return numbers.size() > kNumbersShown ? text + " ..." : text;
-}
-
-std::string ExpectedText(const GradeCase& gradeCase) {
-  std::string outputs = gradeCase.checksOutput ? NumbersText(gradeCase.output) : "";
-  if (gradeCase.error.empty()) return outputs;
-  return Joined(gradeCase.output.empty() ? "" : outputs, Utf8(gradeCase.error));
-}
-
-std::string GotText(const CaseRun& run, uint64_t maxOutputs) {
-  std::string end = EndText(run, maxOutputs);
-  if (end.empty()) return NumbersText(run.outputs);
-  return Joined(run.outputs.empty() ? "" : NumbersText(run.outputs), end);
+  std::string end = EndText(run, task.maxOutputs);
+  texts.got = end.empty() ? NumbersText(run.outputs, from)
+                          : Joined(run.outputs.empty() ? "" : NumbersText(run.outputs, from), end);
+  return texts;
 }
 
 std::string ProblemText(const FileResult& file) {
@@ -108,8 +123,9 @@ std::string ProblemText(const FileResult& file) {
 std::string FailureText(const GradeTask& task, size_t caseIndex, const CaseRun& run) {
   const GradeCase& gradeCase = task.cases[caseIndex];
   if (gradeCase.hidden) return Utf8("скрытый случай"_cp);
-  return Utf8("ввод "_cp) + NumbersText(gradeCase.input) + Utf8("; ждали "_cp) +
-         ExpectedText(gradeCase) + Utf8("; получили "_cp) + GotText(run, task.maxOutputs);
+  CaseTexts texts = TextsOf(task, caseIndex, run);
+  return Utf8("ввод "_cp) + texts.input + Utf8("; ждали "_cp) + texts.expected +
+         Utf8("; получили "_cp) + texts.got;
 }
 
 std::string FirstFailureText(const GradeTask& task, const FileResult& file) {

@@ -18,12 +18,17 @@ std::string LanguageCode(core::ProgramKind language);  // "pas"
 // second case without one.
 std::string CaseLabel(const GradeTask& task, size_t caseIndex);
 
-// The numbers separated by blanks, the first ten at the most; "нет" for none.
-std::string NumbersText(const std::vector<int32_t>& numbers);
+// A case's input, what it expected and what came, as numbers separated by
+// blanks ("нет" for none) and the end of the run ("1 2, Деление на нуль",
+// "шаги кончились"). Lists show ten numbers at the most: from the start, or
+// from shortly before the first number that differs.
+struct CaseTexts {
+  std::string input;
+  std::string expected;
+  std::string got;
+};
 
-std::string ExpectedText(
-    const GradeCase& gradeCase);  // "5", "Деление на нуль", "1 2, Деление на нуль"
-std::string GotText(const CaseRun& run, uint64_t maxOutputs);  // likewise, or "шаги кончились"
+CaseTexts TextsOf(const GradeTask& task, size_t caseIndex, const CaseRun& run);
 
 // Why a file ran no case ("не транслируется: 3:5: message"); "" when it ran them.
 std::string ProblemText(const FileResult& file);

@@ -166,6 +166,22 @@ TEST_P(GradeLimits, EndTheRunOfACase) {
 INSTANTIATE_TEST_SUITE_P(Grade, GradeLimits, ::testing::ValuesIn(kLimits),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Long lists are shown from shortly before the first number that differs.
+TEST_F(Grade, LongOutputsShownWhereTheyDiffer) {
+  tree_.File(
+      "task.toml",
+      "[[case]]\ninput = [15]\noutput = [15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 0, 2, 1]\n"
+      "[[case]]\ninput = [12]\noutput = [12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0]\n");
+  WriteProgram("p.avt", kCountdown);
+  BatchResult result = Batch({"grade", "task.toml", "p.avt", "--details"});
+  EXPECT_NE(result.out.find("случай 1: ввод 15; ждали ... 5 4 0 2 1; получили ... 5 4 3 2 1\n"),
+            std::string::npos)
+      << result.out;
+  EXPECT_NE(result.out.find("случай 2: ввод 12; ждали ... 2 1 0; получили ... 2 1\n"),
+            std::string::npos)
+      << result.out;
+}
+
 // The expected fault must be the one that came, outputs before it included.
 TEST_F(Grade, ErrorCases) {
   tree_.File("task.toml",
