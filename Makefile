@@ -1,9 +1,11 @@
 # Set-up, build, run and test. `make run` starts the program, `make test` runs every test.
+# `make install` installs under PREFIX (and DESTDIR), `make deb` builds the Debian package.
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc)
+PREFIX ?= /usr/local
 
-.PHONY: run test build configure deps bench clean sanitize
+.PHONY: run test build configure deps bench clean sanitize install deb web bench-web
 
 deps:
 	@./scripts/deps.sh
@@ -28,8 +30,26 @@ sanitize: deps
 	@cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	@cd $(SANITIZE_BUILD) && ctest --output-on-failure -j $(JOBS)
 
+install: build
+	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+deb: build
+	@cd $(BUILD) && cpack -G DEB >/dev/null && ls "$$PWD"/rudoro_*.deb
+
 bench: build
 	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; $$b; done
 
+# The page edition: build-web/index.html and the program beside it.
+WEB_BUILD ?= build-web
+web: deps
+	@NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) -j $(JOBS)
+
+# The page's figures in headless Chromium beside the native headless run.
+bench-web: build web
+	@cmake --build $(BUILD) --target headless_screen -j $(JOBS) >/dev/null
+	@cd web/test && RUDORO_PAGE_DIR=$(abspath $(WEB_BUILD)) \
+	  RUDORO_HEADLESS_SCREEN=$(abspath $(BUILD))/tests/headless_screen node page_bench.mjs
+
 clean:
-	@rm -rf $(BUILD) $(SANITIZE_BUILD)
+	@rm -rf $(BUILD) $(SANITIZE_BUILD) $(WEB_BUILD)

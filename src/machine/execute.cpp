@@ -19,8 +19,10 @@ constexpr Packed Pack(OutcomeKind kind, Fault fault = Fault::None, int operandCe
 
 constexpr Packed kContinue = Pack(OutcomeKind::Continue);
 
+// The compilers' own bit cast: the page build's library (emscripten 3.1.6)
+// has no std::bit_cast yet.
 Outcome Unpack(Packed p) {
-  return std::bit_cast<Outcome>(p);
+  return __builtin_bit_cast(Outcome, p);
 }
 
 Packed Failed(Fault fault, int operandCell = 0) {

@@ -1,5 +1,6 @@
 #include "shell/colors_file.h"
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -71,19 +72,40 @@ screen::ColorScheme ColorFileReader::Result() const {
   return copy.scheme_;
 }
 
-screen::ColorScheme LoadColors(platform::HostFiles& files) {
+std::vector<std::string> ColorFilePlaces(const char* xdgConfigHome, const char* home) {
+  std::vector<std::string> places{"config.clr"};
+  if (xdgConfigHome != nullptr && xdgConfigHome[0] == '/') {
+    places.push_back(std::string(xdgConfigHome) + "/rudoro/config.clr");
+  } else if (home != nullptr && home[0] != '\0') {
+    places.push_back(std::string(home) + "/.config/rudoro/config.clr");
+  }
+  places.push_back("/etc/rudoro/config.clr");
+  return places;
+}
+
+screen::ColorScheme LoadColorsFrom(platform::HostFiles& files,
+                                   const std::vector<std::string>& places) {
   // Room for the 34 numbered lines among many lines of text, and for the
   // blanks before a number; the file itself has no limit, so memory stays
   // bounded whatever lies in it.
   constexpr platform::LineLimits kColorFileLimits{.maxLines = 4096, .maxLineBytes = 1024};
-  std::vector<std::string> lines;
-  if (!files.ReadLines("config.clr", kColorFileLimits, lines)) return screen::DefaultColors();
-  ColorFileReader reader;
-  for (const std::string& line : lines) {
-    reader.Feed(line);
-    reader.Feed("\r");
+  for (const std::string& place : places) {
+    if (!files.IsRegularFile(place)) continue;
+    std::vector<std::string> lines;
+    if (!files.ReadLines(place, kColorFileLimits, lines)) return screen::DefaultColors();
+    ColorFileReader reader;
+    for (const std::string& line : lines) {
+      reader.Feed(line);
+      reader.Feed("\r");
+    }
+    return reader.Result();
   }
-  return reader.Result();
+  return screen::DefaultColors();
+}
+
+screen::ColorScheme LoadColors(platform::HostFiles& files) {
+  return LoadColorsFrom(files,
+                        ColorFilePlaces(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")));
 }
 
 }  // namespace shell

@@ -1,9 +1,13 @@
-// The colour configuration: "config.clr" in the current directory, 34 decimal
-// numbers, one at the start of a line, everything else ignored.
+// The colour configuration: a file "config.clr" of 34 decimal numbers, one at
+// the start of a line, everything else ignored. It is looked for in the
+// current directory, then in the user's configuration folder, then in the
+// machine's, so that a lab can give every user its colours once.
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/host_files.h"
 #include "screen/colors.h"
@@ -33,8 +37,17 @@ class ColorFileReader {
   bool ended_ = false;  // byte 1A
 };
 
-// Fills the colour scheme from "config.clr" in the current directory of
-// `files`, or the defaults when it is missing, unreadable or not a regular file.
+// The places of the colour file in the order they are tried: "config.clr",
+// then $XDG_CONFIG_HOME/rudoro/config.clr (~/.config when that variable is
+// unset, empty or not an absolute path), then /etc/rudoro/config.clr. A null
+// or empty `home` leaves the user's place out.
+std::vector<std::string> ColorFilePlaces(const char* xdgConfigHome, const char* home);
+
+// Fills the colour scheme from the first of the places that holds a regular
+// file, or the defaults when there is none or it cannot be read.
+screen::ColorScheme LoadColorsFrom(platform::HostFiles& files,
+                                   const std::vector<std::string>& places);
+// The same for the places of this process's environment.
 screen::ColorScheme LoadColors(platform::HostFiles& files);
 
 }  // namespace shell

@@ -1,7 +1,11 @@
-// rudoro: the educational computer in the terminal. Takes no arguments.
+// rudoro: the educational computer in the terminal. Takes no arguments but
+// --help and --version, which are answered before the terminal is touched.
 #include <csignal>
 #include <cstdio>
+#include <iostream>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/console.h"
 #include "platform/host_files.h"
@@ -9,8 +13,11 @@
 #include "platform/terminal.h"
 #include "shell/colors_file.h"
 #include "shell/menus.h"
+#include "shell/start_arguments.h"
 
-int main() {
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  if (auto code = shell::AnswerStartArguments(args, std::cout, std::cerr)) return *code;
   std::string error;
   auto terminal = platform::TerminalDevice::Open(error);
   if (!terminal) {

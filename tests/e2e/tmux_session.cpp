@@ -77,7 +77,9 @@ void TmuxSession::Start(const std::string& launcher) {
                        Quote(folder_ + "/.stty") + "; echo $code > " + Quote(folder_ + "/.exit") +
                        "; sleep 600";
   Tmux("new-session -d -s main -x " + std::to_string(width_) + " -y " + std::to_string(height_) +
-       " -e TERM=" + term_ + " -e LANG=C.UTF-8 -e LC_ALL=C.UTF-8 " + Quote(script));
+       " -e TERM=" + term_ + " -e LANG=C.UTF-8 -e LC_ALL=C.UTF-8" +
+       // the tester's own colour file must not change the screens
+       " -e XDG_CONFIG_HOME=" + Quote(folder_ + "/.config") + " " + Quote(script));
   Tmux("set-option -g default-terminal " + term_);
 }
 

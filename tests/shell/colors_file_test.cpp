@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "memory_files.h"
 
 namespace shell {
@@ -93,6 +96,48 @@ TEST(ColorFile, AnyFailureOfTheFileGivesTheDefaults) {
   testing_rig::MemoryFiles folder;
   folder.Dir("config.clr");
   EXPECT_EQ(LoadColors(folder).values, screen::DefaultColors().values);
+}
+
+TEST(ColorFile, PlacesAreTheCurrentFolderTheUsersAndTheMachines) {
+  struct Case {
+    const char* xdg;
+    const char* home;
+    std::vector<std::string> places;
+  };
+  const std::string here = "config.clr", lab = "/etc/rudoro/config.clr";
+  for (const Case& c : std::vector<Case>{
+           {"/x/conf", "/home/p", {here, "/x/conf/rudoro/config.clr", lab}},
+           {nullptr, "/home/p", {here, "/home/p/.config/rudoro/config.clr", lab}},
+           {"", "/home/p", {here, "/home/p/.config/rudoro/config.clr", lab}},
+           {"conf", "/home/p", {here, "/home/p/.config/rudoro/config.clr", lab}},  // relative
+           {nullptr, nullptr, {here, lab}},
+           {nullptr, "", {here, lab}},
+       }) {
+    EXPECT_EQ(ColorFilePlaces(c.xdg, c.home), c.places) << (c.xdg ? c.xdg : "unset");
+  }
+}
+
+TEST(ColorFile, TheFirstPlaceHoldingAFileGivesTheColours) {
+  const std::vector<std::string> places{"config.clr", "/user/config.clr", "/lab/config.clr"};
+  testing_rig::MemoryFiles files("/pupil");
+  EXPECT_EQ(LoadColorsFrom(files, places).values, screen::DefaultColors().values);  // none
+  files.File("/lab/config.clr", "3\r\n");
+  EXPECT_EQ(LoadColorsFrom(files, places).values[0], 3);
+  files.File("/user/config.clr", "4\r\n");
+  EXPECT_EQ(LoadColorsFrom(files, places).values[0], 4);
+  files.Dir("/pupil/config.clr");
+  EXPECT_EQ(LoadColorsFrom(files, places).values[0], 4);  // a folder is no colour file
+  testing_rig::MemoryFiles withOwn("/pupil");
+  withOwn.File("/lab/config.clr", "3\r\n");
+  withOwn.File("config.clr", "2\r\n");
+  EXPECT_EQ(LoadColorsFrom(withOwn, places).values[0], 2);
+  // A spoiled or unreadable file means the defaults, not the next place's colours.
+  withOwn.File("config.clr", "9999999999\r\n");
+  EXPECT_EQ(LoadColorsFrom(withOwn, places).values, screen::DefaultColors().values);
+  withOwn.File("config.clr", "2\r\n");
+  withOwn.Fail(testing_rig::FileCall::ReadLines, "config.clr",
+               testing_rig::FileFault::PermissionDenied);
+  EXPECT_EQ(LoadColorsFrom(withOwn, places).values, screen::DefaultColors().values);
 }
 
 }  // namespace

@@ -1,0 +1,18 @@
+// The page's side of the program: functions of library.js. The three marked
+// "suspends" give control back to the browser until the page resumes them.
+#pragma once
+
+#include <cstdint>
+
+extern "C" {
+void rudoro_web_setup(const uint8_t* font, const uint32_t* glyphs);
+void rudoro_web_show(const uint8_t* chars, const uint8_t* attrs, int cursorX, int cursorY);
+// Copies the next key press the page has (see dom_keys.h) as UTF-8 text;
+// the length, 0 when no key is waiting.
+int rudoro_web_take_key(char* buffer, int size);
+void rudoro_web_wait_key();   // suspends until a key is waiting
+void rudoro_web_yield();      // suspends for one turn of the browser
+int rudoro_web_sync_files();  // suspends until drive A: is stored; 1 on success
+void rudoro_web_bell();
+void rudoro_web_ended(int code);
+}

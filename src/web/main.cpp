@@ -1,0 +1,30 @@
+// rudoro in a web page: the same program on the page backend, drive A: in the
+// browser's storage, the example programs on B:.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <memory>
+
+#include "platform/console.h"
+#include "platform/keyboard.h"
+#include "shell/colors_file.h"
+#include "shell/menus.h"
+#include "web/web_device.h"
+#include "web/web_files.h"
+
+int main() {
+  umask(022);  // emscripten starts with 0777, which would save files no one may read
+  web::ProtectExamples();
+  chdir(web::kDriveA);  // "config.clr" and the first listing are on A:
+  web::WebDevice device;
+  platform::Console console(device);
+  platform::Keyboard keyboard(device, console);
+  web::WebFiles files;
+  auto stores = std::make_unique<shell::ProgramStores>();
+  stores->colors = shell::LoadColors(files);
+  screen::Ui ui{console, keyboard, stores->colors};
+  shell::StartUp(ui, *stores);
+  shell::RunMenus(ui, *stores, files);
+  shell::ClearForExit(ui);
+  device.Exit(0);
+}

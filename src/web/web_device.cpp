@@ -1,0 +1,123 @@
+#include "web/web_device.h"
+
+#include <emscripten.h>
+
+#include <array>
+#include <string_view>
+
+#include "platform/cp866.h"
+#include "web/bridge.h"
+#include "web/dom_keys.h"
+#include "web/font.h"
+
+namespace web {
+namespace {
+
+// An automatic run holds the browser at most this long (ms) between two turns,
+// and looks at the keys about once a millisecond.
+constexpr double kSliceMs = 8;
+constexpr auto kPollInterval = std::chrono::milliseconds(1);
+
+}  // namespace
+
+WebDevice::WebDevice() {
+  int missing = 0;
+  static const Cp866Font font = BuildCp866Font(missing);
+  std::array<uint32_t, 256> glyphs{};
+  for (int b = 0; b < 256; ++b) glyphs[b] = platform::GlyphOf(static_cast<uint8_t>(b));
+  rudoro_web_setup(font[0].data(), glyphs.data());
+  lastTurn_ = emscripten_get_now();
+}
+
+void WebDevice::Show(const platform::TextScreen& screen) {
+  rudoro_web_show(screen.chars.data(), screen.attrs.data(), screen.cursorX, screen.cursorY);
+}
+
+void WebDevice::TakeKeys() {
+  std::array<char, 64> press{};
+  for (;;) {
+    int length = rudoro_web_take_key(press.data(), static_cast<int>(press.size()));
+    if (length <= 0) return;
+    if (auto key = KeyOfDomKey(std::string_view(press.data(), static_cast<size_t>(length)))) {
+      keys_.push_back(*key);
+    }
+  }
+}
+
+std::optional<platform::KeyEvent> WebDevice::NextKey() {
+  if (keys_.empty()) return std::nullopt;
+  platform::KeyEvent key = keys_.front();
+  keys_.pop_front();
+  return key;
+}
+
+platform::KeyEvent WebDevice::WaitKey(const platform::TextScreen& screen) {
+  Show(screen);
+  turnDue_.reset();
+  TakeKeys();
+  if (keys_.empty()) {
+    do {
+      rudoro_web_wait_key();
+      TakeKeys();
+    } while (keys_.empty());
+    lastTurn_ = emscripten_get_now();
+  }
+  return *NextKey();
+}
+
+bool WebDevice::TurnDue() const {
+  return emscripten_get_now() - lastTurn_ >= kSliceMs;
+}
+
+bool WebDevice::FrameDue() {
+  turnDue_ = TurnDue();
+  return *turnDue_;
+}
+
+std::chrono::nanoseconds WebDevice::PollInterval() const {
+  return kPollInterval;
+}
+
+// A turn that FrameDue announced is taken, and only that one: the program
+// painted for it.
+std::optional<platform::KeyEvent> WebDevice::PollKey(const platform::TextScreen& screen) {
+  bool due = turnDue_ ? *turnDue_ : TurnDue();
+  turnDue_.reset();
+  if (due) {
+    // Keys arrive only while the browser has its turn.
+    Show(screen);
+    rudoro_web_yield();
+    TakeKeys();
+    lastTurn_ = emscripten_get_now();
+  }
+  return NextKey();
+}
+
+void WebDevice::DiscardWaiting() {
+  TakeKeys();
+  keys_.clear();
+}
+
+void WebDevice::Bell() {
+  rudoro_web_bell();
+}
+
+void WebDevice::Exit(int code) {
+  Show(EndedScreen());
+  rudoro_web_ended(code);
+  emscripten_force_exit(code);
+  __builtin_unreachable();
+}
+
+platform::TextScreen EndedScreen() {
+  platform::TextScreen screen;
+  screen.chars.fill(' ');
+  screen.attrs.fill(0x07);
+  std::string line = platform::Cp866("Программа завершена. Нажмите Enter, чтобы начать снова.");
+  for (size_t i = 0; i < line.size(); ++i) screen.chars[i] = static_cast<uint8_t>(line[i]);
+  screen.cursorX = 1;
+  screen.cursorY = 2;
+  return screen;
+}
+
+}  // namespace web

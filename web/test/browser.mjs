@@ -1,0 +1,99 @@
+// Headless Chromium from the system with the page of build-web/ opened from
+// the disk, and the steps the page tests share.
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { pathToFileURL } from 'node:url';
+import puppeteer from 'puppeteer-core';
+
+export const pageDir = process.env.RUDORO_PAGE_DIR ??
+    path.resolve(path.dirname(new URL(import.meta.url).pathname), '../../build-web');
+export const pageUrl = pathToFileURL(path.join(pageDir, 'index.html')).href;
+const chromiumPath = process.env.CHROMIUM ?? '/usr/bin/chromium';
+
+// A browser with its own fresh profile, removed on close.
+export async function openBrowser() {
+  const profile = mkdtempSync(path.join(tmpdir(), 'rudoro-chromium-'));
+  const args = ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
+                '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`,
+                '--allow-file-access-from-files'];
+  if (process.getuid?.() === 0) args.push('--no-sandbox');
+  const browser = await puppeteer.launch({ executablePath: chromiumPath, args, headless: true });
+  return {
+    browser,
+    async close() {
+      await browser.close();
+      rmSync(profile, { recursive: true, force: true });
+    },
+  };
+}
+
+// The page open with its main menu drawn.
+export async function openPage(browser) {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 1280, height: 900 });
+  await page.goto(pageUrl);
+  await waitForText(page, 'Главное Меню');
+  return page;
+}
+
+export async function screenText(page) {
+  return page.evaluate(() => window.rudoro.screenText());
+}
+
+// Waits until some row of the screen holds the text.
+export async function waitForText(page, text, timeout = 10000) {
+  try {
+    await page.waitForFunction(
+        (wanted) => window.rudoro && window.rudoro.screenText().some((row) => row.includes(wanted)),
+        { timeout, polling: 10 }, text);
+  } catch (error) {
+    const rows = await screenText(page).catch(() => []);
+    throw new Error(`"${text}" did not appear; the screen:\n${rows.join('\n')}`);
+  }
+}
+
+// Keys as puppeteer names them; a plain string is typed character by character.
+export async function press(page, ...keys) {
+  for (const key of keys) await page.keyboard.press(key);
+}
+
+export async function typeLines(page, lines) {
+  for (let i = 0; i < lines.length; i++) {
+    if (i > 0) await page.keyboard.press('Enter');
+    await page.keyboard.type(lines[i]);
+  }
+}
+
+// The row of the screen (1..25) as text.
+export async function row(page, number) {
+  return (await screenText(page))[number - 1];
+}
+
+// From the main menu, highlight on its first item, into the editor of a
+// language (2 Автокод, 3 Pascal).
+export async function openEditor(page, item) {
+  for (let i = 1; i < item; i++) await press(page, 'ArrowDown');
+  await press(page, 'Enter');
+  await waitForText(page, 'Меню опций');
+  await press(page, 'Enter');
+  await waitForText(page, '<F2>-Трансляция');
+}
+
+// F2 and the success box; F9 and F3 start an automatic run.
+export async function translateAndRun(page) {
+  await press(page, 'F2');
+  await waitForText(page, 'Трансляция завершена успешно');
+  await press(page, 'Enter');
+  await waitForText(page, 'строка : 1  колонка : 1');
+  await press(page, 'F9');
+  await waitForText(page, 'Авт.Исп.');
+  await press(page, 'F3');
+}
+
+// Types a number at the indicator's prompt and Enter.
+export async function enterNumber(page, hex) {
+  await waitForText(page, 'Введите число');
+  await page.keyboard.type(hex);
+  await press(page, 'Enter');
+}

@@ -1,0 +1,113 @@
+// Files between the computer and drive A:: a file uploaded through the bar is
+// loaded by the program, a saved one is downloaded whole; drive B: takes no saves.
+import assert from 'node:assert/strict';
+import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync,
+         writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { after, before, test } from 'node:test';
+
+import { openBrowser, openPage, press, row, waitForText } from './browser.mjs';
+
+let session, folder;
+before(async () => {
+  session = await openBrowser();
+  folder = mkdtempSync(path.join(tmpdir(), 'rudoro-files-'));
+});
+after(async () => {
+  await session.close();
+  rmSync(folder, { recursive: true, force: true });
+});
+
+// From the main menu into the options of Pascal, then one of them.
+async function pascalOption(page, downs) {
+  await press(page, 'ArrowDown', 'ArrowDown', 'Enter');
+  await waitForText(page, 'Меню опций');
+  for (let i = 0; i < downs; i++) await press(page, 'ArrowDown');
+  await press(page, 'Enter');
+}
+
+test('a file uploaded onto A: loads, and comes back whole by download', async () => {
+  const program = 'begin\r\n  { привет }\r\nend.\r\n';
+  const upload = path.join(folder, 'HELLO.PAS');
+  writeFileSync(upload, program);
+  const page = await openPage(session.browser);
+  const input = await page.$('#upload-input');
+  await input.uploadFile(upload);
+  await page.waitForFunction(() => document.getElementById('status').textContent.includes('HELLO.PAS'));
+  assert.deepEqual(await page.evaluate(() => window.rudoro.filesOn('/A')), ['/A/HELLO.PAS']);
+
+  await pascalOption(page, 1);
+  await waitForText(page, 'HELLO.PAS');
+  await press(page, 'Enter');
+  await waitForText(page, 'Меню опций');
+  await press(page, 'ArrowUp', 'Enter');
+  await waitForText(page, '<F2>-Трансляция');
+  assert.equal((await row(page, 4)).trimEnd(), '  { привет }');
+
+  const downloads = path.join(folder, 'downloads');
+  const client = await page.createCDPSession();
+  await client.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+  await page.click('#download');
+  await page.click('#download-list a');
+  const saved = path.join(downloads, 'HELLO.PAS');
+  for (let i = 0; i < 100 && !existsSync(saved); i++) await new Promise((r) => setTimeout(r, 50));
+  assert.equal(readFileSync(saved, 'utf8'), program);
+  await page.close();
+});
+
+// The files of the project's examples/ folder, as paths on drive B:.
+function exampleFiles() {
+  const examples = path.resolve(path.dirname(new URL(import.meta.url).pathname), '../../examples');
+  if (!existsSync(examples)) return [];
+  return readdirSync(examples, { recursive: true })
+      .filter((name) => !statSync(path.join(examples, name)).isDirectory())
+      .map((name) => `/B/${name}`).sort();
+}
+
+test('drive B: holds the examples and takes no saves', async () => {
+  const page = await openPage(session.browser);
+  assert.deepEqual((await page.evaluate(() => window.rudoro.filesOn('/B'))).sort(), exampleFiles());
+  await pascalOption(page, 2);
+  await waitForText(page, 'Введите имя файла:');
+  await page.keyboard.type('/B/X.PAS');
+  await press(page, 'Enter');
+  await waitForText(page, 'Ошибка записи!');
+  await page.close();
+});
+
+// The colours of one cell of the canvas (column, row from 1) as "rrggbb" texts.
+async function cellColours(page, x, y) {
+  return page.evaluate((x, y) => {
+    const data = document.getElementById('screen').getContext('2d')
+                     .getImageData((x - 1) * 8, (y - 1) * 16, 8, 16).data;
+    const seen = new Set();
+    for (let at = 0; at < data.length; at += 4) {
+      seen.add(((data[at] << 16) | (data[at + 1] << 8) | data[at + 2]).toString(16).padStart(6, '0'));
+    }
+    return [...seen].sort();
+  }, x, y);
+}
+
+test('a config.clr on A: sets the colours at the next start; a blinking colour blinks', async () => {
+  const config = path.join(folder, 'config.clr');
+  writeFileSync(config, '1\r\n15\r\n12\r\n30\r\n');  // the title text yellow, blinking
+  const page = await openPage(session.browser);
+  await (await page.$('#upload-input')).uploadFile(config);
+  await page.waitForFunction(() => document.getElementById('status').textContent.includes('config.clr'));
+  await press(page, 'F10');
+  await waitForText(page, 'Программа завершена.');
+  await press(page, 'Enter');
+  await waitForText(page, 'Главное Меню');
+  const title = await page.evaluate(() => window.rudoro.screenAttrs()[0][29]);
+  assert.equal(title, 0x80 | 4 << 4 | 14);
+
+  // The "У" of the title over 700 ms: shown in yellow on red, and hidden (red only).
+  const looks = new Set();
+  for (let i = 0; i < 14; i++) {
+    looks.add((await cellColours(page, 30, 1)).join(' '));
+    await new Promise((r) => setTimeout(r, 50));
+  }
+  assert.deepEqual([...looks].sort(), ['aa0000', 'aa0000 ffff55']);
+  await page.close();
+});
