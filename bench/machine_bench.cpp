@@ -20,7 +20,10 @@
 namespace {
 
 struct NoServices : machine::ExecutionIo {
-  void ReadNumber(machine::Cell& indicator) override { indicator.defined = 1; }
+  bool ReadNumber(machine::Cell& indicator) override {
+    indicator.defined = 1;
+    return true;
+  }
   void PauseToReadIndicator() override {}
 };
 

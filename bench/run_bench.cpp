@@ -118,7 +118,10 @@ std::string CountdownWords() {
 }
 
 struct NoServices : machine::ExecutionIo {
-  void ReadNumber(machine::Cell& indicator) override { indicator.defined = true; }
+  bool ReadNumber(machine::Cell& indicator) override {
+    indicator.defined = true;
+    return true;
+  }
   void PauseToReadIndicator() override {}
 };
 

@@ -41,6 +41,7 @@ bool KnownLanguages(const Command& command) {
 int ReadProgramFile(const std::string& file, std::ostream& err, Program& program) {
   platform::SystemFiles files;
   if (!ReadProgram(files, file, *LanguageOfFile(file), program)) return Unreadable(err, file);
+  PrintCuts(err, file, program);
   PrintBadLines(err, file, program);
   return kExitDone;
 }
@@ -132,12 +133,10 @@ int ProcessFile(const Command& command, const std::string& file, InputOfRuns& in
   return RunProgram(command, file, inputs, out, err, program);
 }
 
-}  // namespace
-
 // Several files are done one after another in this process; the exit code
 // is the highest of theirs.
-int RunBatch(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
-             std::ostream& err, bool outIsTerminal) {
+int RunAction(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+              std::ostream& err, bool outIsTerminal) {
   Command command;
   std::string error;
   if (!ParseCommandLine(args, command, error)) return UsageError(err, error);
@@ -167,6 +166,19 @@ int RunBatch(const std::vector<std::string>& args, std::istream& in, std::ostrea
     worst = std::max(worst, ProcessFile(command, file, inputs, out, err, *program));
   }
   return worst;
+}
+
+}  // namespace
+
+// Whatever the action ended with, output that could not be written is
+// reported, so that a script never takes a lost result for a good one.
+int RunBatch(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+             std::ostream& err, bool outIsTerminal) {
+  int code = RunAction(args, in, out, err, outIsTerminal);
+  out.flush();
+  if (out) return code;
+  err << "rudoro-batch: " << Utf8("ошибка записи в стандартный вывод"_cp) << '\n';
+  return kExitWriteError;
 }
 
 }  // namespace batch

@@ -15,7 +15,8 @@ namespace batch {
 // is the standard input (read for "--input -"); the program's numbers, the
 // Автокод, the memory distribution and the trace go to `out`, messages to
 // `err`, all in UTF-8. Returns the exit code. Relative paths are taken from
-// the working directory. `outIsTerminal` tells whether `out` is a terminal,
+// the working directory. Output that cannot be written ends with a message
+// and the exit code 74. `outIsTerminal` tells whether `out` is a terminal,
 // where the grade table may have colours.
 int RunBatch(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
              std::ostream& err, bool outIsTerminal = false);

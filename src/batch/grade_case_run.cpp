@@ -12,9 +12,10 @@ class CaseIo : public machine::ExecutionIo {
 
   // The number comes back defined in any case; the run ends after the
   // instruction when the input had none.
-  void ReadNumber(machine::Cell& indicator) override {
+  bool ReadNumber(machine::Cell& indicator) override {
     inputEnded_ = next_ == input_.size();
     machine::CellOfValue(inputEnded_ ? 0 : input_[next_++], indicator);
+    return true;
   }
 
   void PauseToReadIndicator() override {

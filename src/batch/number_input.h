@@ -28,11 +28,14 @@ class NumberInput {
  private:
   static constexpr size_t kMaxWord = 64;  // bytes kept of a word; a longer one is no number
 
-  bool ReadWord();  // false at the end of the input
+  bool ReadWord();                                         // false at the end of the input
+  void ReadRestOfWord(std::streambuf& buffer, int first);  // `first` already taken
+  bool ReadWordAfterByteOrderMark();
 
   std::istream* in_;
   std::string word_;
-  bool cut_ = false;  // the word was longer than kMaxWord
+  bool cut_ = false;     // the word was longer than kMaxWord
+  bool atStart_ = true;  // no word read yet
   struct KeptWord {
     std::string word;
     bool cut;

@@ -46,7 +46,7 @@ const srcedit::SourceText& AutocodeOf(const Program& program) {
 bool ReadProgram(platform::HostFiles& files, const std::string& path, core::ProgramKind language,
                  Program& program) {
   std::vector<std::string> lines;
-  if (!shell::ReadProgramLines(files, path, lines)) return false;
+  if (!shell::ReadProgramLines(files, path, lines, &program.cuts)) return false;
   program.language = language;
   if (language == core::ProgramKind::Yamk) {
     program.badLines = shell::LoadCells(lines, program.machine);

@@ -13,6 +13,7 @@
 #include "core/source_text.h"
 #include "core/word.h"
 #include "platform/host_files.h"
+#include "shell/program_reading.h"
 
 namespace batch {
 
@@ -25,7 +26,8 @@ struct Program {
   srcedit::SourceText autocodeText;  // the Автокод generated from a .pas text
   machine::MachineState machine;
   autocode::Tables tables;
-  std::vector<int> badLines;  // .jmk lines that were not eight numbers (cells cleared)
+  std::vector<int> badLines;    // .jmk lines that were not eight numbers (cells cleared)
+  shell::ProgramFileCuts cuts;  // what of the file did not fit the store
 };
 
 // The Автокод text the machine words come from: the file's for .avt, the

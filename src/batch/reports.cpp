@@ -1,5 +1,7 @@
 #include "batch/reports.h"
 
+#include <algorithm>
+
 #include "batch/trace_line.h"
 #include "batch/visible_text.h"
 #include "platform/cp866.h"
@@ -16,6 +18,21 @@ using platform::literals::operator""_cp;
 void PrintMarkedLine(std::ostream& err, const srcedit::SourceText& text, int line, int column) {
   if (line < 1 || line > srcedit::kMaxLines) return;
   err << Utf8(text.Line(line)) << '\n' << std::string(column > 1 ? column - 1 : 0, ' ') << "^\n";
+}
+
+// The generated Автокод around an error in it, each line with its number,
+// and a caret under the column of the marked line.
+void PrintAutocodeContext(std::ostream& err, const srcedit::SourceText& text, int line,
+                          int column) {
+  constexpr int kAround = 2;
+  if (line < 1 || line > srcedit::kMaxLines) return;
+  int first = std::max(1, line - kAround);
+  int last = std::min(std::max(text.count, line), line + kAround);
+  for (int n = first; n <= last && n <= srcedit::kMaxLines; ++n) {
+    std::string label = "Автокод, строка "_cp + std::to_string(n) + ": ";
+    err << Utf8(label) << Utf8(text.Line(n)) << '\n';
+    if (n == line) err << std::string(label.size() + (column > 1 ? column - 1 : 0), ' ') << "^\n";
+  }
 }
 
 std::string RunEndText(const RunResult& result, RunLimits limits) {
@@ -50,7 +67,7 @@ void PrintTranslationError(std::ostream& err, const std::string& file, const Pro
     case ErrorPlace::GeneratedAutocode:
       err << VisibleText(file) << ": " << Utf8("Автокод, строка "_cp) << error.line << ':'
           << error.column << ": " << message << '\n';
-      PrintMarkedLine(err, program.autocodeText, error.line, error.column);
+      PrintAutocodeContext(err, program.autocodeText, error.line, error.column);
       break;
     case ErrorPlace::NoPosition:
     case ErrorPlace::None:
@@ -71,6 +88,17 @@ void PrintMemoryDistribution(std::ostream& out, const Program& program) {
   }
 }
 
+void PrintCuts(std::ostream& err, const std::string& file, const Program& program) {
+  for (int line : program.cuts.longLines) {
+    err << VisibleText(file) << ':' << line
+        << ": warning: " << Utf8("строка длиннее 255 символов, ее конец не прочитан"_cp) << '\n';
+  }
+  if (program.cuts.linesAfterTheLast) {
+    err << VisibleText(file) << ':' << srcedit::kMaxLines + 1 << ": warning: "
+        << Utf8("в программе не больше 64 строк, эта строка и следующие не прочитаны"_cp) << '\n';
+  }
+}
+
 void PrintBadLines(std::ostream& err, const std::string& file, const Program& program) {
   for (int line : program.badLines) {
     err << VisibleText(file) << ':' << line << ": " << Utf8(shell::BadLineMessage(line)) << '\n';
@@ -84,9 +112,16 @@ void PrintRunEnd(std::ostream& err, const std::string& file, const Program& prog
     err << VisibleText(file) << ": " << text << '\n';
     return;
   }
-  err << VisibleText(file) << ": " << Utf8("адрес "_cp) << AddressOfCellText(result.cell) << ": "
-      << text << '\n';
-  int line = AutocodeLineOfCell(program, result.cell);
+  // Past the last cell there is no address to name: the run left memory
+  // after the instruction at FC.
+  int cell = result.cell;
+  if (cell > machine::kCells) {
+    cell = machine::kCells;
+    text = Utf8("выход за конец памяти (после FC ячеек нет)"_cp);
+  }
+  err << VisibleText(file) << ": " << Utf8("адрес "_cp) << AddressOfCellText(cell) << ": " << text
+      << '\n';
+  int line = AutocodeLineOfCell(program, cell);
   if (line > 0) {
     err << Utf8("Автокод, строка "_cp) << line << ": " << Utf8(AutocodeOf(program).Line(line))
         << '\n';

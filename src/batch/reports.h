@@ -14,7 +14,8 @@ namespace batch {
 
 // "FILE:LINE:COL: message", the marked line and a caret under the column;
 // for an error in the Автокод generated from a .pas text its line and column
-// are named after the file; an error without a position is "FILE: message".
+// are named after the file, and the generated lines around it follow, each
+// with its number; an error without a position is "FILE: message".
 void PrintTranslationError(std::ostream& err, const std::string& file, const Program& program,
                            const TranslationResult& error);
 
@@ -24,6 +25,10 @@ void PrintText(std::ostream& out, const srcedit::SourceText& text);
 // The 64 rows of the memory distribution view: type, name, address and
 // contents separated by "│".
 void PrintMemoryDistribution(std::ostream& out, const Program& program);
+
+// "FILE:k: warning: ..." for each line cut to 255 characters, and for line
+// 65 when the file has more lines than a program holds.
+void PrintCuts(std::ostream& err, const std::string& file, const Program& program);
 
 // "FILE:k: Ошибка : команда с номером k неверна" for each .jmk line left out.
 void PrintBadLines(std::ostream& err, const std::string& file, const Program& program);

@@ -17,11 +17,12 @@ class BatchIo : public machine::ExecutionIo {
 
   // The number comes back defined in any case; the run ends after the
   // instruction when the input had none.
-  void ReadNumber(machine::Cell& indicator) override {
+  bool ReadNumber(machine::Cell& indicator) override {
     out_.flush();  // what was printed comes before the wait for a typed number
     int32_t value = 0;
     status_ = input_.Next(value);
     machine::CellOfValue(status_ == InputStatus::Read ? value : 0, indicator);
+    return true;
   }
 
   void PauseToReadIndicator() override { printed_ = true; }
@@ -92,7 +93,8 @@ RunResult RunMachine(machine::MachineState& m, NumberInput& input, std::ostream&
       return result;
     }
     result.steps += stretch.executed;
-    if (limits.trace) {
+    // Past the last cell nothing was fetched: no instruction to trace.
+    if (limits.trace && result.cell <= machine::kCells) {
       out << platform::Utf8(TraceLine(result.cell, ShownBy(changes), m.registers.w)) << '\n';
     }
     io.PrintOutput(m);

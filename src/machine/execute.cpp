@@ -212,7 +212,7 @@ Packed Processor<kObserved>::Transfer() {
   if (a1_ == kIndicatorCell) {
     BlankOperandsAndResult();
     served_ = true;
-    io_.ReadNumber(m_.memory[kIndicatorCell - 1]);
+    if (!io_.ReadNumber(m_.memory[kIndicatorCell - 1])) return Pack(OutcomeKind::Abandoned);
   }
   int64_t value = 0;
   if (!LoadOperand(a1_, Register::Operand1, value)) return Failed(Fault::UndefinedOperand, a1_);

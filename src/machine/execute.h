@@ -43,8 +43,9 @@ class ExecutionIo {
  public:
   virtual ~ExecutionIo() = default;
   // Before a transfer from FC: a number is typed into the indicator cell,
-  // which must come back defined.
-  virtual void ReadNumber(Cell& indicator) = 0;
+  // which must come back defined. False: the user abandoned the run instead;
+  // the cell is left as it was and the transfer is not made.
+  virtual bool ReadNumber(Cell& indicator) = 0;
   // After a transfer into FC: the user reads the indicator.
   virtual void PauseToReadIndicator() = 0;
 };
@@ -66,7 +67,7 @@ enum class Fault : uint8_t {
   DivisionByZero,
 };
 
-enum class OutcomeKind : uint8_t { Continue, Stop, Error };
+enum class OutcomeKind : uint8_t { Continue, Stop, Error, Abandoned };
 
 // Four bytes without padding, so that it comes back in one register: it is
 // returned once per instruction.

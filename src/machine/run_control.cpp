@@ -50,7 +50,7 @@ class RunControl : public ExecutionIo {
 
   void Menu();
 
-  void ReadNumber(Cell& indicator) override;
+  bool ReadNumber(Cell& indicator) override;
   void PauseToReadIndicator() override;
 
  private:
@@ -161,6 +161,7 @@ void RunControl::Run() {
       MessageBox(ui_, Cp866("Ошибка!"), FaultMessage(outcome));
       return;
     }
+    if (outcome.kind == OutcomeKind::Abandoned) return;
     if (outcome.kind == OutcomeKind::Stop) {
       EnterPrompt("Программный останов, для продолжения нажмите <Enter>");
       return;
@@ -257,9 +258,10 @@ void RunControl::EnterPrompt(std::string_view utf8) {
   platform::ReadLine(ui_.con, ui_.keys);
 }
 
-// Only a completed word ends the entry; extended keys, Esc and Enter on an
-// incomplete word are ignored.
-void RunControl::ReadNumber(Cell& indicator) {
+// A completed word ends the entry; extended keys and Enter on an incomplete
+// word are ignored. Esc abandons the run, as it does between instructions, so
+// that a program that reads numbers without end never holds the user.
+bool RunControl::ReadNumber(Cell& indicator) {
   cell_ = m_.registers.pc + 1;
   PaintInstruction();
   ShowPrompt(ui_, "Введите число");
@@ -270,6 +272,8 @@ void RunControl::ReadNumber(Cell& indicator) {
     uint8_t code = ui_.keys.ReadKey();
     if (code == 0) {
       ui_.keys.ReadKey();
+    } else if (code == Esc) {
+      return false;
     } else if (entry.Key(code)) {
       break;
     }
@@ -278,6 +282,7 @@ void RunControl::ReadNumber(Cell& indicator) {
   indicator.defined = 1;
   DrawRunLegend();
   ui_.Colors(PanelBack, PanelText);
+  return true;
 }
 
 // The transfer has already stored its word into FC; the memory view shows

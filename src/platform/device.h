@@ -58,6 +58,10 @@ class Device {
 
   virtual void Bell() = 0;
 
+  // False for a terminal that shows no colours, only reverse video and bold
+  // (see platform/monochrome.h).
+  virtual bool ShowsColors() const { return true; }
+
   // Ends the program with the exit code, the terminal restored.
   [[noreturn]] virtual void Exit(int code) = 0;
 };

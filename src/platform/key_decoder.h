@@ -1,8 +1,11 @@
-// Turns what the terminal library reads (a character, or a function-key code)
-// into the classic keys: one code, or 0 and a scan code. Pure, so it is tested
-// without a terminal.
+// Turns what the terminal library reads into the classic keys: one code, or 0
+// and a scan code. Every input item goes through one path in the order it was
+// read — characters, function-key codes the library decoded, and the end of a
+// burst (nothing more came at once) — so a key is never handed out before one
+// typed earlier. Pure, so it is tested without a terminal.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -18,35 +21,54 @@ using KeyTable = std::map<int, KeyEvent>;
 
 // A character read (a Unicode code point) as a key: Enter as 13 whether it
 // came as CR or LF, Backspace as 8 whether 8 or 127, control codes as
-// themselves, other characters as their code page byte. Characters outside
-// the code page give nothing.
+// themselves (but NUL, which would pose as an extended key), other characters as their code page
+// byte. Characters outside the code page give nothing.
 std::optional<KeyEvent> KeyOfCharacter(char32_t c);
 
-// A function-key code as a key, if the table knows it.
-std::optional<KeyEvent> KeyOfFunctionCode(int code, const KeyTable& table);
-
-// Swallows escape sequences the terminal library did not recognise (ESC [ ...
-// final byte, ESC O x), so that an unknown key never types "[1;2P" into a
-// text. Feed it every character; it says whether the character is a key.
-class EscapeFilter {
- public:
-  enum class Verdict {
-    Key,            // the character is a key
-    Swallowed,      // part of an escape sequence
-    PendingEscape,  // an ESC: ask for the next character at once
-    EscapeThenKey,  // the pending ESC was the Esc key, and this character is a key too
+// One thing the terminal library read.
+struct InputItem {
+  enum class Kind {
+    Character,     // a Unicode code point
+    FunctionCode,  // a key code the library decoded itself
+    EndOfBurst,    // nothing further was waiting
   };
+  Kind kind = Kind::Character;
+  uint32_t value = 0;
+};
 
-  // ESC starts a possible sequence: the caller asks for the next character at
-  // once (without waiting) and calls Feed with it, or EndOfBurst when none came.
-  Verdict Feed(char32_t c);
-  // No further character followed at once: a pending ESC was the Esc key.
-  bool EndOfBurst();
-  // Within a possible sequence: the next character belongs to the same burst.
-  bool Busy() const { return state_ != State::Idle; }
+// ESC starts a possible escape sequence. While one is open (`Pending`) the
+// caller reads the next item without waiting and feeds EndOfBurst when none
+// came: a lone ESC is then the Esc key. Sequences the library left undecoded
+// (ESC [ ... final byte, ESC O x) become their key or, when unknown, nothing,
+// so that an unknown key never types "[1;2P" into a text.
+class KeyDecoder {
+ public:
+  explicit KeyDecoder(KeyTable table = {}) : table_(std::move(table)) {}
+
+  void Feed(InputItem item);
+  // The keys decoded so far, oldest first.
+  std::optional<KeyEvent> Take();
+  bool Pending() const { return state_ != State::Idle; }
+  // Forgets an open sequence and every decoded key not yet taken.
+  void Reset();
 
  private:
-  enum class State { Idle, Escape, Csi, Ss3 } state_ = State::Idle;
+  enum class State { Idle, Escape, Csi, Ss3 };
+
+  void FeedCharacter(char32_t c);
+  void FeedFunctionCode(int code);
+  void EndSequence();
+  void FinishCsi(char32_t final);
+  void Emit(std::optional<KeyEvent> key);
+
+  KeyTable table_;
+  State state_ = State::Idle;
+  // Parameters of an open ESC [ sequence: the first two numbers.
+  std::array<int, 2> params_{};
+  int paramCount_ = 0;
+  bool paramsUnusual_ = false;
+  std::array<KeyEvent, 4> ready_{};
+  int readyCount_ = 0;
 };
 
 }  // namespace platform

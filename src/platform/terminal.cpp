@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "platform/cp866.h"
+#include "platform/monochrome.h"
 
 namespace platform {
 namespace {
@@ -99,6 +100,24 @@ bool ChooseUtf8Locale() {
   return false;
 }
 
+// The screens place every character: a terminal that cannot move its cursor
+// (TERM=dumb) would show a blank screen. Looked up before anything is sent.
+bool CanPositionTheCursor(std::string& error) {
+  int status = 0;
+  if (setupterm(nullptr, STDOUT_FILENO, &status) != OK) {
+    error = "rudoro cannot use this terminal (is TERM set?).";
+    return false;
+  }
+  char* cup = tigetstr(const_cast<char*>("cup"));
+  bool canPosition = cup != nullptr && cup != reinterpret_cast<char*>(-1);
+  del_curterm(cur_term);
+  if (canPosition) return true;
+  const char* term = std::getenv("TERM");
+  error = std::string("rudoro: this terminal (TERM=") + (term != nullptr ? term : "") +
+          ") cannot position the cursor.";
+  return false;
+}
+
 int KeyOfCapability(const char* name) {
   char* value = tigetstr(const_cast<char*>(name));
   if (value == nullptr || value == reinterpret_cast<char*>(-1)) return 0;
@@ -180,8 +199,10 @@ void CellOf(uint8_t ch, uint8_t attr, bool sixteenColors, cchar_t& cell) {
       pair = static_cast<short>(1 + bg * 8 + (fg & 7));
       if (fg >= 8) extra |= A_BOLD;
     }
-  } else if (bg != 0) {
-    extra |= A_REVERSE;
+  } else {
+    MonochromeLook look = MonochromeLookOf(attr);
+    if (look.reverse) extra |= A_REVERSE;
+    if (look.bold) extra |= A_BOLD;
   }
   wchar_t text[2] = {static_cast<wchar_t>(GlyphOf(ch)), 0};
   setcchar(&cell, text, extra, pair, nullptr);
@@ -200,6 +221,7 @@ std::unique_ptr<TerminalDevice> TerminalDevice::Open(std::string& error) {
     error = "rudoro must be started in a terminal.";
     return nullptr;
   }
+  if (!CanPositionTheCursor(error)) return nullptr;
   savedTerminal.saved = tcgetattr(STDIN_FILENO, &savedTerminal.modes) == 0;
   if (newterm(nullptr, stdout, stdin) == nullptr) {
     error = "rudoro cannot use this terminal (is TERM set?).";
@@ -215,7 +237,7 @@ std::unique_ptr<TerminalDevice> TerminalDevice::Open(std::string& error) {
   device->sixteenColors_ = InitColors();
   device->input_ = newpad(1, 1);
   keypad(device->input_, TRUE);
-  device->keyTable_ = BuildKeyTable();
+  device->keys_ = KeyDecoder(BuildKeyTable());
   InstallSignalHandlers();
   return device;
 }
@@ -282,47 +304,37 @@ void TerminalDevice::Repaint() {
   if (latest_ != nullptr) Present(*latest_);
 }
 
-std::optional<KeyEvent> TerminalDevice::Decode(int status, unsigned value) {
-  if (status == KEY_CODE_YES) {
-    if (value == KEY_RESIZE) {
-      Repaint();
-      return std::nullopt;
-    }
-    return KeyOfFunctionCode(static_cast<int>(value), keyTable_);
+// The next input item: a character, a function-key code, or the end of a
+// burst when nothing was waiting. Within an escape sequence the next item is
+// only taken if it is there at once.
+InputItem TerminalDevice::ReadItem(bool wait) {
+  wtimeout(input_, wait && !keys_.Pending() ? -1 : 0);
+  wint_t value = 0;
+  int status = wget_wch(input_, &value);
+  if (status == ERR) {
+    if (InputHungUp()) EndAsHangUp();
+    return InputItem{InputItem::Kind::EndOfBurst, 0};
   }
-  switch (escapes_.Feed(value)) {
-    case EscapeFilter::Verdict::Key:
-      return KeyOfCharacter(value);
-    case EscapeFilter::Verdict::EscapeThenKey:
-      queued_ = KeyOfCharacter(value);
-      return KeyEvent{key::Esc, 0};
-    default:
-      return std::nullopt;
-  }
+  if (status == KEY_CODE_YES) return InputItem{InputItem::Kind::FunctionCode, value};
+  return InputItem{InputItem::Kind::Character, value};
 }
 
-// One key, or none when nothing is waiting and `wait` is false. Within an
-// escape sequence the next character is only taken if it is there at once.
-// Keys typed while the terminal is too small to show the picture are dropped.
+// One key, or none when nothing is waiting and `wait` is false. Keys typed
+// while the terminal is too small to show the picture are dropped.
 std::optional<KeyEvent> TerminalDevice::ReadKey(bool wait) {
-  if (queued_) {
-    auto key = queued_;
-    queued_.reset();
-    return key;
-  }
   for (;;) {
-    wtimeout(input_, wait && !escapes_.Busy() ? -1 : 0);
-    wint_t value = 0;
-    int status = wget_wch(input_, &value);
-    if (status == ERR) {
-      if (InputHungUp()) EndAsHangUp();
-      if (escapes_.EndOfBurst()) return KeyEvent{key::Esc, 0};
-      if (!wait) return std::nullopt;
+    if (auto key = keys_.Take()) {
+      if (FitsScreen()) return key;
       continue;
     }
-    auto key = Decode(status, value);
-    if (key && FitsScreen()) return key;
-    if (!FitsScreen()) queued_.reset();
+    InputItem item = ReadItem(wait);
+    if (item.kind == InputItem::Kind::FunctionCode && item.value == KEY_RESIZE) {
+      Repaint();
+      continue;
+    }
+    bool nothingTyped = item.kind == InputItem::Kind::EndOfBurst && !keys_.Pending();
+    keys_.Feed(item);
+    if (nothingTyped && !wait) return std::nullopt;
   }
 }
 
@@ -339,9 +351,12 @@ std::optional<KeyEvent> TerminalDevice::PollKey(const TextScreen& screen) {
 }
 
 void TerminalDevice::DiscardWaiting() {
-  queued_.reset();
-  escapes_.EndOfBurst();
+  keys_.Reset();
   flushinp();
+}
+
+bool TerminalDevice::ShowsColors() const {
+  return has_colors();
 }
 
 void TerminalDevice::Bell() {

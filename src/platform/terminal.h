@@ -28,6 +28,7 @@ class TerminalDevice : public Device {
   bool FrameDue() override;
   void DiscardWaiting() override;
   void Bell() override;
+  bool ShowsColors() const override;
   [[noreturn]] void Exit(int code) override;
 
  private:
@@ -38,15 +39,13 @@ class TerminalDevice : public Device {
   void ShowSizeNotice();
   void Repaint();
   std::optional<KeyEvent> ReadKey(bool wait);
-  std::optional<KeyEvent> Decode(int status, unsigned value);
+  InputItem ReadItem(bool wait);
 
   TextScreen shown_;
   bool shownValid_ = false;
   bool sixteenColors_ = false;  // colour pairs for 16 foregrounds, else bold for the bright ones
   _win_st* input_ = nullptr;    // a 1 x 1 pad: reading keys from it never refreshes the screen
-  std::optional<KeyEvent> queued_;
-  KeyTable keyTable_;
-  EscapeFilter escapes_;
+  KeyDecoder keys_;
   std::chrono::steady_clock::time_point lastPresent_{};
   const TextScreen* latest_ = nullptr;
   std::optional<bool> frameDue_;  // the answer of FrameDue, for the poll that follows

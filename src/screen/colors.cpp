@@ -7,4 +7,24 @@ ColorScheme DefaultColors() {
                       14, 5,  14, 4,  15, 3, 14, 4,  1,  15, 14, 3, 14, 3, 0, 15, 14}};
 }
 
+ColorScheme MonochromeColors() {
+  constexpr uint16_t kPlain = 7, kBold = 15, kOnLight = 0, kBlack = 0, kLight = 7;
+  ColorScheme scheme;
+  auto set = [&](ColorRole role, uint16_t value) { scheme.values[role] = value; };
+  for (ColorRole back : {HelpBack, MenuBack, PanelBack, PromptBack, BoxBack, EditBack, MapBack})
+    set(back, kBlack);
+  for (ColorRole back :
+       {TitleBack, MenuSelBack, KeysBack, DeskBack, PanelSelBack, StatusBack, BusyBack, MapSelBack})
+    set(back, kLight);
+  for (ColorRole text :
+       {HelpText, MenuText, PanelFrameText, PanelText, PromptText, EditText, MapText})
+    set(text, kPlain);
+  for (ColorRole text : {RadixText, KeysKey, BoxText, StatusMsgText, EditLineText})
+    set(text, kBold);
+  for (ColorRole text :
+       {TitleText, MenuSelText, KeysText, CaptionText, StatusPosText, BusyText, MapSelText})
+    set(text, kOnLight);
+  return scheme;
+}
+
 }  // namespace screen

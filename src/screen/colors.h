@@ -53,6 +53,12 @@ struct ColorScheme {
 
 ColorScheme DefaultColors();
 
+// For a terminal without colours, which shows an attribute only as reverse
+// video (any background but black) and bold (a bright text colour): plain
+// roles on black, the highlights (menu bar, current cell and row, the chosen
+// yes/no button, title and legend bars) reversed, error and emphasis bold.
+ColorScheme MonochromeColors();
+
 // The attribute of a text colour on a background, as the console forms it.
 constexpr uint8_t MakeAttr(int back, int text) {
   return static_cast<uint8_t>(((back & 7) << 4) | (text & 0x0F) | (text > 15 ? 0x80 : 0));

@@ -1,5 +1,7 @@
 #include "screen/line_input.h"
 
+#include <algorithm>
+
 #include "core/char_classes.h"
 
 namespace screen {
@@ -14,66 +16,70 @@ bool Accepted(uint8_t c) {
   return IsLatinLetter(c) || IsDigit(c) || IsSeparator(c);
 }
 
+// The text and the cursor in it. A text longer than the field (only a
+// default can be) is shown in part, scrolled so that the cursor stays in the
+// field, and nothing is ever drawn outside the field.
 struct Field {
   Ui& ui;
   std::string text;
   int x1, width, y;
-  int p = 1;  // cursor position in the field, 1..width
+  int cursor = 0;  // the index in the text of the character under the cursor
+  int first = 0;   // the index of the character in the field's first column
 
   int Length() const { return static_cast<int>(text.size()); }
-  void PlaceCursor() { ui.con.GotoXY(x1 + p - 1, y); }
+  // Behind the last character while there is room for one more, else on it:
+  // the cursor never leaves the field.
+  int LastCursor() const { return Length() < width ? Length() : Length() - 1; }
 
-  // Rewrites the characters from the cursor on, then one shade for the one
-  // that went, and puts the cursor back.
-  void RewriteTail(bool shadeAfter) {
-    PlaceCursor();
-    ui.con.Write(std::string_view(text).substr(p - 1));
-    if (shadeAfter) ui.con.WriteChar(kShade);
-    PlaceCursor();
+  void Show() {
+    first = std::clamp(first, cursor - width + 1, cursor);
+    first = std::min(first, std::max(0, Length() - width));
+    std::string shown = text.substr(first, width);
+    shown.resize(width, static_cast<char>(kShade));
+    ui.con.WriteAt(x1, y, shown);
+    ui.con.GotoXY(x1 + cursor - first, y);
   }
 
   void Clear() {
-    ui.con.GotoXY(x1, y);
-    ui.con.Write(std::string(width, static_cast<char>(kShade)));
     text.clear();
-    p = 1;
-    PlaceCursor();
+    cursor = 0;
   }
 
   void Insert(uint8_t c) {
     if (Length() >= width) return;
-    text.insert(text.begin() + (p - 1), static_cast<char>(c));
-    RewriteTail(false);
-    ++p;
-    PlaceCursor();
+    text.insert(text.begin() + cursor, static_cast<char>(c));
+    cursor = std::min(cursor + 1, LastCursor());
   }
 
-  void HandleExtended(uint8_t code, bool& handled) {
-    handled = true;
+  void DeleteAtCursor() {
+    if (cursor >= Length()) return;
+    text.erase(cursor, 1);
+    cursor = std::min(cursor, LastCursor());
+  }
+
+  // Right, Left, Home, End and Del. Other extended keys (Up, F1, ...) are
+  // ignored: typing "H" for Up would put a letter into a file name the user
+  // never typed.
+  void HandleExtended(uint8_t code) {
     switch (code) {
       case scan::Right:
-        if (p < Length() + 1 && p < width) ++p;
+        if (cursor < LastCursor()) ++cursor;
         break;
       case scan::Left:
-        if (p > 1) --p;
+        if (cursor > 0) --cursor;
         break;
       case scan::Home:
-        p = 1;
+        cursor = 0;
         break;
       case scan::End:
-        p = Length() < width ? Length() + 1 : Length();
+        cursor = std::max(0, LastCursor());
         break;
       case scan::Del:
-        if (p <= Length()) {
-          text.erase(p - 1, 1);
-          RewriteTail(true);
-        }
+        DeleteAtCursor();
         break;
       default:
-        handled = false;
-        return;
+        break;
     }
-    PlaceCursor();
   }
 };
 
@@ -82,35 +88,27 @@ struct Field {
 bool LineInput(Ui& ui, std::string& text, int x1, int x2, int y) {
   // The default is kept whole: a file name offered here may be a path longer
   // than 255 characters, and a cut one would name another file.
-  Field field{ui, text, x1, x2 - x1 + 1, y};
-  ui.con.GotoXY(x1, y);
-  ui.con.Write(std::string(field.width, static_cast<char>(kShade)));
-  ui.con.WriteAt(x1, y, field.text);
-  field.PlaceCursor();
+  Field field{ui, text, x1, std::max(1, x2 - x1 + 1), y};
+  field.Show();
   for (int keyCount = 0;; ++keyCount) {
     uint8_t code = ui.keys.ReadKey();
     if (code == 0) {
-      // Other extended keys (Up, F1, ...) are ignored: typing "H" for Up would
-      // put a letter into a file name the user never typed.
-      bool handled = false;
-      field.HandleExtended(ui.keys.ReadKey(), handled);
-      continue;
-    }
-    if (code == key::Enter) {
+      field.HandleExtended(ui.keys.ReadKey());
+    } else if (code == key::Enter) {
       text = field.text;
       return false;
-    }
-    if (code == key::Esc) return true;
-    if (code == key::Backspace) {
-      if (field.p > 1) {
-        --field.p;
-        field.text.erase(field.p - 1, 1);
-        field.RewriteTail(true);
+    } else if (code == key::Esc) {
+      return true;
+    } else if (code == key::Backspace) {
+      if (field.cursor > 0) {
+        --field.cursor;
+        field.DeleteAtCursor();
       }
     } else if (Accepted(code)) {
       if (keyCount == 0) field.Clear();
       field.Insert(code);
     }
+    field.Show();
   }
 }
 

@@ -11,6 +11,7 @@
 #include "platform/host_files.h"
 #include "platform/keyboard.h"
 #include "platform/terminal.h"
+#include "screen/colors.h"
 #include "shell/colors_file.h"
 #include "shell/menus.h"
 #include "shell/start_arguments.h"
@@ -28,7 +29,9 @@ int main(int argc, char** argv) {
   platform::Keyboard keyboard(*terminal, console);
   platform::SystemFiles files;  // keeps the directory the browser left the user in
   auto stores = std::make_unique<shell::ProgramStores>();
-  stores->colors = shell::LoadColors(files);
+  // Without colours the colour file cannot help: the monochrome scheme keeps
+  // the highlights visible as reverse video and bold.
+  stores->colors = terminal->ShowsColors() ? shell::LoadColors(files) : screen::MonochromeColors();
   screen::Ui ui{console, keyboard, stores->colors};
   shell::StartUp(ui, *stores);
   // A file-size limit must fail a save with its message, not end the program.

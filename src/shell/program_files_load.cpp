@@ -42,6 +42,7 @@ void LoadProgram(screen::Ui& ui, ProgramStores& stores, platform::HostFiles& fil
     LoadText(lines, ChosenKind(stores) == core::ProgramKind::Autocode ? stores.autocodeText
                                                                       : stores.pascalText);
   }
+  stores.loadedHostPath = hostPath;
   ui.FullScreen();
 }
 

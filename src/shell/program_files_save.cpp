@@ -36,21 +36,28 @@ void DrawNameDialog(screen::Ui& ui) {
   ui.Colors(screen::DeskBack, screen::PromptBack);
 }
 
-// "Файл  name  уже существует" at column 20 of the question box; a longer
-// name moves the line left and, if it still does not fit between the frame
-// lines, keeps the name's start and end around "...".
+// "Файл  name  уже существует" at column 20 of the question box; a name too
+// long for the room before the right frame keeps its start and end around
+// "...".
 void WriteExistsLine(screen::Ui& ui, const std::string& fileName) {
-  constexpr size_t kFirst = 3, kRoom = 62, kAtTwenty = 45;
+  constexpr size_t kColumn = 20, kLastInside = 64;
   std::string head = Cp866("Файл  "), tail = Cp866("  уже существует");
   std::string name = fileName;
-  size_t nameRoom = kRoom - head.size() - tail.size();
+  size_t nameRoom = kLastInside - kColumn + 1 - head.size() - tail.size();
   if (name.size() > nameRoom) {
     size_t part = (nameRoom - 3) / 2;
     name = name.substr(0, part) + "..." + name.substr(name.size() - (nameRoom - 3 - part));
   }
-  std::string line = head + name + tail;
-  size_t column = line.size() <= kAtTwenty ? 20 : kFirst + (kRoom - line.size()) / 2;
-  ui.con.WriteAt(static_cast<int>(column), 4, line);
+  ui.con.WriteAt(static_cast<int>(kColumn), 4, head + name + tail);
+}
+
+// The host path a file name names: the loaded file's own while the name is
+// still the one shown for it, so that saving under the offered name writes
+// that same file.
+std::string HostPathOfName(const ProgramStores& stores) {
+  const std::string& loaded = stores.loadedHostPath;
+  if (!loaded.empty() && stores.fileName == platform::DisplayName(loaded)) return loaded;
+  return platform::HostPath(stores.fileName);
 }
 
 bool ConfirmOverwrite(screen::Ui& ui, const std::string& fileName) {
@@ -73,8 +80,8 @@ void SaveProgram(screen::Ui& ui, ProgramStores& stores, platform::HostFiles& fil
   for (;;) {
     DrawNameDialog(ui);
     if (screen::LineInput(ui, fileName, 3, 58, 8)) return;
-    std::string path = platform::HostPath(fileName);
-    bool writable = !IsFileMask(fileName);
+    std::string path = HostPathOfName(stores);
+    bool writable = !IsFileMask(fileName) || path == stores.loadedHostPath;
     if (writable && files.IsRegularFile(path) && !ConfirmOverwrite(ui, fileName)) continue;
     if (writable && files.WriteLines(path, lines)) return;
     screen::MessageBox(ui, Cp866("Ошибка записи!"));

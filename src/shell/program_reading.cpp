@@ -8,11 +8,15 @@
 
 namespace shell {
 
+// One line more than a store holds is read, so that a longer file is seen.
 bool ReadProgramLines(platform::HostFiles& files, const std::string& hostPath,
-                      std::vector<std::string>& lines) {
-  platform::LineLimits limits{srcedit::kMaxLines, kRawLineBytes};
+                      std::vector<std::string>& lines, ProgramFileCuts* cuts) {
+  platform::LineLimits limits{srcedit::kMaxLines + 1, kRawLineBytes};
   if (!files.ReadLines(hostPath, limits, lines)) return false;
-  DecodeProgramLines(lines);
+  bool moreLines = lines.size() > static_cast<size_t>(srcedit::kMaxLines);
+  if (moreLines) lines.resize(srcedit::kMaxLines);
+  std::vector<int> longLines = DecodeProgramLines(lines);
+  if (cuts != nullptr) *cuts = ProgramFileCuts{moreLines, std::move(longLines)};
   return true;
 }
 

@@ -11,11 +11,17 @@
 
 namespace shell {
 
+// What reading a program file left out.
+struct ProgramFileCuts {
+  bool linesAfterTheLast = false;  // the file has more lines than a store holds
+  std::vector<int> longLines;      // lines cut to the characters a store line holds
+};
+
 // The lines of a program file at a host path: at most 64, decoded into code
 // page 866 store lines of at most 255 characters. False when the path is not
 // a regular file that can be read.
 bool ReadProgramLines(platform::HostFiles& files, const std::string& hostPath,
-                      std::vector<std::string>& lines);
+                      std::vector<std::string>& lines, ProgramFileCuts* cuts = nullptr);
 
 // ЯМК lines into cells 1..k (k lines, at most 64); the cells after them keep
 // what they held. The program length becomes k and the next free cell k + 1.

@@ -14,6 +14,7 @@ void ResetStores(ProgramStores& stores) {
   stores.optionChoice = 1;
   stores.noEscape = true;
   stores.fileName.clear();
+  stores.loadedHostPath.clear();
   stores.translationMessage.clear();
   stores.tables = autocode::Tables{};
 }

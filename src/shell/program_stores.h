@@ -17,7 +17,10 @@ struct ProgramStores {
   srcedit::SourceText autocodeText;
   srcedit::SourceText pascalText;
   std::string fileName;  // the file mask, then the chosen or typed file name
-  int mainChoice = 1;    // the main menu's item, a core::ProgramKind
+  // The host's own spelling of the file last loaded, whose name `fileName`
+  // may only show with "?" for characters the code page lacks.
+  std::string loadedHostPath;
+  int mainChoice = 1;  // the main menu's item, a core::ProgramKind
   int optionChoice = 1;
   bool noEscape = true;  // ESC refused in the main menu until the options menu was left once
   std::string translationMessage;

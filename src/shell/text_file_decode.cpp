@@ -39,7 +39,7 @@ bool ConvertUtf8Line(std::string_view raw, bool cut, std::string& converted, boo
 
 }  // namespace
 
-void DecodeProgramLines(std::vector<std::string>& lines) {
+std::vector<int> DecodeProgramLines(std::vector<std::string>& lines) {
   std::vector<std::string> converted(lines.size());
   bool nonAscii = false;
   bool utf8 = true;
@@ -52,10 +52,13 @@ void DecodeProgramLines(std::vector<std::string>& lines) {
     utf8 = ConvertUtf8Line(raw, lines[i].size() >= kRawLineBytes, converted[i], nonAscii);
   }
   if (utf8 && nonAscii) lines.swap(converted);
-  for (std::string& line : lines) {
-    if (line.size() > static_cast<size_t>(srcedit::kMaxLineLength))
-      line.resize(srcedit::kMaxLineLength);
+  std::vector<int> cutLines;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].size() <= static_cast<size_t>(srcedit::kMaxLineLength)) continue;
+    lines[i].resize(srcedit::kMaxLineLength);
+    cutLines.push_back(static_cast<int>(i) + 1);
   }
+  return cutLines;
 }
 
 }  // namespace shell

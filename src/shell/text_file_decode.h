@@ -7,14 +7,16 @@
 
 namespace shell {
 
-// Bytes kept of each file line before decoding: 255 characters of up to
-// three UTF-8 bytes each.
-inline constexpr size_t kRawLineBytes = 255 * 3;
+// Bytes kept of each file line before decoding: 256 characters of up to
+// three UTF-8 bytes each, one more than a store line keeps, so that a cut is
+// seen.
+inline constexpr size_t kRawLineBytes = 256 * 3;
 
 // Files are code page 866. A file that is well-formed UTF-8 with non-ASCII
 // characters, all of which code page 866 has, was written by a modern editor
 // and is converted, without the byte order mark some editors put before its
-// first line. Every line then keeps at most 255 characters.
-void DecodeProgramLines(std::vector<std::string>& lines);
+// first line. Every line then keeps at most 255 characters; returned are the
+// numbers (from 1) of the lines that were longer.
+std::vector<int> DecodeProgramLines(std::vector<std::string>& lines);
 
 }  // namespace shell

@@ -60,6 +60,15 @@ TEST_F(BatchTest, ProgramErrorsOfUseGoToTheErrorStream) {
   EXPECT_EQ(Shell("\"$B\" --version").out, "rudoro-batch 1.0\n");
 }
 
+TEST_F(BatchTest, ProgramOutputToAFullDeviceFails) {
+  WriteProgram("p.pas", {"var x: integer; begin x := 1; write(x) end."});
+  for (std::string command : {"translate p.pas", "run p.pas", "--help"}) {
+    ShellRun run = Shell("\"$B\" " + command + " 2>&1 >/dev/full");
+    EXPECT_EQ(run.code, kExitWriteError) << command;
+    EXPECT_EQ(run.out, "rudoro-batch: ошибка записи в стандартный вывод\n") << command;
+  }
+}
+
 // A whole folder graded by a loop of the shell.
 TEST_F(BatchTest, ProgramRunsAFolderOfPrograms) {
   WriteProgram("a.jmk", {JmkLine("00FC000C"), JmkLine("000C00FC"), JmkLine("77000000")});

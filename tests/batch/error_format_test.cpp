@@ -46,8 +46,12 @@ TEST_F(BatchTest, ErrorInTheGeneratedAutocodeNamesItsLine) {
   WriteProgram("big.pas", lines);
   BatchResult result = Batch({"translate", "big.pas"});
   EXPECT_EQ(result.code, kExitTranslationError);
-  EXPECT_EQ(result.err, Lines({"big.pas: Автокод, строка 12:16: Переполнение памяти",
-                               "        MOV    ?M,L", "               ^"}));
+  EXPECT_EQ(
+      result.err,
+      Lines({"big.pas: Автокод, строка 12:16: Переполнение памяти",
+             "Автокод, строка 10:         MOV    K,J", "Автокод, строка 11:         MOV    L,K",
+             "Автокод, строка 12:         MOV    ?M,L", "                                   ^",
+             "Автокод, строка 13:         MOV    N,M", "Автокод, строка 14:         MOV    O,N"}));
 }
 
 TEST_F(BatchTest, ErrorsWithoutAPositionNameTheFileAlone) {
@@ -85,13 +89,45 @@ TEST_F(BatchTest, RunTimeErrorOfAJmkProgramShowsTheAddress) {
   EXPECT_EQ(result.err, "op.jmk: адрес 00: Неопределен операнд по адресу 10\n");
 }
 
-// 70 lines load 64 cells of no-operations; the run then leaves memory.
-TEST_F(BatchTest, RunPastTheLastCellIsAnUndefinedCommand) {
+// 64 cells of no-operations: the run then leaves memory after FC.
+TEST_F(BatchTest, RunPastTheLastCellIsReportedAfterFC) {
+  WriteProgram("nop.jmk", std::vector<std::string>(64, JmkLine("FF000000")));
+  BatchResult result = Batch({"run", "nop.jmk"});
+  EXPECT_EQ(result.code, kExitRunError);
+  EXPECT_EQ(result.err, "nop.jmk: адрес FC: выход за конец памяти (после FC ячеек нет)\n");
+  BatchResult traced = Batch({"run", "nop.jmk", "--trace"});
+  EXPECT_EQ(traced.out.substr(traced.out.rfind('\n', traced.out.size() - 2) + 1, 15),
+            "FC  FF 00 00 00");  // the last line traced is cell 64's: past it nothing ran
+  std::vector<std::string> nops(63, "NOP");
+  nops.push_back("L: NOP");
+  WriteProgram("nop.avt", nops);
+  EXPECT_EQ(Batch({"run", "nop.avt"}).err,
+            Lines({"nop.avt: адрес FC: выход за конец памяти (после FC ячеек нет)",
+                   "Автокод, строка 64: L: NOP"}));
+}
+
+// What did not fit is named first; the exit code stays that of the result.
+TEST_F(BatchTest, LinesCutOnReadingAreWarnedAbout) {
   std::vector<std::string> lines(70, JmkLine("FF000000"));
+  lines[1] = JmkLine("FF000000") + std::string(300, ' ');
   WriteProgram("nop.jmk", lines);
   BatchResult result = Batch({"run", "nop.jmk"});
   EXPECT_EQ(result.code, kExitRunError);
-  EXPECT_EQ(result.err, "nop.jmk: адрес 100: Неопределенная команда\n");
+  EXPECT_EQ(result.err,
+            Lines({"nop.jmk:2: warning: строка длиннее 255 символов, ее конец не прочитан",
+                   "nop.jmk:65: warning: в программе не больше 64 строк, эта строка и "
+                   "следующие не прочитаны",
+                   "nop.jmk: адрес FC: выход за конец памяти (после FC ячеек нет)"}));
+
+  WriteProgram("long.avt", {"STOP", "OUTPUT <1>" + std::string(250, ' ') + "<2>"});
+  result = Batch({"translate", "long.avt"});
+  EXPECT_EQ(result.code, kExitDone);
+  EXPECT_EQ(result.err, "long.avt:2: warning: строка длиннее 255 символов, ее конец не прочитан\n");
+
+  WriteProgram("exact.avt", std::vector<std::string>(64, "NOP" + std::string(252, ' ')));
+  result = Batch({"translate", "exact.avt"});
+  EXPECT_EQ(result.code, kExitDone);
+  EXPECT_EQ(result.err, "");  // 64 lines of 255 characters fit
 }
 
 // The bad line is reported and its cell left undefined, as the interactive

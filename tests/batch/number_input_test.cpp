@@ -47,6 +47,23 @@ TEST(NumberInput, ReadsDecimalWordsBetweenWhiteSpace) {
       {"--1", {"bad:--1"}},
       {"0x10", {"bad:0x10"}},
       {"1.5", {"bad:1.5"}},
+      // A byte order mark at the start is skipped; anywhere else it is no number.
+      {"\xEF\xBB\xBF"
+       "12 3",
+       {"12", "3", "end"}},
+      {"\xEF\xBB\xBF"
+       "\r\n4",
+       {"4", "end"}},
+      {"\xEF\xBB\xBF", {"end"}},
+      {"1 \xEF\xBB\xBF"
+       "2",
+       {"1",
+        "bad:\xEF\xBB\xBF"
+        "2"}},
+      {"\xEF\xBB"
+       "5",
+       {"bad:\xEF\xBB"
+        "5"}},
   };
   for (const Case& c : cases) EXPECT_EQ(ReadAll(c.text), c.read) << c.text;
 }

@@ -72,10 +72,12 @@ std::string TmuxSession::Tmux(const std::string& arguments) {
 void TmuxSession::Start(const std::string& launcher) {
   launcher_ = launcher;
   std::string program = std::filesystem::absolute(BinaryDir() + "/rudoro").string();
-  std::string script = "cd " + Quote(folder_) + " && echo " + std::string(kMarker) + " && " +
-                       launcher + " " + Quote(program) + "; code=$?; stty -a > " +
-                       Quote(folder_ + "/.stty") + "; echo $code > " + Quote(folder_ + "/.exit") +
-                       "; sleep 600";
+  // The pane's TERM is the server's default-terminal whatever new-session is
+  // told, so the script sets it itself.
+  std::string script = "export TERM=" + Quote(term_) + "; cd " + Quote(folder_) + " && echo " +
+                       std::string(kMarker) + " && " + launcher + " " + Quote(program) +
+                       "; code=$?; stty -a > " + Quote(folder_ + "/.stty") + "; echo $code > " +
+                       Quote(folder_ + "/.exit") + "; sleep 600";
   Tmux("new-session -d -s main -x " + std::to_string(width_) + " -y " + std::to_string(height_) +
        " -e TERM=" + term_ + " -e LANG=C.UTF-8 -e LC_ALL=C.UTF-8" +
        // the tester's own colour file must not change the screens
@@ -96,6 +98,10 @@ void TmuxSession::Keys(std::initializer_list<std::string_view> names) {
     Tmux("send-keys -t main " + std::string(name));
     if (name == "Escape") std::this_thread::sleep_for(std::chrono::milliseconds(80));
   }
+}
+
+void TmuxSession::KeysInOneWrite(std::string_view namesWithBlanks) {
+  Tmux("send-keys -t main " + std::string(namesWithBlanks));
 }
 
 void TmuxSession::Text(std::string_view utf8) {
@@ -131,7 +137,8 @@ void TmuxSession::Signal(const char* name) {
 std::vector<std::string> TmuxSession::Rows() {
   std::vector<std::string> rows;
   std::istringstream screen(Tmux("capture-pane -p -N -t main"));
-  for (std::string line; std::getline(screen, line);) rows.push_back(line);
+  // Cells a terminal cleared with "erase line" come without their blanks.
+  for (std::string line; std::getline(screen, line);) rows.push_back(PadRow(line, width_));
   return rows;
 }
 
@@ -145,9 +152,19 @@ std::string TmuxSession::ScreenWithColors() {
 }
 
 bool TmuxSession::WaitFor(std::string_view utf8, std::chrono::milliseconds timeout) {
+  return WaitForCapture("capture-pane -p -N -t main", utf8, timeout);
+}
+
+bool TmuxSession::WaitForWithColors(std::string_view utf8WithCodes,
+                                    std::chrono::milliseconds timeout) {
+  return WaitForCapture("capture-pane -p -e -N -t main", utf8WithCodes, timeout);
+}
+
+bool TmuxSession::WaitForCapture(const std::string& capture, std::string_view text,
+                                 std::chrono::milliseconds timeout) {
   auto end = std::chrono::steady_clock::now() + timeout;
   do {
-    if (Tmux("capture-pane -p -N -t main").find(utf8) != std::string::npos) return true;
+    if (Tmux(capture).find(text) != std::string::npos) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   } while (std::chrono::steady_clock::now() < end);
   return false;

@@ -32,6 +32,9 @@ class TmuxSession {
   // Key names as tmux knows them ("F1", "Down", "Enter", "Escape", "C-Home");
   // after Escape it waits past the program's Esc delay.
   void Keys(std::initializer_list<std::string_view> names);
+  // Several key names ("Escape Down") sent in one write, as a fast typist or
+  // a slow line delivers them.
+  void KeysInOneWrite(std::string_view namesWithBlanks);
   void Text(std::string_view utf8);     // literal text
   void Hex(std::string_view hexBytes);  // raw bytes such as "3b" for a lone ";"
   // Key names and literal texts (`literal` true) in one go, as fast as tmux
@@ -50,6 +53,9 @@ class TmuxSession {
   std::string ScreenWithColors();   // with SGR codes
   // Polls the screen until it contains the text; false after the time-out.
   bool WaitFor(std::string_view utf8, std::chrono::milliseconds timeout = std::chrono::seconds(5));
+  // The same on the screen with its SGR codes.
+  bool WaitForWithColors(std::string_view utf8WithCodes,
+                         std::chrono::milliseconds timeout = std::chrono::seconds(5));
   bool WaitForRow(int row, std::string_view utf8,
                   std::chrono::milliseconds timeout = std::chrono::seconds(5));
   // Waits for the program to end; returns its exit code, or -1 after the time-out.
@@ -62,6 +68,8 @@ class TmuxSession {
 
  private:
   std::string Tmux(const std::string& arguments);
+  bool WaitForCapture(const std::string& capture, std::string_view text,
+                      std::chrono::milliseconds timeout);
 
   std::string server_;
   std::string folder_;

@@ -85,5 +85,24 @@ TEST(YamkEndToEnd, EscAbandonsAnEndlessAutomaticRun) {
   ASSERT_TRUE(tmux.WaitFor("Меню опций"));
 }
 
+// A program that reads into FC without end: Esc at the number entry leads
+// back to the run-mode menu instead of holding the pupil.
+TEST(YamkEndToEnd, EscAtTheNumberEntryLeavesAnEndlessInput) {
+  TmuxSession tmux;
+  ASSERT_NO_FATAL_FAILURE(OpenEditor(tmux));
+  StoreWord(tmux, "00FC0008", "│       0 4       │");  // FC -> 08
+  StoreWord(tmux, "0B000000", "│       0 8       │");  // back to cell 1
+  tmux.Keys({"F9"});
+  ASSERT_TRUE(tmux.WaitFor("Авт.Исп."));
+  tmux.Keys({"F3"});
+  ASSERT_TRUE(tmux.WaitForRow(25, "Введите число"));
+  tmux.Text("00000005");
+  tmux.Keys({"Enter", "Escape"});
+  ASSERT_TRUE(tmux.WaitFor("Пошаг.Исп."));
+  tmux.Keys({"Escape"});
+  ASSERT_TRUE(tmux.WaitFor("<F3>-Просмотр"));
+  EXPECT_NE(tmux.Row(8).find("00       00       00       05"), std::string::npos);  // cell 3
+}
+
 }  // namespace
 }  // namespace e2e

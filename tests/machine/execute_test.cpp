@@ -43,12 +43,14 @@ struct RecordingIo : ExecutionIo {
     if (!line.empty()) events.push_back(line);
     changes.Clear();
   }
-  void ReadNumber(Cell& indicator) override {
+  bool ReadNumber(Cell& indicator) override {
     TakeChanges();
     events.push_back("read");
+    if (numbers.empty()) return false;  // the user abandons the run
     CellOfWord(numbers.front(), indicator);
     indicator.defined = 1;
     numbers.pop_front();
+    return true;
   }
   void PauseToReadIndicator() override {
     TakeChanges();
@@ -279,6 +281,18 @@ TEST(Execute, InputFromTheIndicator) {
   EXPECT_EQ(f.io.events,
             (std::vector<std::string>{"RK 00FC0008, RON1 .., RON2 .., RR .., w 0", "read",
                                       "RON1 0000002A, RON2 .., RR 0000002A, w 1"}));
+}
+
+TEST(Execute, AnAbandonedInputChangesNeitherMemoryNorRegisters) {
+  Fixture f;
+  f.Set(1, 0x00FC0008);
+  f.Set(3, kUntouched);
+  f.m.registers.w = 1;
+  EXPECT_EQ(f.Step().kind, OutcomeKind::Abandoned);
+  EXPECT_EQ(f.At(3), kUntouched);
+  EXPECT_FALSE(f.m.memory[63].IsDefined());
+  EXPECT_EQ(f.m.registers.pc, 0);
+  EXPECT_EQ(f.m.registers.w, 1);
 }
 
 TEST(Execute, OutputToTheIndicatorPausesOnlyAfterATransfer) {

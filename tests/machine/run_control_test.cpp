@@ -227,15 +227,34 @@ TEST(RunControl, StepRunWaitsForEnterAndLeavesOnEsc) {
   EXPECT_EQ(rig.Counter(), "    0 0    ");
 }
 
-TEST(RunControl, NumberEntryIgnoresEscFunctionKeysAndShortWords) {
+TEST(RunControl, NumberEntryIgnoresFunctionKeysAndShortWords) {
   RunRig rig;
   rig.Set(1, 0x00FC0020);
   rig.Set(2, 0x77000000);
-  rig.device.Press("F3").Press("Esc").Press("F1").Type("0000001\r").Press("Esc").Type("1\r");
+  rig.device.Press("F3").Press("F1").Press("F10").Type("0000001\r").Type("1\r");
   rig.device.ThenWait().Press("Enter").Press("Esc");
   EXPECT_EQ(rig.Start(), End::Returned);
   EXPECT_EQ(rig.At(9), 0x00000011u);
   EXPECT_EQ(rig.At(64), 0x00000011u);
+}
+
+// A program that reads into FC without end: Esc at the entry leads back to
+// the run-mode menu with nothing of the unfinished word stored.
+TEST(RunControl, EscAtTheNumberEntryAbandonsTheRun) {
+  for (bool automatic : {true, false}) {
+    RunRig rig;
+    rig.Set(1, 0x00FC0008);
+    rig.Set(2, 0x0B000000);
+    rig.device.Press(automatic ? "F3" : "F4").Type("00000005\r");
+    if (!automatic) rig.device.Press("Enter").Press("Enter");
+    rig.device.Type("0000007").Press("Esc");
+    EXPECT_EQ(rig.Start(), End::ScriptEnded) << automatic;
+    EXPECT_EQ(rig.Row(25), kMenuLegend) << automatic;
+    EXPECT_EQ(rig.At(3), 5u) << automatic;
+    EXPECT_EQ(rig.At(64), 5u) << automatic;
+    EXPECT_EQ(rig.Indicator(), kEmptyIndicator) << automatic;
+    EXPECT_EQ(rig.Counter(), "    0 0    ") << automatic;
+  }
 }
 
 TEST(RunControl, NumberEntryInRadix2) {

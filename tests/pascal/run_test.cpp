@@ -23,10 +23,11 @@ struct IndicatorIo : machine::ExecutionIo {
   std::vector<int32_t> written;
   bool ranOut = false;
 
-  void ReadNumber(machine::Cell& indicator) override {
+  bool ReadNumber(machine::Cell& indicator) override {
     ranOut |= typed.empty();
     machine::CellOfValue(typed.empty() ? 0 : typed.front(), indicator);
     if (!typed.empty()) typed.pop_front();
+    return true;
   }
   void PauseToReadIndicator() override {
     written.push_back(machine::ValueOfCell(machine.memory[machine::kIndicatorCell - 1]));

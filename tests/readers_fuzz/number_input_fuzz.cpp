@@ -2,6 +2,7 @@
 // takes exactly the white-space separated words of the input: a word of an
 // optional sign and at most 64 characters of digits within 32 bits is its
 // number, any other word ends the reading, and no word is read past 64 bytes.
+// A UTF-8 byte order mark at the very start is skipped.
 #include <cstddef>
 #include <cstdint>
 #include <sstream>
@@ -41,6 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::istringstream in(text);
   batch::NumberInput input(&in);
   std::string_view rest = text;
+  if (rest.starts_with("\xEF\xBB\xBF")) rest.remove_prefix(3);  // a byte order mark is skipped
   for (;;) {
     size_t start = rest.find_first_not_of(kWhiteSpace);
     int32_t value = 0;

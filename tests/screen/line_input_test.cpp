@@ -83,7 +83,48 @@ TEST(LineInput, FullFieldDropsCharactersAndOnlyClassCharactersEnter) {
   EXPECT_EQ(shown.cursorX, 4);
 }
 
-TEST(LineInput, DefaultLongerThanTheFieldShowsInFullAndTakesNothing) {
+TEST(LineInput, TheCursorNeverLeavesAFullField) {
+  auto typed = RunField("", [](auto& d) { d.Type("abcdefghij"); });
+  EXPECT_EQ(typed.field, "abcdefghij");
+  EXPECT_EQ(typed.cursorX, 12);  // on column w, not behind the field
+  auto moved = RunField("abcdefghij", [](auto& d) { d.Press("Right", 12); });
+  EXPECT_EQ(moved.cursorX, 12);
+  auto freed = RunField("", [](auto& d) { d.Type("abcdefghij").Press("Del").Press("End"); });
+  EXPECT_EQ(freed.field, "abcdefghi░");
+  EXPECT_EQ(freed.cursorX, 12);  // behind the last character again
+}
+
+// A default longer than the field (a full path after a load) is shown in the
+// field, scrolled to keep the cursor in it; the row outside the field is
+// never written.
+TEST(LineInput, DefaultLongerThanTheFieldScrollsInsideTheField) {
+  struct Case {
+    std::function<void(platform::HeadlessDevice&)> keys;
+    std::string field;
+    int cursorX;
+  };
+  const std::string def = "abcdefghijklmn";
+  for (const Case& c : std::vector<Case>{
+           {[](auto&) {}, "abcdefghij", 3},
+           {[](auto& d) { d.Press("End"); }, "efghijklmn", 12},
+           {[](auto& d) { d.Press("Right", 11); }, "cdefghijkl", 12},
+           {[](auto& d) { d.Press("End").Press("Home"); }, "abcdefghij", 3},
+           {[](auto& d) { d.Press("End").Press("Left", 12); }, "bcdefghijk", 3},
+           {[](auto& d) { d.Press("End").Press("Backspace", 5); }, "abcdefghn░", 11},
+           {[](auto& d) { d.Press("End").Press("Del", 2); }, "cdefghijkl", 12},
+       }) {
+    Rig rig;
+    c.keys(rig.device);
+    std::string text = platform::Cp866(def);
+    rig.Run([&] { LineInput(rig.ui, text, 3, 12, 8); });
+    EXPECT_EQ(rig.Text(3, 8, 10), c.field);
+    EXPECT_EQ(rig.con.Screen().cursorX, c.cursorX) << c.field;
+    EXPECT_EQ(rig.Text(13, 8, 68), std::string(68, ' ')) << c.field;
+    EXPECT_EQ(rig.Text(1, 9, 80), std::string(80, ' ')) << c.field;
+  }
+}
+
+TEST(LineInput, DefaultLongerThanTheFieldTakesNothingUntilShortened) {
   auto run = RunField("abcdefghijklmn", [](auto& d) { d.Press("End").Type("x").Press("Enter"); });
   EXPECT_EQ(run.text, "abcdefghijklmn");
   auto shortened = RunField("abcdefghijklmn", [](auto& d) {

@@ -83,9 +83,10 @@ TEST(DecodeProgramLines, CodePageFilesStayAndUtf8FilesAreConverted) {
 }
 
 TEST(DecodeProgramLines, LinesKeep255Characters) {
-  std::vector<std::string> lines = {std::string(765, 'a')};
-  DecodeProgramLines(lines);
-  EXPECT_EQ(lines[0], std::string(255, 'a'));
+  std::vector<std::string> lines = {std::string(255, 'b'), std::string(765, 'a'), "",
+                                    std::string(256, 'c')};
+  EXPECT_EQ(DecodeProgramLines(lines), (std::vector<int>{2, 4}));  // the lines that were cut
+  EXPECT_EQ(lines[1], std::string(255, 'a'));
 
   std::string utf8;
   for (int i = 0; i < 400; ++i) utf8 += "я";

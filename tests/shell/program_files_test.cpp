@@ -359,6 +359,57 @@ TEST(ProgramFiles, AFileWhoseNameTheCodePageCannotShowLoadsAllTheSame) {
   }
 }
 
+// Saving under the offered name writes the very file that was loaded, though
+// its name shows "?" for characters the code page lacks.
+TEST(ProgramFiles, SavingALoadedFileUnderItsOfferedNameWritesThatFile) {
+  for (std::string name : {"café.jmk", "річ.jmk", "what?.jmk"}) {
+    FilesRig rig;
+    rig.tree.File(name, "");
+    EXPECT_EQ(rig.Load(1), End::Returned) << name;
+    SetCell(rig.machine.memory[0], 0x77000000, true);
+    rig.machine.nextFreeCell = 2;
+    rig.device.Press("Enter").Press("Left").Press("Enter");  // the offered name, "Да"
+    EXPECT_EQ(rig.Save(1), End::Returned) << name;
+    EXPECT_EQ(rig.tree.Names().size(), 1u) << name;
+    EXPECT_EQ(rig.tree.Read(name).substr(0, 3), "7  ") << name;
+  }
+}
+
+// After a load the offered name is a full path: the field shows a part of it
+// with the cursor in it, the dialog stays whole, and the overwrite question
+// names the file at column 20, inside its box.
+TEST(ProgramFiles, ALongOfferedNameStaysInsideTheBoxes) {
+  const std::string folder = "a_folder_with_a_rather_long_name_indeed";
+  auto longName = [&](FilesRig& rig) {
+    rig.tree.Dir(folder);
+    rig.tree.File(folder + "/program.pas", "OLD\r\n");
+    rig.fileName = rig.tree.Path(folder + "/program.pas");
+    return rig.fileName;
+  };
+  FilesRig start;
+  const std::string name = longName(start);
+  ASSERT_GT(name.size(), 60u);
+  EXPECT_EQ(start.Save(3), End::ScriptEnded);
+  EXPECT_EQ(start.Row(13), Padded("           │" + name.substr(0, 56) + "║ ██"));
+  EXPECT_EQ(start.Row(14), Padded("           │" + std::string(56, ' ') + "║ ██"));
+
+  FilesRig atEnd;
+  const std::string endName = longName(atEnd);
+  atEnd.device.Press("End");
+  EXPECT_EQ(atEnd.Save(3), End::ScriptEnded);
+  EXPECT_EQ(atEnd.Row(13), Padded("           │" + endName.substr(endName.size() - 56) + "║ ██"));
+  EXPECT_EQ(atEnd.con.Screen().cursorX, 68);  // on the last character, in the field
+
+  FilesRig asked;
+  const std::string askedName = longName(asked);
+  asked.device.Press("Enter");
+  EXPECT_EQ(asked.Save(3), End::ScriptEnded);
+  const std::string shown =
+      askedName.substr(0, 10) + "..." + askedName.substr(askedName.size() - 10);
+  EXPECT_EQ(asked.Text(9, 15, 64), asked.Text(9, 14, 1) + std::string(17, ' ') + "Файл  " + shown +
+                                       "  уже существует" + asked.Text(72, 14, 1));
+}
+
 TEST(ProgramFiles, APathOfAnyLengthIsSavedWhereItNames) {
   FilesRig rig;
   std::string dirs =

@@ -56,6 +56,18 @@ test('a file uploaded onto A: loads, and comes back whole by download', async ()
   await page.close();
 });
 
+test('a file dropped on the page lands on A:', async () => {
+  const page = await openPage(session.browser);
+  await page.evaluate(() => {
+    const files = new DataTransfer();
+    files.items.add(new File(['begin end.\r\n'], 'DROPPED.PAS'));
+    document.getElementById('desk').dispatchEvent(
+        new DragEvent('drop', { dataTransfer: files, bubbles: true, cancelable: true }));
+  });
+  await page.waitForFunction(() => window.rudoro.filesOn('/A').includes('/A/DROPPED.PAS'));
+  await page.close();
+});
+
 // The files of the project's examples/ folder, as paths on drive B:.
 function exampleFiles() {
   const examples = path.resolve(path.dirname(new URL(import.meta.url).pathname), '../../examples');
@@ -102,7 +114,9 @@ test('a config.clr on A: sets the colours at the next start; a blinking colour b
   const title = await page.evaluate(() => window.rudoro.screenAttrs()[0][29]);
   assert.equal(title, 0x80 | 4 << 4 | 14);
 
-  // The "У" of the title over 700 ms: shown in yellow on red, and hidden (red only).
+  // The "У" of the title over 700 ms, once the canvas has drawn the new screen:
+  // shown in yellow on red, and hidden (red only).
+  await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
   const looks = new Set();
   for (let i = 0; i < 14; i++) {
     looks.add((await cellColours(page, 30, 1)).join(' '));

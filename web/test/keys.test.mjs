@@ -2,9 +2,10 @@
 // the headless backend's cell by cell; the end of the program and a fresh start.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
+import path from 'node:path';
 import { after, before, test } from 'node:test';
 
-import { openBrowser, openPage, press, row, screenText, waitForText } from './browser.mjs';
+import { openBrowser, openPage, pageDir, press, row, screenText, waitForText } from './browser.mjs';
 
 let session;
 before(async () => { session = await openBrowser(); });
@@ -65,7 +66,8 @@ async function typeRussian(page, text) {
 test('the Pascal editor with Cyrillic typed is the headless backend picture, cell by cell', async () => {
   const keys = ['Down', 'Down', 'Enter', 'Enter', '=begin', 'Enter', '={ сумма }', 'Enter', '=end.',
                 'Up', 'Home'];
-  const expected = JSON.parse(execFileSync(process.env.RUDORO_HEADLESS_SCREEN, keys));
+  const tool = process.env.RUDORO_HEADLESS_SCREEN ?? path.resolve(pageDir, '../build/tests/headless_screen');
+  const expected = JSON.parse(execFileSync(tool, keys));
   const page = await openPage(session.browser);
   await press(page, 'ArrowDown', 'ArrowDown', 'Enter', 'Enter');
   await waitForText(page, '<F2>-Трансляция');

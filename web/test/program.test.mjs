@@ -71,11 +71,10 @@ test('Esc stops an endless automatic run within 100 ms', async () => {
   assert.ok(await page.evaluate(() => window.rudoro.shows()) > shows + 5);
   assert.ok(!(await row(page, 25)).includes('Авт.Исп.'));
 
-  const started = await page.evaluate(() => performance.now());
+  // Measured in the page: from Esc reaching it to the run control's menu handed over.
   await press(page, 'Escape');
-  await page.waitForFunction(() => window.rudoro.screenText()[24].includes('Авт.Исп.'),
-                             { polling: 'raf', timeout: 2000 });
-  const stopped = await page.evaluate(() => performance.now());
-  assert.ok(stopped - started < 100, `stopped after ${stopped - started} ms`);
+  await waitForText(page, 'Авт.Исп.');
+  const ms = await page.evaluate(() => window.rudoro.msFromKeyToScreen());
+  assert.ok(ms >= 0 && ms < 100, `stopped after ${ms} ms`);
   await page.close();
 });

@@ -4,7 +4,7 @@
 # missing from the machine.
 set -u
 root="$(cd "$(dirname "$0")/../.." && pwd)"
-for tool in emcc em++ emcmake node npm "${CHROMIUM:-/usr/bin/chromium}"; do
+for tool in emcc em++ emcmake python3 node npm "${CHROMIUM:-/usr/bin/chromium}"; do
   if ! command -v "$tool" >/dev/null; then
     echo "SKIPPED: the page tests need $tool (scripts/deps.sh installs it)"
     exit 77
@@ -21,4 +21,4 @@ cd "$root/web/test" || exit 1
 if [ ! -d node_modules/puppeteer-core ]; then
   npm ci --no-audit --no-fund >/dev/null || exit 1
 fi
-RUDORO_PAGE_DIR="$build" exec node --test --test-concurrency=2 ./*.test.mjs
+RUDORO_PAGE_DIR="$build" exec node --test ./*.test.mjs

@@ -57,6 +57,8 @@ var RudoroPage = (function () {
     this.audio = null;
     this.hasEnded = false;
     this.shows = 0;
+    this.shownAt = 0;  // when the program last handed over its screen
+    this.keyAt = 0;    // when the last key reached the queue
     this.starts = 0;
     this.module = null;
   }
@@ -71,6 +73,7 @@ var RudoroPage = (function () {
     this.attrs.set(attrs);
     this.cursor = { x: cursorX, y: cursorY };
     this.shows++;
+    this.shownAt = performance.now();
   };
 
   Page.prototype.takeKey = function () {
@@ -139,6 +142,7 @@ var RudoroPage = (function () {
       return;
     }
     if (this.audio && this.audio.state === 'suspended') this.audio.resume();
+    this.keyAt = performance.now();
     this.keys.push(press);
     var waiter = this.keyWaiter;
     this.keyWaiter = null;
@@ -331,6 +335,8 @@ var RudoroPage = (function () {
       bells: function () { return page.bells; },
       ended: function () { return page.hasEnded; },
       shows: function () { return page.shows; },
+      // From the last key queued to the screen the program handed over after it (ms).
+      msFromKeyToScreen: function () { return page.shownAt - page.keyAt; },
       starts: function () { return page.starts; },
       filesOn: function (drive) { return page.filesOn(drive); },
     };

@@ -1,0 +1,65 @@
+// The real program on terminals with fewer colours than tmux's own: eight
+// colours (the Linux console, a plain xterm), none (a VT100), and one that
+// cannot place its cursor.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "tmux_session.h"
+
+namespace e2e {
+namespace {
+
+// The captured rows with their SGR codes.
+std::vector<std::string> ColouredRows(TmuxSession& tmux) {
+  std::vector<std::string> rows;
+  std::istringstream screen(tmux.ScreenWithColors());
+  for (std::string line; std::getline(screen, line);) rows.push_back(line);
+  return rows;
+}
+
+bool Contains(const std::string& text, std::string_view part) {
+  return text.find(part) != std::string::npos;
+}
+
+TEST(TerminalsEndToEnd, EightColoursShowTheSchemeInTheirColours) {
+  for (const char* term : {"linux", "xterm"}) {
+    TmuxSession tmux(80, 25, term);
+    tmux.Start();
+    ASSERT_TRUE(tmux.WaitFor("Главное Меню")) << term;
+    std::string colours = tmux.ScreenWithColors();
+    EXPECT_TRUE(Contains(colours, "\033[41m")) << term;  // red title bar
+    EXPECT_TRUE(Contains(colours, "\033[46m        Программирование на ЯМК")) << term;
+    tmux.Keys({"Down"});
+    ASSERT_TRUE(tmux.WaitFor("Главное Меню")) << term;
+    tmux.Keys({"F10"});
+    EXPECT_EQ(tmux.WaitExit(), 0) << term;
+  }
+}
+
+// Without colours the highlighted item is drawn in reverse video, the other
+// items plainly, and the highlight follows the arrow keys.
+TEST(TerminalsEndToEnd, WithoutColoursTheHighlightIsReverseVideo) {
+  TmuxSession tmux(80, 25, "vt100");
+  tmux.Start();
+  ASSERT_TRUE(tmux.WaitFor("Главное Меню"));
+  std::vector<std::string> rows = ColouredRows(tmux);
+  ASSERT_GE(rows.size(), 12u);
+  EXPECT_TRUE(Contains(rows[10], "\033[7m        Программирование на ЯМК"));
+  EXPECT_TRUE(Contains(rows[11], "║      Программирование на Автокоде      ║"));
+  tmux.Keys({"Down"});
+  EXPECT_TRUE(tmux.WaitForWithColors("\033[7m      Программирование на Автокоде"));
+  EXPECT_TRUE(Contains(ColouredRows(tmux)[10], "║        Программирование на ЯМК         ║"));
+  tmux.Keys({"F10"});
+  EXPECT_EQ(tmux.WaitExit(), 0);
+}
+
+TEST(TerminalsEndToEnd, ATerminalThatCannotPlaceItsCursorIsRefused) {
+  TmuxSession tmux(80, 25, "dumb");
+  tmux.Start();
+  EXPECT_EQ(tmux.WaitExit(), 1);
+  EXPECT_TRUE(tmux.WaitFor("rudoro: this terminal (TERM=dumb) cannot position the cursor."));
+}
+
+}  // namespace
+}  // namespace e2e

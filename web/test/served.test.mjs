@@ -1,0 +1,47 @@
+// The page served over HTTP by a plain static server works as opened from the disk.
+import assert from 'node:assert/strict';
+import { readFile } from 'node:fs/promises';
+import http from 'node:http';
+import path from 'node:path';
+import { after, before, test } from 'node:test';
+
+import { openBrowser, pageDir, press, waitForText } from './browser.mjs';
+
+const TYPES = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css' };
+let session, server;
+
+before(async () => {
+  session = await openBrowser();
+  server = http.createServer(async (request, response) => {
+    const name = new URL(request.url, 'http://localhost').pathname.replace(/^\/$/, '/index.html');
+    try {
+      const body = await readFile(path.join(pageDir, path.normalize(name)));
+      response.writeHead(200, { 'Content-Type': TYPES[path.extname(name)] ?? 'application/octet-stream' });
+      response.end(body);
+    } catch {
+      response.writeHead(404);
+      response.end();
+    }
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+});
+after(async () => {
+  server.close();
+  await session.close();
+});
+
+test('served by a static server, the page starts and takes keys', async () => {
+  const page = await session.browser.newPage();
+  const fetched = [];
+  // What the page itself fetches from the server (the browser's own favicon aside).
+  page.on('request', (request) => {
+    const url = new URL(request.url());
+    if (url.protocol === 'http:' && url.pathname !== '/favicon.ico') fetched.push(url.pathname);
+  });
+  await page.goto(`http://127.0.0.1:${server.address().port}/`);
+  await waitForText(page, 'Главное Меню');
+  await press(page, 'Enter');
+  await waitForText(page, 'Меню опций');
+  assert.deepEqual(fetched.sort(), ['/', '/page.css', '/page.js', '/rudoro.js']);
+  await page.close();
+});
