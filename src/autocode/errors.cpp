@@ -4,36 +4,36 @@
 
 namespace autocode {
 
-using platform::Cp866;
+using platform::literals::operator""_cp;
 
 std::string MessageOf(Error error) {
   switch (error) {
     case Error::kNone:
       return "";
     case Error::kSyntax:
-      return Cp866("Синтаксическая ошибка");
+      return "Синтаксическая ошибка"_cp;
     case Error::kConstant:
-      return Cp866("Ошибка в записи константы");
+      return "Ошибка в записи константы"_cp;
     case Error::kOperationCode:
-      return Cp866("Ошибка в коде операции");
+      return "Ошибка в коде операции"_cp;
     case Error::kLabel:
-      return Cp866("Неверная метка");
+      return "Неверная метка"_cp;
     case Error::kRepeatedLabel:
-      return Cp866("Повторная метка");
+      return "Повторная метка"_cp;
     case Error::kSeparator:
-      return Cp866("Неверный разделитель");
+      return "Неверный разделитель"_cp;
     case Error::kOperand:
-      return Cp866("Ошибка в записи операнда");
+      return "Ошибка в записи операнда"_cp;
     case Error::kLineEnd:
-      return Cp866("Неверный конец строки");
+      return "Неверный конец строки"_cp;
     case Error::kVariableTableFull:
-      return Cp866("Переполнение таблицы переменных");
+      return "Переполнение таблицы переменных"_cp;
     case Error::kConstantTableFull:
-      return Cp866("Переполнение таблицы констант");
+      return "Переполнение таблицы констант"_cp;
     case Error::kLabelTableFull:
-      return Cp866("Переполнение таблицы меток");
+      return "Переполнение таблицы меток"_cp;
     case Error::kMemoryFull:
-      return Cp866("Переполнение памяти");
+      return "Переполнение памяти"_cp;
   }
   return "";
 }

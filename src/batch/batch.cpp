@@ -160,7 +160,7 @@ int RunAction(const std::vector<std::string>& args, std::istream& in, std::ostre
   InputOfRuns inputs(command, in);
   int worst = kExitDone;
   for (const std::string& file : command.files) {
-    if (command.files.size() > 1) out << "==> " << file << " <==\n";
+    if (command.files.size() > 1) out << "==> " << VisibleText(file) << " <==\n";
     auto program =
         std::make_unique<Program>();  // 64 lines of text twice, tables: not for the stack
     worst = std::max(worst, ProcessFile(command, file, inputs, out, err, *program));

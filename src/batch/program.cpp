@@ -8,6 +8,8 @@
 #include "translate/translate_program.h"
 
 namespace batch {
+
+using platform::literals::operator""_cp;
 namespace {
 
 bool EndsWithNoCase(std::string_view text, std::string_view tail) {
@@ -64,7 +66,7 @@ TranslationResult Translate(Program& program) {
                    error->column);
   }
   if (program.machine.programLength == 0) {
-    return ErrorIn(ErrorPlace::NoPosition, platform::Cp866("Введите  программу"), 0, 0);
+    return ErrorIn(ErrorPlace::NoPosition, "Введите  программу"_cp, 0, 0);
   }
   return {};
 }

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "autocode/map_rows.h"
 #include "batch/trace_line.h"
 #include "batch/visible_text.h"
 #include "platform/cp866.h"
 #include "shell/program_reading.h"
-#include "srcedit/map_rows.h"
 
 namespace batch {
 namespace {
@@ -83,7 +83,7 @@ void PrintText(std::ostream& out, const srcedit::SourceText& text) {
 void PrintMemoryDistribution(std::ostream& out, const Program& program) {
   const std::string rule = "│"_cp;
   for (int cell = 1; cell <= machine::kCells; ++cell) {
-    srcedit::MapRow row = srcedit::MapRowOfCell(program.machine, program.tables, cell);
+    autocode::MapRow row = autocode::MapRowOfCell(program.machine, program.tables, cell);
     out << Utf8(row.type + rule + row.name + rule + row.address + rule + row.contents) << '\n';
   }
 }

@@ -13,7 +13,7 @@
 namespace browser {
 namespace {
 
-using platform::Cp866;
+using platform::literals::operator""_cp;
 using platform::DisplayName;
 
 class Browser {
@@ -102,7 +102,7 @@ class Browser {
     std::string next =
         entry->kind == EntryKind::UpDir ? ParentPath(path_) : JoinPath(path_, entry->hostName);
     if (!GoTo(next)) {
-      screen::MessageBox(ui_, Cp866("Каталог  ") + DisplayName(next) + Cp866("  недоступен"));
+      screen::MessageBox(ui_, "Каталог  "_cp + DisplayName(next) + "  недоступен"_cp);
       PlaceListCursor(ui_, page_);
     }
     return false;
@@ -148,7 +148,7 @@ class Browser {
     state = ProbeDrive(files_, drives_.roots[drive - 1]);
     if (state != DriveState::NotReady && GoTo(drives_.roots[drive - 1])) return true;
     state = DriveState::NotReady;
-    screen::MessageBox(ui_, Cp866("Диск  ") + DriveLetter(drive) + Cp866(":  не активен"));
+    screen::MessageBox(ui_, "Диск  "_cp + DriveLetter(drive) + ":  не активен"_cp);
     return false;
   }
 

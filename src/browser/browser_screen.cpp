@@ -7,6 +7,8 @@
 #include "screen/skeleton.h"
 
 namespace browser {
+
+using platform::literals::operator""_cp;
 namespace {
 
 constexpr int kLeft = 16, kRight = 63;  // the columns of the path line, list box and drive line
@@ -49,10 +51,10 @@ void DrawListBox(screen::Ui& ui) {
     ui.con.PokeChar(x, 3, 0xC5);
     ui.con.PokeChar(x, height, 0xC1);
   }
-  ui.con.WriteAt(7, 2, platform::Cp866("Имя"));
-  ui.con.WriteAt(19, 2, platform::Cp866("Размер"));
-  ui.con.WriteAt(32, 2, platform::Cp866("Дата"));
-  ui.con.WriteAt(41, 2, platform::Cp866("Время"));
+  ui.con.WriteAt(7, 2, "Имя"_cp);
+  ui.con.WriteAt(19, 2, "Размер"_cp);
+  ui.con.WriteAt(32, 2, "Дата"_cp);
+  ui.con.WriteAt(41, 2, "Время"_cp);
 }
 
 std::string Padded(std::string text, size_t width) {
@@ -127,7 +129,7 @@ void PlaceListCursor(screen::Ui& ui, const ListPage& page) {
 void DrawDriveLine(screen::Ui& ui, const Drives& drives, int current, int cursor) {
   screen::KeepAttr keep(ui.con);
   ClearLine(ui, kDriveRow, screen::MenuText);
-  ui.con.WriteAt(18, kDriveRow, platform::Cp866("Диски:"));
+  ui.con.WriteAt(18, kDriveRow, "Диски:"_cp);
   auto letter = [&](int drive) {
     ui.con.WriteAt(26 + 6 * (drive - 1), kDriveRow, std::string(" ") + DriveLetter(drive) + ": ");
   };

@@ -5,13 +5,13 @@
 
 namespace codeedit {
 
-using platform::Cp866;
+using platform::literals::operator""_cp;
 using namespace screen;
 
 bool AskClearMemory(Ui& ui) {
   KeepAttr keep(ui.con);
   OpenBox(ui, 14, 7, 65, 16, BoxBack, BoxText);
-  ui.con.WriteAt(21, 4, Cp866("Вы уверены ?"));
+  ui.con.WriteAt(21, 4, "Вы уверены ?"_cp);
   bool yes = AskYesNo(ui, 20, 28, 7, ui.Attr(DeskBack, BoxBack));
   ui.FullScreen();
   return yes;
@@ -20,7 +20,7 @@ bool AskClearMemory(Ui& ui) {
 void ShowEnterProgram(Ui& ui) {
   KeepAttr keep(ui.con);
   OpenBox(ui, 15, 6, 65, 17, BoxBack, BoxText);
-  ui.con.WriteAt(17, 6, Cp866("Введите  программу"));
+  ui.con.WriteAt(17, 6, "Введите  программу"_cp);
   WaitForEnter(ui);
   ui.FullScreen();
 }

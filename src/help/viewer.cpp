@@ -8,6 +8,7 @@ namespace help {
 namespace {
 
 using platform::Cp866;
+using platform::literals::operator""_cp;
 
 // The frame on columns 2..79 of the whole screen; columns 1 and 80 stay empty.
 constexpr int kFrameLeft = 2;
@@ -65,7 +66,7 @@ void HelpFrame(screen::Ui& ui, PageLegend kind) {
   ui.FullScreen();
   ui.con.ClrScr();
   DrawFrame(ui.con);
-  ui.con.WriteAt(kTitleColumn, 1, Cp866(" Помощь "));
+  ui.con.WriteAt(kTitleColumn, 1, " Помощь "_cp);
   std::string legend = Cp866(LegendText(kind));
   ui.con.WriteAt((platform::kScreenWidth + 1 - static_cast<int>(legend.size())) / 2,
                  platform::kScreenHeight, legend);

@@ -61,19 +61,30 @@ bool InRange(int64_t r) {
 // One instruction: the checks and displays in their order. The displays are
 // recorded only when the panel is observed. The whole instruction is one
 // function (its steps are inlined), and it works on its own copies of the
-// working register, the decoded fields and the counter, writing them through
-// to the registers: reading them back after a store to memory would wait for
-// the store.
+// working register, the decoded fields, the counter and w: reading them back
+// from the registers after a store to memory would wait for the store. The
+// counter and w are written through (the services see them); the rest
+// reaches the registers at the end.
 template <bool kObserved>
 class Processor {
  public:
   // pc and w as the registers hold them; a stretch keeps them in locals.
-  Processor(MachineState& m, ExecutionIo& io, PanelChanges* changes, int pc, int w)
-      : m_(m), io_(io), changes_(changes), pc_(pc), w_(w) {}
+  // Changes are recorded in `changes`, a copy that a stretch keeps of the
+  // observer's record (it can stay in registers), and handed to `observer`
+  // around the services.
+  Processor(MachineState& m, ExecutionIo& io, PanelChanges* changes, PanelChanges* observer, int pc,
+            int w)
+      : m_(m),
+        io_(io),
+        changes_(changes),
+        observer_(observer),
+        pc_(pc),
+        w_(w),
+        work_(m.registers.work) {}
 
   [[gnu::always_inline]] inline Packed Execute();
   bool Served() const { return served_; }  // a number was read or the indicator read
-  void KeepDecoded();
+  void KeepRegisters();
   int Pc() const { return pc_; }
   int W() const { return w_; }
 
@@ -91,10 +102,13 @@ class Processor {
   [[gnu::always_inline]] inline Packed Calculate();
   [[gnu::always_inline]] inline Packed Control();
   [[gnu::always_inline]] inline void Next(int pc);
+  template <class Service>
+  void Serve(Service service);
 
   MachineState& m_;
   ExecutionIo& io_;
   PanelChanges* changes_;
+  PanelChanges* observer_;
   int pc_;
   int w_;
   Cell work_;
@@ -106,7 +120,6 @@ class Processor {
 template <bool kObserved>
 void Processor<kObserved>::Take(const Cell& cell) {
   work_ = cell;
-  m_.registers.work = cell;
 }
 
 template <bool kObserved>
@@ -119,13 +132,14 @@ void Processor<kObserved>::Decode() {
   decoded_ = true;
 }
 
-// The decoded fields reach the registers once, after the instruction or the
-// stretch: nothing looks at them in between, and writing them every time
-// costs more than the decoding.
+// The working register and the decoded fields reach the registers once,
+// after the instruction or the stretch: nothing looks at them in between,
+// and writing them every time costs more than the decoding.
 template <bool kObserved>
-void Processor<kObserved>::KeepDecoded() {
-  if (!decoded_) return;  // an undefined command leaves them as they were
+void Processor<kObserved>::KeepRegisters() {
   Registers& r = m_.registers;
+  r.work = work_;
+  if (!decoded_) return;  // an undefined command leaves the fields as they were
   r.kop = kop_;
   r.a1 = a1_;
   r.a2 = a2_;
@@ -136,6 +150,17 @@ template <bool kObserved>
 void Processor<kObserved>::Next(int pc) {
   pc_ = pc;
   m_.registers.pc = pc;
+}
+
+// The observer sees the changes so far during a service, and may paint and
+// clear them.
+template <bool kObserved>
+template <class Service>
+void Processor<kObserved>::Serve(Service service) {
+  served_ = true;
+  if constexpr (kObserved) *observer_ = *changes_;
+  service();
+  if constexpr (kObserved) *changes_ = *observer_;
 }
 
 template <bool kObserved>
@@ -201,18 +226,16 @@ void Processor<kObserved>::StoreIntoIndicator() {
     changes_->indicator = work_;
   }
   m_.memory[kIndicatorCell - 1] = work_;
-  if (kop_ == kop::Transfer) {
-    served_ = true;
-    io_.PauseToReadIndicator();
-  }
+  if (kop_ == kop::Transfer) Serve([&] { io_.PauseToReadIndicator(); });
 }
 
 template <bool kObserved>
 Packed Processor<kObserved>::Transfer() {
   if (a1_ == kIndicatorCell) {
     BlankOperandsAndResult();
-    served_ = true;
-    if (!io_.ReadNumber(m_.memory[kIndicatorCell - 1])) return Pack(OutcomeKind::Abandoned);
+    bool read = false;
+    Serve([&] { read = io_.ReadNumber(m_.memory[kIndicatorCell - 1]); });
+    if (!read) return Pack(OutcomeKind::Abandoned);
   }
   int64_t value = 0;
   if (!LoadOperand(a1_, Register::Operand1, value)) return Failed(Fault::UndefinedOperand, a1_);
@@ -284,9 +307,11 @@ Stretch Run(MachineState& m, ExecutionIo& io, const StretchLimits& limits, Panel
   uint64_t executed = 0;
   int lastCell = 1;
   int pc = m.registers.pc, w = m.registers.w;
+  PanelChanges record;
+  if constexpr (kObserved) record = *changes;
   for (;;) {
     lastCell = pc + 1;
-    Processor<kObserved> processor(m, io, changes, pc, w);
+    Processor<kObserved> processor(m, io, &record, changes, pc, w);
     outcome = processor.Execute();
     pc = processor.Pc();
     w = processor.W();
@@ -294,10 +319,11 @@ Stretch Run(MachineState& m, ExecutionIo& io, const StretchLimits& limits, Panel
     bool last = outcome != kContinue || processor.Served() || executed >= limits.count ||
                 pc + 1 < limits.firstCell || pc + 1 > limits.lastCell;
     if (last) {
-      processor.KeepDecoded();
+      processor.KeepRegisters();
       break;
     }
   }
+  if constexpr (kObserved) *changes = record;
   return Stretch{Unpack(outcome), executed, lastCell};
 }
 

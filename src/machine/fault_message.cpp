@@ -4,25 +4,25 @@
 namespace machine {
 
 std::string FaultMessage(const Outcome& outcome) {
-  using platform::Cp866;
+  using platform::literals::operator""_cp;
   switch (outcome.fault) {
     case Fault::UndefinedCommand:
-      return Cp866("Неопределенная команда");
+      return "Неопределенная команда"_cp;
     case Fault::UndefinedOperand: {
       int address = AddressOfCell(outcome.operandCell) & 0xFF;
-      return Cp866("Неопределен операнд по адресу ") + kHexDigits[address / 16] +
+      return "Неопределен операнд по адресу "_cp + kHexDigits[address / 16] +
              kHexDigits[address % 16];
     }
     case Fault::InvalidCode:
-      return Cp866("Неверный код операции");
+      return "Неверный код операции"_cp;
     case Fault::AddOverflow:
-      return Cp866("Переполнение при сложении");
+      return "Переполнение при сложении"_cp;
     case Fault::SubtractOverflow:
-      return Cp866("Переполнение при вычитании");
+      return "Переполнение при вычитании"_cp;
     case Fault::MultiplyOverflow:
-      return Cp866("Переполнение при умножении");
+      return "Переполнение при умножении"_cp;
     case Fault::DivisionByZero:
-      return Cp866("Деление на нуль");
+      return "Деление на нуль"_cp;
     case Fault::None:
       break;
   }

@@ -8,7 +8,7 @@
 namespace machine {
 namespace {
 
-using platform::Cp866;
+using platform::literals::operator""_cp;
 using namespace screen;
 
 constexpr uint8_t kVertical = 179, kHorizontal = 196, kLeftTee = 195, kRightTee = 180,
@@ -33,10 +33,10 @@ void SeparatorColumn(Ui& ui, int x, int y1, int y2) {
 
 void DrawBoxTitles(Ui& ui) {
   ui.Colors(DeskBack, CaptionText);
-  ui.con.WriteAt(23, 2, Cp866("П А М Я Т Ь"));
-  ui.con.WriteAt(20, 20, Cp866("И Н Д И К А Т О Р"));
-  ui.con.WriteAt(61, 5, Cp866("Р Е Г И С Т Р Ы"));
-  ui.con.WriteAt(62, 20, Cp866("СЧЕТЧИК КОМАНД"));
+  ui.con.WriteAt(23, 2, "П А М Я Т Ь"_cp);
+  ui.con.WriteAt(20, 20, "И Н Д И К А Т О Р"_cp);
+  ui.con.WriteAt(61, 5, "Р Е Г И С Т Р Ы"_cp);
+  ui.con.WriteAt(62, 20, "СЧЕТЧИК КОМАНД"_cp);
 }
 
 void DrawMemoryBox(Ui& ui) {
@@ -46,8 +46,8 @@ void DrawMemoryBox(Ui& ui) {
   ui.con.PokeChar(53, 5, kRightTee);
   SeparatorColumn(ui, 15, 3, 19);
   ui.con.PokeChar(15, 5, kCross);
-  ui.con.WriteAt(7, 4, Cp866("Адрес"));
-  ui.con.WriteAt(20, 4, Cp866("КОП"));
+  ui.con.WriteAt(7, 4, "Адрес"_cp);
+  ui.con.WriteAt(20, 4, "КОП"_cp);
   ui.con.WriteAt(29, 4, "A1");
   ui.con.WriteAt(38, 4, "A2");
   ui.con.WriteAt(47, 4, "A3");
@@ -61,10 +61,10 @@ void DrawIndicatorBox(Ui& ui) {
 void DrawRegistersBox(Ui& ui) {
   FramedBox(ui, 57, 6, 78, 18, PanelFrameText);
   SeparatorColumn(ui, 64, 6, 18);
-  ui.con.WriteAt(59, 8, Cp866("РК"));
-  ui.con.WriteAt(59, 10, Cp866("РОН1"));
-  ui.con.WriteAt(59, 12, Cp866("РОН2"));
-  ui.con.WriteAt(59, 14, Cp866("РР"));
+  ui.con.WriteAt(59, 8, "РК"_cp);
+  ui.con.WriteAt(59, 10, "РОН1"_cp);
+  ui.con.WriteAt(59, 12, "РОН2"_cp);
+  ui.con.WriteAt(59, 14, "РР"_cp);
   ui.con.WriteAt(59, 16, " w ");
   for (int line : {8, 10, 12, 14}) ui.con.WriteAt(66, line, ".. .. .. ..");
 }

@@ -13,7 +13,7 @@
 namespace machine {
 namespace {
 
-using platform::Cp866;
+using platform::literals::operator""_cp;
 using platform::key::Enter;
 using platform::key::Esc;
 using namespace screen;
@@ -23,25 +23,29 @@ enum class MenuStep { DrawScreen, Reset, Leave };
 
 // When an automatic run looks at the keys: once the device's poll interval
 // has passed, or after every instruction when the device has no interval.
-// Between two looks the run goes in stretches of kClockStride instructions
-// with a clock read after each.
+// The clock is read once every kClockStride instructions.
 class KeyCheckSchedule {
  public:
-  static constexpr uint64_t kClockStride = 1024;
-
   explicit KeyCheckSchedule(std::chrono::nanoseconds interval) : interval_(interval) {}
 
+  // Whether the next instruction is followed by a look at the keys.
   bool Due() {
     if (interval_.count() == 0) return true;
+    if (sinceClock_ < kClockStride) return false;
+    sinceClock_ = 0;
     auto now = std::chrono::steady_clock::now();
     if (now < next_) return false;
     next_ = now + interval_;
     return true;
   }
+  void Ran(uint64_t instructions) { sinceClock_ += instructions; }
+  uint64_t UntilClock() const { return kClockStride - sinceClock_; }
 
  private:
+  static constexpr uint64_t kClockStride = 4096;
   std::chrono::nanoseconds interval_;
   std::chrono::steady_clock::time_point next_{};
+  uint64_t sinceClock_ = kClockStride;
 };
 
 class RunControl : public ExecutionIo {
@@ -59,12 +63,12 @@ class RunControl : public ExecutionIo {
   MenuStep MenuKey();
   void Run();
   Outcome Step(bool paint);
-  Outcome RunStretch();
+  Outcome RunStretch(KeyCheckSchedule& schedule);
   void PaintView();
   void PaintChanges();
   void PaintInstruction();
   bool GoOn();
-  void EnterPrompt(std::string_view utf8);
+  void EnterPrompt(std::string_view text);
   void DrawRunLegend();
 
   Ui& ui_;
@@ -156,14 +160,15 @@ void RunControl::Run() {
   KeyCheckSchedule schedule(ui_.keys.PollInterval());
   for (;;) {
     bool look = !automatic_ || schedule.Due();
-    Outcome outcome = look ? Step(!automatic_ || ui_.keys.FrameDue()) : RunStretch();
+    Outcome outcome = look ? Step(!automatic_ || ui_.keys.FrameDue()) : RunStretch(schedule);
+    if (look) schedule.Ran(1);
     if (outcome.kind == OutcomeKind::Error) {
-      MessageBox(ui_, Cp866("Ошибка!"), FaultMessage(outcome));
+      MessageBox(ui_, "Ошибка!"_cp, FaultMessage(outcome));
       return;
     }
     if (outcome.kind == OutcomeKind::Abandoned) return;
     if (outcome.kind == OutcomeKind::Stop) {
-      EnterPrompt("Программный останов, для продолжения нажмите <Enter>");
+      EnterPrompt("Программный останов, для продолжения нажмите <Enter>"_cp);
       return;
     }
     if (look && !GoOn()) return;
@@ -192,12 +197,12 @@ Outcome RunControl::Step(bool paint) {
 
 // Instructions up to the next look at the clock, unpainted, while the view
 // needs no scrolling: their cells stay among those it shows.
-Outcome RunControl::RunStretch() {
+Outcome RunControl::RunStretch(KeyCheckSchedule& schedule) {
   panel_.Scroll(m_.registers.pc + 1);
   viewPainted_ = false;
-  StretchLimits limits{KeyCheckSchedule::kClockStride, panel_.viewTop,
-                       panel_.viewTop + kViewRows - 1};
+  StretchLimits limits{schedule.UntilClock(), panel_.viewTop, panel_.viewTop + kViewRows - 1};
   machine::Stretch stretch = ExecuteStretch(m_, *this, limits, &changes_);
+  schedule.Ran(stretch.executed);
   cell_ = stretch.lastCell;
   if (stretch.outcome.kind != OutcomeKind::Continue) PaintInstruction();
   return stretch.outcome;
@@ -251,9 +256,9 @@ void RunControl::DrawRunLegend() {
 
 // A prompt on line 25 and a line read after it (echoed in the prompt's
 // colours and thrown away) until Enter.
-void RunControl::EnterPrompt(std::string_view utf8) {
+void RunControl::EnterPrompt(std::string_view text) {
   KeepAttr keep(ui_.con);
-  ShowPrompt(ui_, utf8);
+  ShowPrompt(ui_, text);
   ui_.Colors(KeysBack, KeysKey);
   platform::ReadLine(ui_.con, ui_.keys);
 }
@@ -264,11 +269,11 @@ void RunControl::EnterPrompt(std::string_view utf8) {
 bool RunControl::ReadNumber(Cell& indicator) {
   cell_ = m_.registers.pc + 1;
   PaintInstruction();
-  ShowPrompt(ui_, "Введите число");
+  ShowPrompt(ui_, "Введите число"_cp);
   ui_.Colors(PanelBack, PanelText);
   WordEntry entry(panel_);
   entry.Start();
-  for (;;) {
+  while (!ui_.keys.QuitRequested()) {
     uint8_t code = ui_.keys.ReadKey();
     if (code == 0) {
       ui_.keys.ReadKey();
@@ -298,7 +303,7 @@ void RunControl::PauseToReadIndicator() {
     }
   }
   PaintChanges();
-  EnterPrompt("Прочтите индикатор, для продолжения нажмите <Enter>");
+  EnterPrompt("Прочтите индикатор, для продолжения нажмите <Enter>"_cp);
   DrawRunLegend();
   ui_.Colors(PanelBack, PanelText);
 }

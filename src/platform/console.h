@@ -58,7 +58,6 @@ class Console {
   void RestoreScreen(const ScreenCopy& copy);
 
   const TextScreen& Screen() const { return screen_; }
-  Device& GetDevice() { return device_; }
 
  private:
   void PutGlyph(uint8_t c);

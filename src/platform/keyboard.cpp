@@ -3,6 +3,7 @@
 namespace platform {
 
 uint8_t Keyboard::ReadKey() {
+  if (quitRequested_) return key::Esc;
   if (scanPending_) {
     scanPending_ = false;
     return pendingScan_;
@@ -17,7 +18,7 @@ uint8_t Keyboard::ReadKey() {
 }
 
 bool Keyboard::KeyPressed() {
-  if (scanPending_ || polled_) return true;
+  if (quitRequested_ || scanPending_ || polled_) return true;
   polled_ = device_.PollKey(console_.Screen());
   return polled_.has_value();
 }
@@ -36,8 +37,9 @@ std::string ReadLine(Console& console, Keyboard& keyboard) {
       keyboard.ReadKey();
     } else if (code == key::Enter) {
       return line;
-    } else if (code == key::CtrlC) {
-      console.GetDevice().Exit(0);
+    } else if (code == key::CtrlC || keyboard.QuitRequested()) {
+      keyboard.RequestQuit();
+      return line;
     } else if (code == key::Backspace) {
       if (!line.empty() && console.WhereX() > 1) {
         line.pop_back();

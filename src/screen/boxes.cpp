@@ -8,18 +8,18 @@
 
 namespace screen {
 
-using platform::Cp866;
+using platform::literals::operator""_cp;
 
 void WaitForEnter(Ui& ui) {
   int x = ui.con.WhereX(), y = ui.con.WhereY();
   const platform::Window& w = ui.con.CurrentWindow();
   ui.keys.DiscardKeys();
-  ui.con.WriteAt(w.Width() - 35, w.Height(), Cp866(" Для продолжения нажмите <Enter> "));
+  ui.con.WriteAt(w.Width() - 35, w.Height(), " Для продолжения нажмите <Enter> "_cp);
   for (;;) {
     uint8_t code = ui.keys.ReadKey();
     if (code == 0) code = ui.keys.ReadKey();
-    if (code == platform::key::CtrlC) ui.con.GetDevice().Exit(0);
-    if (code == platform::key::Enter) break;
+    if (code == platform::key::CtrlC) ui.keys.RequestQuit();
+    if (code == platform::key::Enter || ui.keys.QuitRequested()) break;
   }
   ui.con.GotoXY(w.Width() - 35, w.Height());
   ui.con.ClrEol();
@@ -29,9 +29,9 @@ void WaitForEnter(Ui& ui) {
 static void PaintButtons(Ui& ui, int xYes, int xNo, int y, uint8_t normal, uint8_t selected,
                          bool yes) {
   ui.con.SetTextAttr(yes ? selected : normal);
-  ui.con.WriteAt(xYes, y, Cp866(" Да "));
+  ui.con.WriteAt(xYes, y, " Да "_cp);
   ui.con.SetTextAttr(yes ? normal : selected);
-  ui.con.WriteAt(xNo, y, Cp866(" Нет "));
+  ui.con.WriteAt(xNo, y, " Нет "_cp);
   ui.con.SetTextAttr(normal);
   ui.con.GotoXY(yes ? xYes : xNo, y);
 }
@@ -44,6 +44,7 @@ bool AskYesNo(Ui& ui, int xYes, int xNo, int y, uint8_t selectedAttr) {
   for (;;) {
     uint8_t code = ui.keys.ReadKey();
     if (code == 0) code = ui.keys.ReadKey();
+    if (ui.keys.QuitRequested()) return false;
     if (code == platform::key::Enter) return yes;
     if ((code == platform::scan::Right && yes) || (code == platform::scan::Left && !yes)) {
       yes = !yes;

@@ -9,13 +9,14 @@
 namespace screen {
 
 // Writes " Для продолжения нажмите <Enter> " at column W - 35 of the window's
-// last row and waits for Enter; keys typed before are discarded. Ctrl+C ends
-// the program with exit code 0.
+// last row and waits for Enter; keys typed before are discarded. Ctrl+C
+// requests the end of the program (Keyboard::RequestQuit) and returns.
 void WaitForEnter(Ui& ui);
 
 // " Да " at (xYes, y) in the current attribute, " Нет " at (xNo, y) in the
 // selected attribute; Left/"K" and Right/"M" move, Enter answers. Returns true
-// for "Да". Keys typed before are discarded; ESC is ignored.
+// for "Да". Keys typed before are discarded; ESC is ignored. False once the
+// program is to end.
 bool AskYesNo(Ui& ui, int xYes, int xNo, int y, uint8_t selectedAttr);
 
 // A framed box over the screen with one or two centred lines (code page 866)

@@ -81,6 +81,7 @@ MenuResult RunMenu(Ui& ui, bool noEscape, int& choice, std::string_view title,
   };
   highlight(true);
   for (;;) {
+    if (ui.keys.QuitRequested()) return MenuResult::Quit;
     uint8_t code = ui.keys.ReadKey();
     if (code == 0) code = ui.keys.ReadKey();
     switch (code) {

@@ -5,10 +5,11 @@
 namespace screen {
 
 using platform::Cp866;
+using platform::literals::operator""_cp;
 using platform::kScreenHeight;
 
 std::string ProductTitle() {
-  return Cp866("У К   \"R U D O R O\"");
+  return "У К   \"R U D O R O\""_cp;
 }
 
 void DrawTitleBar(Ui& ui) {
@@ -39,13 +40,13 @@ void DrawLegend(Ui& ui, std::initializer_list<LegendEntry> entries) {
   }
 }
 
-void ShowPrompt(Ui& ui, std::string_view utf8) {
+void ShowPrompt(Ui& ui, std::string_view text) {
   KeepAttr keep(ui.con);
   ClearLegendRow(ui);
   ui.Text(KeysKey);
   ui.con.GotoXY(3, kScreenHeight);
   ui.con.WriteChar(7);
-  ui.con.Write(Cp866(utf8));
+  ui.con.Write(text);
 }
 
 }  // namespace screen

@@ -34,6 +34,6 @@ void DrawLegend(Ui& ui, std::initializer_list<LegendEntry> entries);
 // Row 25 cleared in KeysBack, the bell sounded and the prompt written at
 // column 3 in KeysKey (run control's prompts). The attribute is put back; the
 // cursor stays after the prompt.
-void ShowPrompt(Ui& ui, std::string_view utf8);
+void ShowPrompt(Ui& ui, std::string_view text);
 
 }  // namespace screen

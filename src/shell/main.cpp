@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
   // A file-size limit must fail a save with its message, not end the program.
   std::signal(SIGXFSZ, SIG_IGN);
   shell::RunMenus(ui, *stores, files);
-  shell::ClearForExit(ui);
+  // F10 leaves a cleared screen; Ctrl+C at a prompt ends the program at once.
+  if (!keyboard.QuitRequested()) shell::ClearForExit(ui);
   terminal->Exit(0);
 }

@@ -10,24 +10,24 @@
 namespace shell {
 namespace {
 
-using platform::Cp866;
+using platform::literals::operator""_cp;
 using screen::MenuResult;
 
 std::array<std::string, 3> MainItems() {
-  return {Cp866("Программирование на ЯМК"), Cp866("Программирование на Автокоде"),
-          Cp866("Программирование на языке Паскаль")};
+  return {"Программирование на ЯМК"_cp, "Программирование на Автокоде"_cp,
+          "Программирование на языке Паскаль"_cp};
 }
 
 std::array<std::string, 3> OptionItems() {
-  return {Cp866("Редактирование и исполнение"), Cp866("Ввод программы из файла"),
-          Cp866("Сохранение программы в файле")};
+  return {"Редактирование и исполнение"_cp, "Ввод программы из файла"_cp,
+          "Сохранение программы в файле"_cp};
 }
 
 // The options menu of the chosen language. Returns false when the program is to end.
 bool RunOptionsMenu(screen::Ui& ui, ProgramStores& stores, platform::HostFiles& files) {
   const auto items = OptionItems();
   for (;;) {
-    switch (screen::RunMenu(ui, false, stores.optionChoice, Cp866("Меню опций"), items)) {
+    switch (screen::RunMenu(ui, false, stores.optionChoice, "Меню опций"_cp, items)) {
       case MenuResult::Quit:
         return false;
       case MenuResult::Back:
@@ -54,7 +54,7 @@ void StartUp(screen::Ui& ui, ProgramStores& stores) {
 void RunMenus(screen::Ui& ui, ProgramStores& stores, platform::HostFiles& files) {
   const auto items = MainItems();
   for (;;) {
-    switch (screen::RunMenu(ui, stores.noEscape, stores.mainChoice, Cp866("Главное Меню"), items)) {
+    switch (screen::RunMenu(ui, stores.noEscape, stores.mainChoice, "Главное Меню"_cp, items)) {
       case MenuResult::Quit:
         return;
       case MenuResult::Back:

@@ -9,7 +9,7 @@
 namespace shell {
 namespace {
 
-using platform::Cp866;
+using platform::literals::operator""_cp;
 
 // Drawn over the screen as it is, without a copy: the menu draws itself anew.
 void ShowBadLine(screen::Ui& ui, int lineNumber) {
@@ -32,7 +32,7 @@ void LoadProgram(screen::Ui& ui, ProgramStores& stores, platform::HostFiles& fil
   // that `fileName` can only show as "?".
   std::vector<std::string> lines;
   if (!chosen || !ReadProgramLines(files, hostPath, lines)) {
-    screen::MessageBox(ui, Cp866("Файл  ") + fileName + Cp866("  не найден"));
+    screen::MessageBox(ui, "Файл  "_cp + fileName + "  не найден"_cp);
     ui.FullScreen();
     return;
   }

@@ -11,7 +11,7 @@
 namespace shell {
 namespace {
 
-using platform::Cp866;
+using platform::literals::operator""_cp;
 
 std::vector<std::string> TextLines(const srcedit::SourceText& text) {
   int count = std::clamp(text.count, 0, srcedit::kMaxLines);
@@ -32,7 +32,7 @@ void DrawNameDialog(screen::Ui& ui) {
   screen::DrawTitleBar(ui);
   ui.Text(screen::PromptText);  // the dialog is cleared in its own text colour
   screen::OpenBox(ui, 11, 6, 70, 16, screen::PromptBack, screen::PromptText);
-  ui.con.WriteAt(21, 5, Cp866("Введите имя файла:"));
+  ui.con.WriteAt(21, 5, "Введите имя файла:"_cp);
   ui.Colors(screen::DeskBack, screen::PromptBack);
 }
 
@@ -41,7 +41,7 @@ void DrawNameDialog(screen::Ui& ui) {
 // "...".
 void WriteExistsLine(screen::Ui& ui, const std::string& fileName) {
   constexpr size_t kColumn = 20, kLastInside = 64;
-  std::string head = Cp866("Файл  "), tail = Cp866("  уже существует");
+  std::string head = "Файл  "_cp, tail = "  уже существует"_cp;
   std::string name = fileName;
   size_t nameRoom = kLastInside - kColumn + 1 - head.size() - tail.size();
   if (name.size() > nameRoom) {
@@ -66,7 +66,7 @@ bool ConfirmOverwrite(screen::Ui& ui, const std::string& fileName) {
   screen::KeepAttr keep(ui.con);
   screen::OpenBox(ui, 8, 12, 73, 21, screen::BoxBack, screen::BoxText);
   WriteExistsLine(ui, fileName);
-  ui.con.WriteAt(29, 6, Cp866("Переписать ?"));
+  ui.con.WriteAt(29, 6, "Переписать ?"_cp);
   bool yes = screen::AskYesNo(ui, 28, 36, 9, ui.Attr(screen::DeskBack, screen::BoxBack));
   ui.con.RestoreScreen(copy);
   return yes;
@@ -84,7 +84,7 @@ void SaveProgram(screen::Ui& ui, ProgramStores& stores, platform::HostFiles& fil
     bool writable = !IsFileMask(fileName) || path == stores.loadedHostPath;
     if (writable && files.IsRegularFile(path) && !ConfirmOverwrite(ui, fileName)) continue;
     if (writable && files.WriteLines(path, lines)) return;
-    screen::MessageBox(ui, Cp866("Ошибка записи!"));
+    screen::MessageBox(ui, "Ошибка записи!"_cp);
   }
 }
 

@@ -8,6 +8,8 @@
 
 namespace shell {
 
+using platform::literals::operator""_cp;
+
 // One line more than a store holds is read, so that a longer file is seen.
 bool ReadProgramLines(platform::HostFiles& files, const std::string& hostPath,
                       std::vector<std::string>& lines, ProgramFileCuts* cuts) {
@@ -37,8 +39,7 @@ std::vector<int> LoadCells(const std::vector<std::string>& lines, machine::Machi
 }
 
 std::string BadLineMessage(int lineNumber) {
-  return platform::Cp866("Ошибка : команда с номером ") + std::to_string(lineNumber) +
-         platform::Cp866(" неверна");
+  return "Ошибка : команда с номером "_cp + std::to_string(lineNumber) + " неверна"_cp;
 }
 
 void LoadText(const std::vector<std::string>& lines, srcedit::SourceText& text) {

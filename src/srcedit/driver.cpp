@@ -14,6 +14,7 @@
 namespace srcedit {
 namespace {
 
+using platform::literals::operator""_cp;
 using screen::Ui;
 
 // Every box of the driver: screen columns 15..65, rows 6..17, its text on
@@ -25,15 +26,15 @@ void OpenDriverBox(Ui& ui, screen::ColorRole back, screen::ColorRole text) {
   screen::OpenBox(ui, kBoxLeft, kBoxTop, kBoxRight, kBoxBottom, back, text);
 }
 
-void WriteInBox(Ui& ui, int screenColumn, std::string_view utf8) {
-  ui.con.WriteAt(screenColumn - kBoxLeft + 1, kTextRow - kBoxTop + 1, platform::Cp866(utf8));
+void WriteInBox(Ui& ui, int screenColumn, std::string_view text) {
+  ui.con.WriteAt(screenColumn - kBoxLeft + 1, kTextRow - kBoxTop + 1, text);
 }
 
 // A refusal in its own box, left with Enter.
-void Refuse(Ui& ui, int screenColumn, std::string_view utf8) {
+void Refuse(Ui& ui, int screenColumn, std::string_view text) {
   screen::KeepAttr keep(ui.con);
   OpenDriverBox(ui, screen::BoxBack, screen::BoxText);
-  WriteInBox(ui, screenColumn, utf8);
+  WriteInBox(ui, screenColumn, text);
   screen::WaitForEnter(ui);
   ui.FullScreen();
 }
@@ -63,17 +64,17 @@ void ShowErrorPage(Editor& ed) {
 void Translate(Ui& ui, Editor& ed, const Workspace& ws) {
   screen::KeepAttr keep(ui.con);
   OpenDriverBox(ui, screen::BusyBack, screen::BusyText);
-  WriteInBox(ui, 33, "Трансляция...");
+  WriteInBox(ui, 33, "Трансляция..."_cp);
   RunTranslators(ed, ws);
   if (!ws.translationMessage.empty()) {
     ed.needsTranslation = true;
     ShowErrorPage(ed);
   } else if (ws.machine.programLength == 0) {
-    Refuse(ui, 31, "Введите  программу");
+    Refuse(ui, 31, "Введите  программу"_cp);
   } else {
     ed.errorColumn = 0;
     ed.needsTranslation = false;
-    WriteInBox(ui, 25, "Трансляция завершена успешно");
+    WriteInBox(ui, 25, "Трансляция завершена успешно"_cp);
     ed.cur = ed.top = ed.col = 1;
     screen::WaitForEnter(ui);
   }
@@ -82,7 +83,7 @@ void Translate(Ui& ui, Editor& ed, const Workspace& ws) {
 
 void ViewDistribution(Ui& ui, const Editor& ed, const Workspace& ws) {
   if (ed.needsTranslation) {
-    Refuse(ui, 30, "Выполните трансляцию");
+    Refuse(ui, 30, "Выполните трансляцию"_cp);
     return;
   }
   ShowMemoryDistribution(ui, ws.machine, ws.tables);
@@ -90,7 +91,7 @@ void ViewDistribution(Ui& ui, const Editor& ed, const Workspace& ws) {
 
 void Run(Ui& ui, const Editor& ed, const Workspace& ws) {
   if (ed.needsTranslation) {
-    Refuse(ui, 30, "Выполните трансляцию");
+    Refuse(ui, 30, "Выполните трансляцию"_cp);
     return;
   }
   machine::RunProgram(ui, ws.machine);

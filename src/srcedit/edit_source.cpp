@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "help/help.h"
+#include "platform/cp866.h"
 #include "srcedit/driver.h"
 #include "srcedit/editor.h"
 #include "srcedit/editor_edits.h"
@@ -12,6 +13,7 @@
 namespace srcedit {
 namespace {
 
+using platform::literals::operator""_cp;
 using screen::Ui;
 namespace key = platform::key;
 namespace scan = platform::scan;
@@ -21,13 +23,13 @@ void ShowRefusal(Ui& ui, Refusal refusal) {
     case Refusal::None:
       break;
     case Refusal::LineFull:
-      ShowMessage(ui, "Длина строки <= 80");
+      ShowMessage(ui, "Длина строки <= 80"_cp);
       break;
     case Refusal::TextFull:
-      ShowMessage(ui, "Длина программы <= 64");
+      ShowMessage(ui, "Длина программы <= 64"_cp);
       break;
     case Refusal::JoinTooLong:
-      ShowMessage(ui, "Длина строки <= 255");
+      ShowMessage(ui, "Длина строки <= 255"_cp);
       break;
   }
 }

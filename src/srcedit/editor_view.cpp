@@ -79,12 +79,12 @@ void ShowPosition(Ui& ui, const Editor& ed) {
   ui.con.GotoXY(ed.col - ed.shift, kTextFirstRow + ed.Row() - 1);
 }
 
-void ShowMessage(Ui& ui, std::string_view utf8) {
+void ShowMessage(Ui& ui, std::string_view text) {
   screen::KeepAttr keep(ui.con);
   ui.FullScreen();
   ClearStatusPart(ui, 1, kMessageEnd, screen::StatusMsgText);
   ui.con.WriteChar(platform::key::Bell);
-  WriteInMessageArea(ui, 2, platform::Cp866(utf8));
+  WriteInMessageArea(ui, 2, text);
 }
 
 void ClearMessage(Ui& ui) {

@@ -22,7 +22,7 @@ void DrawTextArea(screen::Ui& ui, const Editor& ed);
 void ShowPosition(screen::Ui& ui, const Editor& ed);
 
 // Columns 1..50 of row 2 cleared, the bell, the message (UTF-8) at column 2.
-void ShowMessage(screen::Ui& ui, std::string_view utf8);
+void ShowMessage(screen::Ui& ui, std::string_view text);
 void ClearMessage(screen::Ui& ui);
 
 }  // namespace srcedit

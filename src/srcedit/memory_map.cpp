@@ -1,9 +1,9 @@
 #include "srcedit/memory_map.h"
 
+#include "autocode/map_rows.h"
 #include "platform/cp866.h"
 #include "screen/frames.h"
 #include "screen/skeleton.h"
-#include "srcedit/map_rows.h"
 
 namespace srcedit {
 namespace {
@@ -59,7 +59,7 @@ void DrawBox(Ui& ui) {
 
 void DrawRow(Ui& ui, const machine::MachineState& machine, const autocode::Tables& tables, int cell,
              int row, bool highlighted) {
-  MapRow fields = MapRowOfCell(machine, tables, cell);
+  autocode::MapRow fields = autocode::MapRowOfCell(machine, tables, cell);
   if (highlighted) {
     ui.Colors(screen::MapSelBack, screen::MapSelText);
   } else {

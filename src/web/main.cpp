@@ -25,6 +25,7 @@ int main() {
   screen::Ui ui{console, keyboard, stores->colors};
   shell::StartUp(ui, *stores);
   shell::RunMenus(ui, *stores, files);
-  shell::ClearForExit(ui);
+  // F10 leaves a cleared screen; Ctrl+C at a prompt ends the program at once.
+  if (!keyboard.QuitRequested()) shell::ClearForExit(ui);
   device.Exit(0);
 }

@@ -11,6 +11,9 @@
 #include "web/font.h"
 
 namespace web {
+
+using platform::literals::operator""_cp;
+
 namespace {
 
 // An automatic run holds the browser at most this long (ms) between two turns,
@@ -113,7 +116,7 @@ platform::TextScreen EndedScreen() {
   platform::TextScreen screen;
   screen.chars.fill(' ');
   screen.attrs.fill(0x07);
-  std::string line = platform::Cp866("Программа завершена. Нажмите Enter, чтобы начать снова.");
+  std::string line = "Программа завершена. Нажмите Enter, чтобы начать снова."_cp;
   for (size_t i = 0; i < line.size(); ++i) screen.chars[i] = static_cast<uint8_t>(line[i]);
   screen.cursorX = 1;
   screen.cursorY = 2;

@@ -312,12 +312,12 @@ TEST(RunControl, HelpAndBackRedrawsTheMenu) {
           "                             У К   \"R U D O R O\"                       < 16 > "));
 }
 
-TEST(RunControl, CtrlCAtAPromptEndsTheProgram) {
+TEST(RunControl, CtrlCAtAPromptLeavesForTheEndOfTheProgram) {
   RunRig rig;
   rig.Set(1, 0x77000000);
   rig.device.Press("F3").Press("Ctrl+C");
-  EXPECT_EQ(rig.Start(), End::ProgramEnded);
-  EXPECT_EQ(rig.exitCode, 0);
+  EXPECT_EQ(rig.Start(), End::Returned);
+  EXPECT_TRUE(rig.keys.QuitRequested());
 }
 
 TEST(RunControl, TextTypedAtAPromptIsEchoedAndDropped) {

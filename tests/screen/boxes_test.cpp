@@ -73,11 +73,20 @@ TEST(MessageBox, EmptySecondLineAndOverlongLines) {
   EXPECT_EQ(rig.Text(71, 16, 1), "║");  // the frame stays whole
 }
 
-TEST(WaitForEnter, CtrlCEndsTheProgram) {
+// The end is requested and the prompt returns; every later key reads as Esc
+// and nothing waits any more, so the screens above leave one by one.
+TEST(WaitForEnter, CtrlCRequestsTheEndOfTheProgram) {
   Rig rig;
   rig.device.Press("Ctrl+C");
-  EXPECT_EQ(rig.Run([&] { WaitForEnter(rig.ui); }), End::ProgramEnded);
-  EXPECT_EQ(rig.exitCode, 0);
+  EXPECT_EQ(rig.Run([&] {
+    WaitForEnter(rig.ui);
+    WaitForEnter(rig.ui);
+    EXPECT_FALSE(AskYesNo(rig.ui, 28, 36, 9, 0x47));
+  }),
+            End::Returned);
+  EXPECT_TRUE(rig.keys.QuitRequested());
+  EXPECT_TRUE(rig.keys.KeyPressed());
+  EXPECT_EQ(rig.keys.ReadKey(), platform::key::Esc);
 }
 
 TEST(WaitForEnter, PromptAtTheWindowBottomThenClearedAndCursorBack) {

@@ -41,6 +41,15 @@ TEST(Menus, StartUpClearsTheStores) {
   EXPECT_TRUE(rig.stores.noEscape);
 }
 
+// Ctrl+C at the prompt of a refusal deep in the source editor: every screen
+// leaves on its own, the main menu too (where Esc alone is refused).
+TEST(Menus, CtrlCAtAPromptEndsTheMenusFromWhereverItIs) {
+  ShellRig rig;
+  rig.device.Press("Down").Press("Enter").Press("Enter").Press("F3").Press("Ctrl+C");
+  EXPECT_EQ(rig.RunShell(), End::Returned);
+  EXPECT_TRUE(rig.keys.QuitRequested());
+}
+
 TEST(Menus, EscapeNeverLeavesTheMainMenuAndF10EndsIt) {
   ShellRig rig;
   rig.device.Press("Down").Press("Esc").Press("F10");

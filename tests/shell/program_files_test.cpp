@@ -57,6 +57,12 @@ struct FilesRig : StoresRig {
 struct MemoryRig : StoresRig {
   MemoryRig() : StoresRig(memory) {}
   testing_rig::MemoryFiles memory{"/A"};
+
+  // "P.PAS" holding `content`, on which `call` fails with `fault`.
+  void FailingFile(FileCall call, FileFault fault, std::string content) {
+    memory.File("P.PAS", std::move(content));
+    memory.Fail(call, "P.PAS", fault);
+  }
 };
 
 std::string Repeated(std::string_view utf8, int times) {
@@ -212,8 +218,7 @@ TEST(ProgramFiles, AFileThatCannotBeReadIsNotFound) {
   for (FileFault fault : {FileFault::NotFound, FileFault::PermissionDenied, FileFault::FileTooLarge,
                           FileFault::IsDirectory}) {
     MemoryRig rig;
-    rig.memory.File("P.PAS", "X\r\n");
-    rig.memory.Fail(FileCall::ReadLines, "P.PAS", fault);
+    rig.FailingFile(FileCall::ReadLines, fault, "X\r\n");
     rig.pascal.Line(1) = "KEPT";
     EXPECT_EQ(rig.Load(3), End::ScriptEnded);  // the message waits for Enter
     EXPECT_EQ(rig.Text(27, 16, 25), "Файл  /A/P.PAS  не найден");
@@ -317,10 +322,9 @@ TEST(ProgramFiles, AWriteTheDiskRefusesKeepsTheOldFile) {
   for (FileFault fault : {FileFault::DiskFull, FileFault::PermissionDenied, FileFault::FileTooLarge,
                           FileFault::NotFound}) {
     MemoryRig rig;
-    rig.memory.File("P.PAS", "OLD\r\n");
-    rig.memory.Fail(FileCall::WriteLines, "P.PAS", fault);
     rig.pascal.Line(1) = "NEW";
-    rig.device.Type("P.PAS").Press("Enter").Press("Left").Press("Enter");
+    rig.device.Type("P.PAS").Press("Enter").Press("Left").Press("Enter");  // the name, "Да"
+    rig.FailingFile(FileCall::WriteLines, fault, "OLD\r\n");
     EXPECT_EQ(rig.Save(3), End::ScriptEnded);
     EXPECT_EQ(rig.Text(32, 16, 14), "Ошибка записи!");
     EXPECT_EQ(rig.memory.Content("P.PAS"), "OLD\r\n");

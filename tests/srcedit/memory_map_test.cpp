@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "autocode/map_rows.h"
 #include "editor_rig.h"
-#include "srcedit/map_rows.h"
 
 namespace srcedit {
 namespace {
@@ -25,7 +25,7 @@ struct Fields {
 };
 
 Fields FieldsOf(const EditorRig& rig, int cell) {
-  MapRow row = MapRowOfCell(rig.machine, rig.tables, cell);
+  autocode::MapRow row = autocode::MapRowOfCell(rig.machine, rig.tables, cell);
   return {platform::Utf8(row.type), platform::Utf8(row.name), row.address, row.contents};
 }
 

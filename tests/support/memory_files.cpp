@@ -74,7 +74,7 @@ bool MemoryFiles::ListDirectory(const std::string& path, size_t maxEntries,
   const Node* dir = Find(path);
   if (FaultOf(FileCall::ListDirectory, path) || dir == nullptr || dir->kind != HostKind::Directory)
     return false;
-  entries.push_back({"..", HostKind::Directory, 0, {}});
+  if (maxEntries > 0) entries.push_back({"..", HostKind::Directory, 0, {}});
   for (const std::string& name : Names(path)) {
     if (entries.size() >= maxEntries) break;
     if (name.front() == '.') continue;

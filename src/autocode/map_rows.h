@@ -1,5 +1,6 @@
-// What the memory distribution view writes for one memory cell: what the last
-// translation put there, its address and its contents.
+// What the memory distribution view (and rudoro-batch's memory map) writes for
+// one memory cell: what the last translation put there, its address and its
+// contents.
 #pragma once
 
 #include <string>
@@ -7,7 +8,7 @@
 #include "autocode/autocode.h"
 #include "core/word.h"
 
-namespace srcedit {
+namespace autocode {
 
 inline constexpr int kMapTypeWidth = 32;
 inline constexpr int kMapNameWidth = 13;
@@ -22,6 +23,6 @@ struct MapRow {
 };
 
 // cell is 1..64.
-MapRow MapRowOfCell(const machine::MachineState& machine, const autocode::Tables& tables, int cell);
+MapRow MapRowOfCell(const machine::MachineState& machine, const Tables& tables, int cell);
 
-}  // namespace srcedit
+}  // namespace autocode

@@ -1,8 +1,8 @@
-#include "srcedit/map_rows.h"
+#include "autocode/map_rows.h"
 
 #include "platform/cp866.h"
 
-namespace srcedit {
+namespace autocode {
 namespace {
 
 using platform::literals::operator""_cp;
@@ -35,14 +35,14 @@ std::string ContentsField(const machine::Cell& cell) {
   return " " + (cell.IsDefined() ? machine::RegisterText(cell) : machine::kEmptyRegisterText);
 }
 
-const autocode::VariableEntry* VariableIn(const autocode::Tables& tables, int cell) {
+const autocode::VariableEntry* VariableIn(const Tables& tables, int cell) {
   for (int i = 0; i < tables.variableCount && i < autocode::kTableSize; ++i) {
     if (tables.variables[i].cell == cell) return &tables.variables[i];
   }
   return nullptr;
 }
 
-const autocode::ConstantEntry* ConstantIn(const autocode::Tables& tables, int cell) {
+const autocode::ConstantEntry* ConstantIn(const Tables& tables, int cell) {
   for (int i = 0; i < tables.constantCount && i < autocode::kTableSize; ++i) {
     if (tables.constants[i].cell == cell) return &tables.constants[i];
   }
@@ -51,8 +51,7 @@ const autocode::ConstantEntry* ConstantIn(const autocode::Tables& tables, int ce
 
 }  // namespace
 
-MapRow MapRowOfCell(const machine::MachineState& machine, const autocode::Tables& tables,
-                    int cell) {
+MapRow MapRowOfCell(const machine::MachineState& machine, const Tables& tables, int cell) {
   MapRow row{{}, {}, AddressField(cell), ContentsField(machine.memory[cell - 1])};
   if (cell >= machine.nextFreeCell) {
     row.type = " " + std::string(30, '.');
@@ -72,4 +71,4 @@ MapRow MapRowOfCell(const machine::MachineState& machine, const autocode::Tables
   return row;
 }
 
-}  // namespace srcedit
+}  // namespace autocode
