@@ -6,7 +6,8 @@
 # npm packages are installed from their lock file.
 set -u
 packages=(cmake make g++ libncurses-dev libgtest-dev libbenchmark-dev tmux clang libclang-rt-14-dev
-          clang-format locales util-linux mount dpkg-dev file lintian groff man-db)
+          clang-format locales util-linux mount dpkg-dev file lintian groff man-db
+          libtomlplusplus-dev nlohmann-json3-dev)
 page_packages=(emscripten node-acorn python3 console-setup-linux chromium nodejs)
 
 missing_of() {

@@ -1,15 +1,18 @@
 #include "batch/batch.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 
 #include "batch/command_line.h"
 #include "batch/exit_codes.h"
+#include "batch/grade_command.h"
 #include "batch/program.h"
 #include "batch/reports.h"
 #include "batch/runner.h"
+#include "batch/usage_error.h"
 #include "batch/visible_text.h"
 #include "platform/cp866.h"
 
@@ -18,12 +21,6 @@ namespace {
 
 using platform::Utf8;
 using platform::literals::operator""_cp;
-
-int UsageError(std::ostream& err, const std::string& text) {
-  err << "rudoro-batch: " << Utf8(text) << '\n'
-      << Utf8("Подробнее: rudoro-batch --help"_cp) << '\n';
-  return kExitUsage;
-}
 
 int Unreadable(std::ostream& err, const std::string& file) {
   err << VisibleText(file) << ": " << Utf8("файл не читается"_cp) << '\n';
@@ -139,7 +136,7 @@ int ProcessFile(const Command& command, const std::string& file, InputOfRuns& in
 // Several files are done one after another in this process; the exit code
 // is the highest of theirs.
 int RunAction(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
-              std::ostream& err) {
+              std::ostream& err, bool outIsTerminal) {
   Command command;
   std::string error;
   if (!ParseCommandLine(args, command, error)) return UsageError(err, error);
@@ -150,6 +147,10 @@ int RunAction(const std::vector<std::string>& args, std::istream& in, std::ostre
   if (command.action == Action::Version) {
     out << VersionText();
     return kExitDone;
+  }
+  if (command.action == Action::Grade) {
+    std::vector<std::string> gradeArgs(args.begin() + 1, args.end());
+    return RunGrade(gradeArgs, out, err, ColourWanted(outIsTerminal, std::getenv("NO_COLOR")));
   }
   if (!KnownLanguages(command)) {
     return UsageError(err, command.action == Action::Translate
@@ -172,8 +173,8 @@ int RunAction(const std::vector<std::string>& args, std::istream& in, std::ostre
 // Whatever the action ended with, output that could not be written is
 // reported, so that a script never takes a lost result for a good one.
 int RunBatch(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
-             std::ostream& err) {
-  int code = RunAction(args, in, out, err);
+             std::ostream& err, bool outIsTerminal) {
+  int code = RunAction(args, in, out, err, outIsTerminal);
   out.flush();
   if (out) return code;
   err << "rudoro-batch: " << Utf8("ошибка записи в стандартный вывод"_cp) << '\n';

@@ -69,8 +69,10 @@ bool ParseAction(std::string_view word, Command& command, std::string& error) {
     command.action = Action::Translate;
   } else if (word == "run") {
     command.action = Action::Run;
+  } else if (word == "grade") {
+    command.action = Action::Grade;
   } else {
-    error = "неизвестная команда "_cp + DisplayName(word) + " (нужна translate или run)"_cp;
+    error = "неизвестная команда "_cp + DisplayName(word) + " (нужна translate, run или grade)"_cp;
     return false;
   }
   return true;
@@ -88,10 +90,11 @@ bool ParseCommandLine(const std::vector<std::string>& args, Command& command, st
     }
   }
   if (args.empty()) {
-    error = "не указана команда: translate или run"_cp;
+    error = "не указана команда: translate, run или grade"_cp;
     return false;
   }
   if (!ParseAction(args[0], command, error)) return false;
+  if (command.action == Action::Grade) return true;  // the grade command reads the rest
   bool optionsEnded = false;
   for (size_t i = 1; i < args.size(); ++i) {
     const std::string& arg = args[i];
@@ -113,6 +116,8 @@ std::vector<std::string> HelpLines() {
       "Использование:"_cp,
       "  rudoro-batch translate ФАЙЛ..."_cp,
       "  rudoro-batch run ФАЙЛ... [--input ФАЙЛ|-] [--max-steps N] [--trace]"_cp,
+      "  rudoro-batch grade ЗАДАНИЕ ФАЙЛ|ПАПКА... [--jobs N] [--format table|csv|json]"_cp,
+      "                     [--details] [--recursive]"_cp,
       "  rudoro-batch --help | --version"_cp,
       ""_cp,
       "translate  транслирует программу на Автокоде (.avt) или Паскале (.pas) и печатает"_cp,
@@ -125,6 +130,33 @@ std::vector<std::string> HelpLines() {
       "Каждый вывод печатает число на отдельной строке."_cp,
       "Файлов может быть несколько: каждый обрабатывается с начала ввода, его вывод"_cp,
       "предваряет строка ==> ФАЙЛ <==, код завершения - наибольший из их кодов."_cp,
+      "grade      исполняет каждую программу (из папки - файлы .jmk, .avt, .pas) на"_cp,
+      "           каждом случае задания и печатает по строке на файл: файл, язык,"_cp,
+      "           пройдено случаев из всех и первый непройденный случай."_cp,
+      "  --jobs N         сколько файлов проверять сразу (по умолчанию по числу ядер)."_cp,
+      "  --format ФОРМАТ  table - таблица, csv - для электронных таблиц, json - для"_cp,
+      "                   программ (все случаи каждого файла)."_cp,
+      "  --details        в таблице и csv - строка на каждый случай каждого файла."_cp,
+      "  --recursive      файлы и во вложенных папках."_cp,
+      "Задание - файл TOML:"_cp,
+      "  title = \"Сумма двух чисел\""_cp,
+      "  languages = [\"pas\", \"avt\", \"jmk\"]  # какие файлы папок проверять"_cp,
+      "  max_steps = 100000                  # предел команд на случай (1000000)"_cp,
+      "  max_outputs = 10000                 # предел выведенных чисел (10000)"_cp,
+      "  [[case]]"_cp,
+      "  name = \"simple\""_cp,
+      "  input = [2, 3]"_cp,
+      "  output = [5]"_cp,
+      "  [[case]]"_cp,
+      "  input = [2147483647, 1]"_cp,
+      "  error = \"Переполнение при сложении\"  # исполнение кончается этой ошибкой"_cp,
+      "  hidden = true                       # ни ввода, ни вывода в отчете"_cp,
+      "Пример: rudoro-batch grade sum.toml class"_cp,
+      "  Сумма двух чисел"_cp,
+      "  файл            язык     пройдено  первый непройденный случай"_cp,
+      "  class/anna.pas  Паскаль  2/2"_cp,
+      "  class/dima.avt  Автокод  0/2       simple: ввод 2 3; ждали 5; получили -1"_cp,
+      "  Файлов, прошедших все случаи: 1 из 2"_cp,
       ""_cp,
       "Коды завершения:"_cp,
       "  0   трансляция прошла успешно, программа дошла до останова"_cp,
@@ -135,6 +167,9 @@ std::vector<std::string> HelpLines() {
       "  64  ошибка в командной строке"_cp,
       "  66  файл не читается"_cp,
       "  74  ошибка записи вывода (например, диск полон)"_cp,
+      "grade: 0 - все файлы прошли все случаи, 1 - не все, 64 - ошибка в командной"_cp,
+      "строке или в задании (ЗАДАНИЕ:СТРОКА:СТОЛБЕЦ: сообщение), 66 - не читается"_cp,
+      "задание или папка."_cp,
   };
 }
 

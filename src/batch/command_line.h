@@ -1,6 +1,7 @@
 // The command line of rudoro-batch:
 //   rudoro-batch translate FILE...
 //   rudoro-batch run FILE... [--input FILE|-] [--max-steps N] [--trace]
+//   rudoro-batch grade TASK FILE|FOLDER... (its own options: batch/grade_command.h)
 //   rudoro-batch --help | --version
 #pragma once
 
@@ -10,7 +11,7 @@
 
 namespace batch {
 
-enum class Action { Help, Version, Translate, Run };
+enum class Action { Help, Version, Translate, Run, Grade };
 
 inline constexpr uint64_t kDefaultMaxSteps = 1000000;
 

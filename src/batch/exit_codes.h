@@ -5,6 +5,7 @@ namespace batch {
 
 inline constexpr int kExitDone = 0;              // translated, or run to STOP
 inline constexpr int kExitTranslationError = 1;  // the first translation error
+inline constexpr int kExitSomeFailed = 1;        // grade: a file failed a case
 inline constexpr int kExitRunError = 2;          // a run-time fault of the machine
 inline constexpr int kExitStepLimit = 3;         // the step limit was reached
 inline constexpr int kExitInputEnded = 4;        // no number (or no valid one) for an INPUT

@@ -1,5 +1,7 @@
 // rudoro-batch: translates and runs rudoro program files from the command
 // line; see `rudoro-batch --help`.
+#include <unistd.h>
+
 #include <iostream>
 #include <string>
 #include <vector>
@@ -9,5 +11,5 @@
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
   std::vector<std::string> args(argv + 1, argv + argc);
-  return batch::RunBatch(args, std::cin, std::cout, std::cerr);
+  return batch::RunBatch(args, std::cin, std::cout, std::cerr, isatty(STDOUT_FILENO) == 1);
 }

@@ -55,7 +55,7 @@ TEST_F(BatchTest, ProgramEndsOnEndlessInputWithoutWhiteSpace) {
 TEST_F(BatchTest, ProgramErrorsOfUseGoToTheErrorStream) {
   ShellRun run = Shell("\"$B\" 2>&1 >/dev/null");
   EXPECT_EQ(run.code, kExitUsage);
-  EXPECT_EQ(run.out, Lines({"rudoro-batch: не указана команда: translate или run",
+  EXPECT_EQ(run.out, Lines({"rudoro-batch: не указана команда: translate, run или grade",
                             "Подробнее: rudoro-batch --help"}));
   EXPECT_EQ(Shell("\"$B\" --version").out, "rudoro-batch 1.0\n");
 }
@@ -79,6 +79,22 @@ TEST_F(BatchTest, ProgramRunsAFolderOfPrograms) {
       "for f in *.jmk *.avt *.pas; do \"$B\" run \"$f\" --input in.txt; "
       "echo \"$f $?\"; done");
   EXPECT_EQ(run.out, Lines({"6", "a.jmk 0", "12", "b.avt 0", "36", "c.pas 0"}));
+}
+
+// The table has colours on a terminal (here the one `script` makes), none
+// in a pipe and none with NO_COLOR.
+TEST_F(BatchTest, ProgramGradesInColourOnlyOnATerminal) {
+  tree_.File("task.toml", "[[case]]\ninput = [6]\noutput = [12]\n");
+  WriteProgram("b.avt", {"INPUT X", "ADD X,X,X", "OUTPUT X", "STOP"});
+  const std::string grade = "\"$B\" grade task.toml b.avt";
+  ShellRun piped = Shell(grade);
+  EXPECT_EQ(piped.out, Lines({"файл   язык     пройдено  первый непройденный случай",
+                              "b.avt  Автокод  1/1", "Файлов, прошедших все случаи: 1 из 1"}));
+  EXPECT_EQ(piped.code, kExitDone);
+  const std::string onTerminal = "script -qec '" + grade + "' /dev/null";
+  EXPECT_NE(Shell("export B; " + onTerminal).out.find("b.avt  Автокод  \x1b[32m1/1\x1b[0m"),
+            std::string::npos);
+  EXPECT_EQ(Shell("export B NO_COLOR=1; " + onTerminal).out.find('\x1b'), std::string::npos);
 }
 
 }  // namespace

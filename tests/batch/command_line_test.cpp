@@ -30,8 +30,8 @@ TEST_F(BatchTest, ErrorsOfUseGoToTheErrorStream) {
     std::string error;
   };
   const Case cases[] = {
-      {{}, "не указана команда: translate или run"},
-      {{"compile", "a.avt"}, "неизвестная команда compile (нужна translate или run)"},
+      {{}, "не указана команда: translate, run или grade"},
+      {{"compile", "a.avt"}, "неизвестная команда compile (нужна translate, run или grade)"},
       {{"run"}, "не указан файл программы"},
       {{"run", "a.avt", "--input"}, "нет значения опции --input"},
       {{"run", "a.avt", "--input="}, "пустое имя файла в --input"},

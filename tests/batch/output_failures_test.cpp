@@ -15,13 +15,15 @@ struct FullBuffer : std::streambuf {
 TEST_F(BatchTest, AWriteErrorGivesAMessageAndExitCode74) {
   WriteProgram("p.avt", {"OUTPUT <5>", "STOP"});
   WriteProgram("bad.avt", {"FOO"});
+  tree_.File("task.toml", "[[case]]\noutput = [5]\n");
   struct Case {
     std::vector<std::string> args;
     int codeOtherwise;
   };
   for (const Case& c :
        {Case{{"run", "p.avt"}, batch::kExitDone}, Case{{"translate", "p.avt"}, batch::kExitDone},
-        Case{{"run", "p.avt", "--trace", "--max-steps", "1"}, batch::kExitStepLimit}}) {
+        Case{{"run", "p.avt", "--trace", "--max-steps", "1"}, batch::kExitStepLimit},
+        Case{{"grade", "task.toml", "p.avt"}, batch::kExitDone}}) {
     FullBuffer full;
     std::ostream out(&full);
     std::istringstream in;

@@ -46,6 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   Require(error.empty(), "an error text for a command line taken");
   if (command.action == Action::Help || command.action == Action::Version) return 0;
+  if (command.action == Action::Grade) return 0;  // the grade command reads the rest itself
   Require(command.action == Action::Translate || command.action == Action::Run, "no action");
   Require(!command.files.empty(), "a command without its program file");
   for (const std::string& file : command.files) {

@@ -1,0 +1,183 @@
+#include "batch/grade_command.h"
+
+#include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <string_view>
+#include <thread>
+#include <utility>
+
+#include "batch/exit_codes.h"
+#include "batch/grade_paths.h"
+#include "batch/grade_pool.h"
+#include "batch/grade_reports.h"
+#include "batch/usage_error.h"
+#include "batch/visible_text.h"
+#include "platform/cp866.h"
+#include "platform/host_files.h"
+
+namespace batch {
+namespace {
+
+using platform::DisplayName;
+using platform::Utf8;
+using platform::literals::operator""_cp;
+
+constexpr size_t kMaxTaskBytes = 1 << 20;
+constexpr unsigned kMaxJobs = 1024;
+
+bool ParseJobs(std::string_view text, unsigned& jobs) {
+  if (text.empty() || text.front() < '0' || text.front() > '9') return false;
+  auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), jobs);
+  return status == std::errc() && end == text.data() + text.size() && jobs >= 1 && jobs <= kMaxJobs;
+}
+
+bool ParseFormat(std::string_view text, GradeFormat& format) {
+  constexpr std::pair<std::string_view, GradeFormat> kFormats[] = {
+      {"table", GradeFormat::Table}, {"csv", GradeFormat::Csv}, {"json", GradeFormat::Json}};
+  for (const auto& [name, value] : kFormats) {
+    if (text == name) {
+      format = value;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool ParseValue(std::string_view name, std::string_view value, GradeCommand& command,
+                std::string& error) {
+  if (name == "--jobs" && ParseJobs(value, command.jobs)) return true;
+  if (name == "--format" && ParseFormat(value, command.format)) return true;
+  error = name == "--jobs" ? "--jobs ждет целое число от 1 до 1024, а не "_cp
+                           : "--format ждет table, csv или json, а не "_cp;
+  error += DisplayName(value);
+  return false;
+}
+
+// Reads the option at args[i] (advancing i past a separate value).
+bool ParseOption(const std::vector<std::string>& args, size_t& i, GradeCommand& command,
+                 std::string& error) {
+  std::string_view arg = args[i];
+  size_t equals = arg.find('=');
+  std::string_view name = arg.substr(0, equals);
+  bool flag = name == "--details" || name == "--recursive";
+  if (flag && equals == std::string_view::npos) {
+    (name == "--details" ? command.details : command.recursive) = true;
+    return true;
+  }
+  if (flag || (name != "--jobs" && name != "--format")) {
+    error = flag ? "опция "_cp + DisplayName(name) + " без значения"_cp
+                 : "неизвестная опция "_cp + DisplayName(name) + " команды grade"_cp;
+    return false;
+  }
+  if (equals == std::string_view::npos && i + 1 == args.size()) {
+    error = "нет значения опции "_cp + DisplayName(name);
+    return false;
+  }
+  std::string_view value = equals != std::string_view::npos ? arg.substr(equals + 1) : args[++i];
+  return ParseValue(name, value, command, error);
+}
+
+// The task file's text; false when it cannot be read or is too long.
+bool ReadTaskText(const std::string& path, std::string& text, bool& tooLong) {
+  std::error_code ignored;
+  if (!std::filesystem::is_regular_file(path, ignored)) return false;  // no wait on a pipe
+  std::ifstream file(path, std::ios::binary);
+  if (!file.is_open()) return false;
+  text.resize(kMaxTaskBytes + 1);
+  file.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<size_t>(file.gcount()));
+  tooLong = text.size() > kMaxTaskBytes;
+  return !file.bad();
+}
+
+// The task, or the exit code of why there is none.
+int ReadTask(const std::string& path, std::ostream& err, GradeTask& task) {
+  std::string text;
+  bool tooLong = false;
+  if (!ReadTaskText(path, text, tooLong)) {
+    err << VisibleText(path) << ": " << Utf8("файл задания не читается"_cp) << '\n';
+    return kExitUnreadable;
+  }
+  TaskMistake mistake;
+  if (tooLong) mistake.message = "файл задания длиннее 1 МБ"_cp;
+  if (!tooLong && ParseTask(text, task, mistake)) return kExitDone;
+  err << VisibleText(path);
+  if (mistake.line > 0) err << ':' << mistake.line << ':' << mistake.column;
+  err << ": " << Utf8(mistake.message) << '\n';
+  return kExitUsage;
+}
+
+unsigned JobsOf(const GradeCommand& command) {
+  if (command.jobs > 0) return command.jobs;
+  return std::max(1u, std::thread::hardware_concurrency());
+}
+
+void PrintReport(std::ostream& out, const GradeCommand& command, const GradeReport& report) {
+  switch (command.format) {
+    case GradeFormat::Table:
+      return PrintGradeTable(out, report);
+    case GradeFormat::Csv:
+      return PrintGradeCsv(out, report);
+    case GradeFormat::Json:
+      return PrintGradeJson(out, report);
+  }
+}
+
+}  // namespace
+
+bool ParseGradeCommand(const std::vector<std::string>& args, GradeCommand& command,
+                       std::string& error) {
+  command = GradeCommand{};
+  bool optionsEnded = false;
+  bool taskGiven = false;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (!optionsEnded && arg == "--") {
+      optionsEnded = true;
+    } else if (!optionsEnded && arg.size() > 1 && arg.front() == '-') {
+      if (!ParseOption(args, i, command, error)) return false;
+    } else if (!taskGiven) {
+      command.task = arg;
+      taskGiven = true;
+    } else {
+      command.paths.push_back(arg);
+    }
+  }
+  if (!taskGiven) {
+    error = "grade ждет файл задания и файлы или папки программ"_cp;
+  } else if (command.paths.empty()) {
+    error = "grade: не указаны файлы или папки программ"_cp;
+  }
+  return error.empty();
+}
+
+bool ColourWanted(bool outIsTerminal, const char* noColor) {
+  return outIsTerminal && (noColor == nullptr || noColor[0] == '\0');
+}
+
+int RunGrade(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+             bool colour) {
+  GradeCommand command;
+  std::string error;
+  if (!ParseGradeCommand(args, command, error)) return UsageError(err, error);
+  GradeTask task;
+  int code = ReadTask(command.task, err, task);
+  if (code != kExitDone) return code;
+  std::vector<ProgramPath> files;
+  PathsResult paths = CollectProgramFiles(command.paths, task, command.recursive, files);
+  if (!paths.ok && paths.unreadable) {
+    err << Utf8(paths.error) << '\n';
+    return kExitUnreadable;
+  }
+  if (!paths.ok) return UsageError(err, paths.error);
+  std::vector<FileResult> results = GradeFiles(task, files, JobsOf(command));
+  PrintReport(out, command, {task, command.task, results, command.details, colour});
+  out.flush();
+  for (const FileResult& result : results) {
+    if (result.passed < task.cases.size()) return kExitSomeFailed;
+  }
+  return kExitDone;
+}
+
+}  // namespace batch

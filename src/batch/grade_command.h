@@ -1,0 +1,37 @@
+// rudoro-batch grade TASK FILE|FOLDER... [--jobs N] [--format table|csv|json]
+//                    [--details] [--recursive]
+// Runs every program file against every case of the task and reports the
+// result per file. Exit code 0 when every file passed every case, 1 when
+// not, 64 for a wrong command line or a task file with a mistake.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace batch {
+
+enum class GradeFormat { Table, Csv, Json };
+
+struct GradeCommand {
+  std::string task;                // the task file, a host path
+  std::vector<std::string> paths;  // program files and folders
+  unsigned jobs = 0;               // 0: one per core
+  GradeFormat format = GradeFormat::Table;
+  bool details = false;
+  bool recursive = false;
+};
+
+// The arguments after "grade". False on an error of use, with its text
+// (code page 866) in `error`.
+bool ParseGradeCommand(const std::vector<std::string>& args, GradeCommand& command,
+                       std::string& error);
+
+// `args` are those after "grade"; `colour` allows colours in the table.
+int RunGrade(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+             bool colour);
+
+// Colours only on a terminal, and never when NO_COLOR holds a value.
+bool ColourWanted(bool outIsTerminal, const char* noColor);
+
+}  // namespace batch

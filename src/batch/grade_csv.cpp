@@ -1,0 +1,69 @@
+// The grade report as CSV: comma-separated fields, quoted when they hold a
+// comma, a quote or a line end, rows ended by CR LF.
+#include "batch/grade_reports.h"
+#include "batch/grade_texts.h"
+#include "batch/visible_text.h"
+#include "platform/cp866.h"
+
+namespace batch {
+namespace {
+
+using platform::Utf8;
+using platform::literals::operator""_cp;
+
+std::string Field(const std::string& text) {
+  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+  std::string quoted = "\"";
+  for (char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return quoted + "\"";
+}
+
+void PrintFields(std::ostream& out, const std::vector<std::string>& fields) {
+  for (size_t k = 0; k < fields.size(); ++k) out << (k > 0 ? "," : "") << Field(fields[k]);
+  out << "\r\n";
+}
+
+// The file's columns followed by those of one case (or of its problem).
+void PrintFileRow(std::ostream& out, const GradeTask& task, const FileResult& file,
+                  size_t caseIndex) {
+  std::vector<std::string> fields = {VisibleText(file.path), LanguageName(file.language),
+                                     std::to_string(file.passed),
+                                     std::to_string(task.cases.size())};
+  if (file.problem != FileProblem::None) {
+    fields.insert(fields.end(), {"", Utf8("не пройден"_cp), "", "", ProblemText(file)});
+  } else if (caseIndex < task.cases.size()) {
+    const GradeCase& gradeCase = task.cases[caseIndex];
+    const CaseResult& result = file.cases[caseIndex];
+    fields.push_back(CaseLabel(task, caseIndex));
+    fields.push_back(Utf8(result.passed ? "пройден"_cp : "не пройден"_cp));
+    if (!gradeCase.hidden) {
+      CaseTexts texts = TextsOf(task, caseIndex, result.run);
+      fields.insert(fields.end(), {texts.input, texts.expected, texts.got});
+    }
+  }
+  fields.resize(9);
+  PrintFields(out, fields);
+}
+
+size_t FirstFailed(const FileResult& file) {
+  size_t k = 0;
+  while (k < file.cases.size() && file.cases[k].passed) ++k;
+  return k;
+}
+
+}  // namespace
+
+void PrintGradeCsv(std::ostream& out, const GradeReport& report) {
+  PrintFields(out, {Utf8("файл"_cp), Utf8("язык"_cp), Utf8("пройдено"_cp), Utf8("всего"_cp),
+                    Utf8("случай"_cp), Utf8("результат"_cp), Utf8("ввод"_cp), Utf8("ожидалось"_cp),
+                    Utf8("получено"_cp)});
+  for (const FileResult& file : report.files) {
+    if (!report.details || file.problem != FileProblem::None) {
+      PrintFileRow(out, report.task, file, FirstFailed(file));
+      continue;
+    }
+    for (size_t k = 0; k < file.cases.size(); ++k) PrintFileRow(out, report.task, file, k);
+  }
+}
+
+}  // namespace batch

@@ -1,0 +1,53 @@
+#include "batch/grade_file.h"
+
+#include <memory>
+
+namespace batch {
+namespace {
+
+// The machine words of the file: false with the problem when there are none.
+bool LoadProgram(const GradeTask& task, FileResult& result, Program& program) {
+  if (!Counts(task, result.language)) {
+    result.problem = FileProblem::LanguageNotInTask;
+    return false;
+  }
+  platform::SystemFiles files;
+  if (!ReadProgram(files, result.path, result.language, program)) {
+    result.problem = FileProblem::Unreadable;
+    return false;
+  }
+  if (program.language == core::ProgramKind::Yamk) return true;
+  result.translation = Translate(program);
+  if (result.translation.place == ErrorPlace::None) return true;
+  result.problem = FileProblem::NotTranslated;
+  return false;
+}
+
+// Whether a run gives what the case asks: STOP, or the fault named by the
+// case, and the case's numbers when it names them.
+bool Passes(const GradeCase& gradeCase, const CaseRun& run) {
+  if (gradeCase.checksOutput && run.outputs != gradeCase.output) return false;
+  if (gradeCase.error.empty()) return run.end == CaseEnd::Stopped;
+  return run.end == CaseEnd::Fault && machine::FaultMessage(run.outcome) == gradeCase.error;
+}
+
+}  // namespace
+
+FileResult GradeFile(const GradeTask& task, const std::string& path, core::ProgramKind language) {
+  FileResult result;
+  result.path = path;
+  result.language = language;
+  result.cases.resize(task.cases.size());
+  auto program = std::make_unique<Program>();  // 64 lines of text twice, tables: not for the stack
+  if (!LoadProgram(task, result, *program)) return result;
+  CaseLimits limits{task.maxSteps, task.maxOutputs};
+  for (size_t k = 0; k < task.cases.size(); ++k) {
+    CaseResult& caseResult = result.cases[k];
+    caseResult.run = RunCase(program->machine, task.cases[k].input, limits);
+    caseResult.passed = Passes(task.cases[k], caseResult.run);
+    result.passed += caseResult.passed;
+  }
+  return result;
+}
+
+}  // namespace batch

@@ -1,0 +1,34 @@
+// One pupil's program file graded against every case of a task: read and
+// translated once, then each case run from a fresh copy of the loaded
+// machine.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "batch/grade_case_run.h"
+#include "batch/grade_task.h"
+#include "batch/program.h"
+
+namespace batch {
+
+// Why a file's cases did not run.
+enum class FileProblem { None, Unreadable, LanguageNotInTask, NotTranslated };
+
+struct CaseResult {
+  bool passed = false;
+  CaseRun run;
+};
+
+struct FileResult {
+  std::string path;  // as found
+  core::ProgramKind language = core::ProgramKind::Yamk;
+  FileProblem problem = FileProblem::None;
+  TranslationResult translation;  // the first translation error
+  std::vector<CaseResult> cases;  // one per case of the task, all failed after a problem
+  size_t passed = 0;
+};
+
+FileResult GradeFile(const GradeTask& task, const std::string& path, core::ProgramKind language);
+
+}  // namespace batch

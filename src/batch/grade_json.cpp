@@ -1,0 +1,103 @@
+// The grade report as JSON, for scripts.
+#include <nlohmann/json.hpp>
+
+#include "batch/grade_reports.h"
+#include "batch/grade_texts.h"
+#include "platform/cp866.h"
+
+namespace batch {
+namespace {
+
+using json = nlohmann::ordered_json;  // keys in the order they are written
+
+const char* EndCode(CaseEnd end) {
+  switch (end) {
+    case CaseEnd::Stopped:
+      return "stop";
+    case CaseEnd::Fault:
+      return "error";
+    case CaseEnd::StepsRanOut:
+      return "steps_ran_out";
+    case CaseEnd::InputRanOut:
+      return "input_ran_out";
+    case CaseEnd::TooManyOutputs:
+      break;
+  }
+  return "too_many_outputs";
+}
+
+const char* ProblemCode(FileProblem problem) {
+  switch (problem) {
+    case FileProblem::Unreadable:
+      return "unreadable";
+    case FileProblem::LanguageNotInTask:
+      return "language_not_in_task";
+    case FileProblem::NotTranslated:
+      return "not_translated";
+    case FileProblem::None:
+      break;
+  }
+  return nullptr;
+}
+
+json ErrorOf(const std::string& cp866) {
+  return cp866.empty() ? json(nullptr) : json(platform::Utf8(cp866));
+}
+
+// A hidden case tells only whether it passed; a case of a file with a
+// problem did not run.
+json CaseObject(const GradeTask& task, const FileResult& file, size_t k) {
+  const GradeCase& gradeCase = task.cases[k];
+  const CaseResult& result = file.cases[k];
+  json object = {{"case", k + 1},
+                 {"name", gradeCase.name},
+                 {"hidden", gradeCase.hidden},
+                 {"passed", result.passed}};
+  if (gradeCase.hidden) return object;
+  object["input"] = gradeCase.input;
+  object["expected_output"] = gradeCase.checksOutput ? json(gradeCase.output) : json(nullptr);
+  object["expected_error"] = ErrorOf(gradeCase.error);
+  if (file.problem != FileProblem::None) return object;
+  object["output"] = result.run.outputs;
+  object["end"] = EndCode(result.run.end);
+  object["error"] = result.run.end == CaseEnd::Fault
+                        ? ErrorOf(machine::FaultMessage(result.run.outcome))
+                        : json(nullptr);
+  return object;
+}
+
+json TranslationErrorOf(const FileResult& file) {
+  if (file.problem != FileProblem::NotTranslated) return nullptr;
+  const TranslationResult& error = file.translation;
+  bool placed = error.place != ErrorPlace::NoPosition;
+  return {{"message", platform::Utf8(error.message)},
+          {"line", placed ? json(error.line) : json(nullptr)},
+          {"column", placed ? json(error.column) : json(nullptr)},
+          {"in_generated_autocode", error.place == ErrorPlace::GeneratedAutocode}};
+}
+
+json FileObject(const GradeTask& task, const FileResult& file) {
+  const char* problem = ProblemCode(file.problem);
+  json cases = json::array();
+  for (size_t k = 0; k < file.cases.size(); ++k) cases.push_back(CaseObject(task, file, k));
+  return {{"file", file.path},
+          {"language", LanguageCode(file.language)},
+          {"passed", file.passed},
+          {"total", task.cases.size()},
+          {"problem", problem != nullptr ? json(problem) : json(nullptr)},
+          {"translation_error", TranslationErrorOf(file)},
+          {"cases", std::move(cases)}};
+}
+
+}  // namespace
+
+void PrintGradeJson(std::ostream& out, const GradeReport& report) {
+  json files = json::array();
+  for (const FileResult& file : report.files) files.push_back(FileObject(report.task, file));
+  json document = {{"task", report.taskPath}, {"title", report.task.title}, {"files", files}};
+  // Names that are not UTF-8 (a host file name, a task's text) come out with
+  // replacement characters rather than stopping the report.
+  out << document.dump(2, ' ', false, json::error_handler_t::replace) << '\n';
+}
+
+}  // namespace batch

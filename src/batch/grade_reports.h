@@ -1,0 +1,33 @@
+// The reports of `rudoro-batch grade`, one entry per file in the order of
+// the files: a table for the terminal, CSV for a spreadsheet and JSON for
+// scripts. All in UTF-8.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "batch/grade_file.h"
+#include "batch/grade_task.h"
+
+namespace batch {
+
+struct GradeReport {
+  const GradeTask& task;
+  const std::string& taskPath;
+  const std::vector<FileResult>& files;
+  bool details = false;  // every case of every file, not only the first failed one
+  bool colour = false;   // terminal colours in the table
+};
+
+// A row per file: file, language, cases passed / total and the first case
+// not passed; with details a line per case under it; a closing count.
+void PrintGradeTable(std::ostream& out, const GradeReport& report);
+
+// A header row, then a row per file (with details: per case of each file).
+void PrintGradeCsv(std::ostream& out, const GradeReport& report);
+
+// One object with the task and an object per file holding every case's result.
+void PrintGradeJson(std::ostream& out, const GradeReport& report);
+
+}  // namespace batch

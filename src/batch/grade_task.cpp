@@ -1,0 +1,190 @@
+#include "batch/grade_task.h"
+
+#include <limits>
+
+#include "batch/grade_toml.h"
+#include "batch/program.h"
+#include "machine/execute.h"
+#include "platform/cp866.h"
+#include "platform/host_files.h"
+
+namespace batch {
+namespace {
+
+using platform::DisplayName;
+using platform::literals::operator""_cp;
+
+// Records the mistake at a place of the text; returns false for the caller to pass on.
+bool Mistake(TaskMistake& mistake, const toml::source_region& place, std::string message) {
+  mistake.line = static_cast<int>(place.begin.line);
+  mistake.column = static_cast<int>(place.begin.column);
+  mistake.message = std::move(message);
+  return false;
+}
+
+std::string Quoted(std::string_view key) {
+  return "\""_cp + DisplayName(key) + "\""_cp;
+}
+
+// Every message a run-time fault can stop a run with.
+bool IsFaultMessage(const std::string& message) {
+  using machine::Fault;
+  for (Fault fault : {Fault::UndefinedCommand, Fault::InvalidCode, Fault::AddOverflow,
+                      Fault::SubtractOverflow, Fault::MultiplyOverflow, Fault::DivisionByZero}) {
+    if (machine::FaultMessage({machine::OutcomeKind::Error, fault, 0}) == message) return true;
+  }
+  for (int cell = 1; cell <= machine::kCells; ++cell) {
+    machine::Outcome outcome{machine::OutcomeKind::Error, Fault::UndefinedOperand,
+                             static_cast<uint8_t>(cell)};
+    if (machine::FaultMessage(outcome) == message) return true;
+  }
+  return false;
+}
+
+bool ReadString(const toml::node& node, std::string_view key, std::string& value,
+                TaskMistake& mistake) {
+  const auto* text = node.as_string();
+  if (text == nullptr) return Mistake(mistake, node.source(), Quoted(key) + " - не строка"_cp);
+  value = text->get();
+  return true;
+}
+
+bool ReadCount(const toml::node& node, std::string_view key, uint64_t& value,
+               TaskMistake& mistake) {
+  const auto* number = node.as_integer();
+  if (number == nullptr || number->get() < 1) {
+    return Mistake(mistake, node.source(), Quoted(key) + " - не целое число от 1"_cp);
+  }
+  value = static_cast<uint64_t>(number->get());
+  return true;
+}
+
+bool ReadFlag(const toml::node& node, std::string_view key, bool& value, TaskMistake& mistake) {
+  const auto* flag = node.as_boolean();
+  if (flag == nullptr) {
+    return Mistake(mistake, node.source(), Quoted(key) + " - не true или false"_cp);
+  }
+  value = flag->get();
+  return true;
+}
+
+bool ReadNumbers(const toml::node& node, std::string_view key, std::vector<int32_t>& numbers,
+                 TaskMistake& mistake) {
+  const auto* list = node.as_array();
+  if (list == nullptr) {
+    return Mistake(mistake, node.source(), Quoted(key) + " - не список чисел"_cp);
+  }
+  for (const toml::node& item : *list) {
+    const auto* number = item.as_integer();
+    if (number == nullptr || number->get() < std::numeric_limits<int32_t>::min() ||
+        number->get() > std::numeric_limits<int32_t>::max()) {
+      return Mistake(mistake, item.source(),
+                     "в "_cp + Quoted(key) + " не целое число от -2147483648 до 2147483647"_cp);
+    }
+    numbers.push_back(static_cast<int32_t>(number->get()));
+  }
+  return true;
+}
+
+bool ReadLanguages(const toml::node& node, GradeTask& task, TaskMistake& mistake) {
+  const auto* list = node.as_array();
+  if (list == nullptr || list->empty()) {
+    return Mistake(mistake, node.source(), "\"languages\" - не список языков"_cp);
+  }
+  task.languages = {};
+  for (const toml::node& item : *list) {
+    const auto* name = item.as_string();
+    std::optional<core::ProgramKind> language;
+    if (name != nullptr) language = LanguageOfFile("." + name->get());
+    if (!language || name->get().size() != 3) {
+      return Mistake(mistake, item.source(),
+                     "язык в \"languages\" - не \"pas\", \"avt\" или \"jmk\""_cp);
+    }
+    task.languages[LanguageIndex(*language)] = true;
+  }
+  return true;
+}
+
+bool ReadError(const toml::node& node, GradeCase& gradeCase, TaskMistake& mistake) {
+  std::string text;
+  if (!ReadString(node, "error", text, mistake)) return false;
+  gradeCase.error = platform::Cp866(text);
+  if (IsFaultMessage(gradeCase.error)) return true;
+  return Mistake(mistake, node.source(), "нет такой ошибки исполнения: "_cp + DisplayName(text));
+}
+
+bool UnknownKey(const toml::key& key, TaskMistake& mistake) {
+  return Mistake(mistake, key.source(), "неизвестный ключ "_cp + Quoted(key.str()));
+}
+
+bool ReadCaseKey(const toml::key& key, const toml::node& node, GradeCase& gradeCase,
+                 TaskMistake& mistake) {
+  std::string_view name = key.str();
+  if (name == "name") return ReadString(node, name, gradeCase.name, mistake);
+  if (name == "input") return ReadNumbers(node, name, gradeCase.input, mistake);
+  if (name == "output") {
+    gradeCase.checksOutput = true;
+    return ReadNumbers(node, name, gradeCase.output, mistake);
+  }
+  if (name == "error") return ReadError(node, gradeCase, mistake);
+  if (name == "hidden") return ReadFlag(node, name, gradeCase.hidden, mistake);
+  return UnknownKey(key, mistake);
+}
+
+bool ReadCase(const toml::node& node, GradeTask& task, TaskMistake& mistake) {
+  const auto* table = node.as_table();
+  if (table == nullptr) {
+    return Mistake(mistake, node.source(), "\"case\" - не таблица [[case]]"_cp);
+  }
+  GradeCase gradeCase;
+  for (const auto& [key, value] : *table) {
+    if (!ReadCaseKey(key, value, gradeCase, mistake)) return false;
+  }
+  if (!gradeCase.checksOutput && gradeCase.error.empty()) {
+    return Mistake(mistake, node.source(), "в случае нет ни \"output\", ни \"error\""_cp);
+  }
+  task.cases.push_back(std::move(gradeCase));
+  return true;
+}
+
+bool ReadCases(const toml::node& node, GradeTask& task, TaskMistake& mistake) {
+  const auto* list = node.as_array();
+  if (list == nullptr) {
+    return Mistake(mistake, node.source(), "\"case\" - не список таблиц [[case]]"_cp);
+  }
+  for (const toml::node& item : *list) {
+    if (!ReadCase(item, task, mistake)) return false;
+  }
+  return true;
+}
+
+bool ReadTaskKey(const toml::key& key, const toml::node& node, GradeTask& task,
+                 TaskMistake& mistake) {
+  std::string_view name = key.str();
+  if (name == "title") return ReadString(node, name, task.title, mistake);
+  if (name == "languages") return ReadLanguages(node, task, mistake);
+  if (name == "max_steps") return ReadCount(node, name, task.maxSteps, mistake);
+  if (name == "max_outputs") return ReadCount(node, name, task.maxOutputs, mistake);
+  if (name == "case") return ReadCases(node, task, mistake);
+  return UnknownKey(key, mistake);
+}
+
+}  // namespace
+
+bool ParseTask(std::string_view text, GradeTask& task, TaskMistake& mistake) {
+  task = GradeTask{};
+  mistake = TaskMistake{};
+  toml::parse_result parsed = toml::parse(text);
+  if (!parsed) {
+    return Mistake(mistake, parsed.error().source(),
+                   "ошибка в записи TOML: "_cp + DisplayName(parsed.error().description()));
+  }
+  for (const auto& [key, value] : parsed.table()) {
+    if (!ReadTaskKey(key, value, task, mistake)) return false;
+  }
+  if (!task.cases.empty()) return true;
+  mistake = TaskMistake{1, 1, "в задании нет ни одного случая [[case]]"_cp};
+  return false;
+}
+
+}  // namespace batch
