@@ -1,5 +1,9 @@
 // The grade report as CSV: comma-separated fields, quoted when they hold a
-// comma, a quote or a line end, rows ended by CR LF.
+// comma, a quote or a line end, rows ended by CR LF. A field that a
+// spreadsheet would take for a formula (a pupil's file named "=cmd|...")
+// starts with an apostrophe, so it is shown as the text it is.
+#include <string_view>
+
 #include "batch/grade_reports.h"
 #include "batch/grade_texts.h"
 #include "batch/visible_text.h"
@@ -11,7 +15,16 @@ namespace {
 using platform::Utf8;
 using platform::literals::operator""_cp;
 
-std::string Field(const std::string& text) {
+// Numbers and lists of numbers ("-15", "-7 -8") stay as they are.
+std::string Inert(const std::string& text) {
+  if (text.empty() || std::string_view("=+-@\t\r").find(text.front()) == std::string_view::npos)
+    return text;
+  if (text.find_first_not_of("0123456789- ") == std::string::npos) return text;
+  return "'" + text;
+}
+
+std::string Field(const std::string& raw) {
+  const std::string text = Inert(raw);
   if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
   std::string quoted = "\"";
   for (char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);

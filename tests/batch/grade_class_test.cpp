@@ -104,6 +104,18 @@ TEST_F(GradeClass, CsvRowPerFile) {
   EXPECT_EQ(result.code, kExitSomeFailed);
 }
 
+// Names that a spreadsheet would run as formulas are kept as text.
+TEST_F(GradeClass, CsvFieldsNeverStartAFormula) {
+  tree_.File("formula.toml", "[[case]]\nname = \"@SUM(A1)\"\ninput = [2, 3]\noutput = [5]\n");
+  WriteProgram("=1+2.avt", kAddAvt);
+  WriteProgram("+2-3.avt", {"INPUT A", "INPUT B", "SUB A,B,C", "OUTPUT C", "STOP"});
+  BatchResult result = Batch({"grade", "--format", "csv", "formula.toml", "=1+2.avt", "+2-3.avt"});
+  EXPECT_EQ(result.out,
+            "файл,язык,пройдено,всего,случай,результат,ввод,ожидалось,получено\r\n"
+            "'+2-3.avt,Автокод,0,1,'@SUM(A1),не пройден,2 3,5,-1\r\n"
+            "'=1+2.avt,Автокод,1,1,,,,,\r\n");
+}
+
 // With --details a row per case; a hidden case shows only its result.
 TEST_F(GradeClass, CsvRowPerCase) {
   BatchResult result =
