@@ -19,8 +19,9 @@ bool EndsWithNoCase(std::string_view text, std::string_view tail) {
   });
 }
 
-TranslationResult ErrorIn(ErrorPlace place, std::string message, int line, int column) {
-  return TranslationResult{place, std::move(message), line, column};
+TranslationResult ErrorIn(ErrorPlace place, std::string message, int line, int column,
+                          int pascalLine = 0) {
+  return TranslationResult{place, std::move(message), line, column, pascalLine};
 }
 
 // The text an error was found in: an Автокод error of a .pas program lies in
@@ -63,7 +64,7 @@ TranslationResult Translate(Program& program) {
       program.language, program.source, program.autocodeText, program.machine, program.tables);
   if (error) {
     return ErrorIn(PlaceOf(*error, program.language), translate::MessageOf(*error), error->line,
-                   error->column);
+                   error->column, error->pascalLine);
   }
   if (program.machine.programLength == 0) {
     return ErrorIn(ErrorPlace::NoPosition, "Введите  программу"_cp, 0, 0);

@@ -51,6 +51,7 @@ struct TranslationResult {
   std::string message;  // code page 866
   int line = 0;
   int column = 0;
+  int pascalLine = 0;  // GeneratedAutocode: the .pas line the marked line came from, 0 if unknown
 };
 
 // Translates a .avt or .pas program into memory (a Pascal text into Автокод

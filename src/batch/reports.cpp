@@ -35,6 +35,12 @@ void PrintAutocodeContext(std::ostream& err, const srcedit::SourceText& text, in
   }
 }
 
+// The Pascal line a generated Автокод line came from, with its number.
+void PrintPascalOrigin(std::ostream& err, const srcedit::SourceText& pascalText, int line) {
+  if (line < 1 || line > srcedit::kMaxLines) return;
+  err << Utf8("Паскаль, строка "_cp) << line << ": " << Utf8(pascalText.Line(line)) << '\n';
+}
+
 std::string RunEndText(const RunResult& result, RunLimits limits) {
   switch (result.end) {
     case RunEnd::Fault:
@@ -68,6 +74,7 @@ void PrintTranslationError(std::ostream& err, const std::string& file, const Pro
       err << VisibleText(file) << ": " << Utf8("Автокод, строка "_cp) << error.line << ':'
           << error.column << ": " << message << '\n';
       PrintAutocodeContext(err, program.autocodeText, error.line, error.column);
+      PrintPascalOrigin(err, program.source, error.pascalLine);
       break;
     case ErrorPlace::NoPosition:
     case ErrorPlace::None:

@@ -27,8 +27,10 @@ constexpr size_t kLabelFieldWidth = 8;
 struct Emitter {
   Translation& t;
   srcedit::SourceText& out;
-  int next = 0;      // the front of the intermediate code
-  int tempBase = 0;  // variable entries when pass 1 ended
+  PascalLines& origins;
+  int pascalLine = 0;  // of the item that began the current run
+  int next = 0;        // the front of the intermediate code
+  int tempBase = 0;    // variable entries when pass 1 ended
   std::string labelField = std::string(kNoLabel);
 };
 
@@ -97,6 +99,7 @@ void EmitLine(Emitter& e, std::string_view mnemonic, std::string_view operand1 =
     line += ',';
     line += operand;
   }
+  e.origins[e.out.count] = e.pascalLine;
   e.out.lines[e.out.count++] = std::move(line);
   e.labelField = kNoLabel;
 }
@@ -136,12 +139,14 @@ void EmitOperation(Emitter& e, int op) {
 }
 
 // Operands and operators up to the next item of another kind; an assignment
-// of a single operand becomes MOV source,target.
+// of a single operand becomes MOV source,target. The run may hold several
+// assignments: an operand that finds the stack empty begins the next one.
 void EmitOperandRun(Emitter& e, CodeItem first) {
   Push(e.t, first);
   while (!Failed(e.t) && HasNext(e)) {
     const CodeItem item = PeekNext(e);
     if (IsOperand(item)) {
+      if (e.t.stack.height == 0) e.pascalLine = e.t.code.lines[e.next];
       TakeNext(e);
       Push(e.t, item);
     } else if (item.kind == kOperatorItem) {
@@ -200,14 +205,16 @@ void EmitCommand(Emitter& e, int command) {
 
 }  // namespace
 
-void EmitAutocode(Translation& t, srcedit::SourceText& autocodeText) {
+void EmitAutocode(Translation& t, srcedit::SourceText& autocodeText, PascalLines& origins) {
   for (std::string& line : autocodeText.lines) line.clear();
   autocodeText.count = 0;
   t.stack = WorkStack{};
-  Emitter e{t, autocodeText};
+  origins.fill(0);
+  Emitter e{t, autocodeText, origins};
   e.tempBase = t.tables.variables.count;
   t.nextTemp = e.tempBase + 1;
   while (!Failed(t) && HasNext(e)) {
+    e.pascalLine = t.code.lines[e.next];
     const CodeItem item = TakeNext(e);
     if (item.kind == kCommandItem) {
       EmitCommand(e, item.value);
@@ -217,6 +224,7 @@ void EmitAutocode(Translation& t, srcedit::SourceText& autocodeText) {
       SetLabelField(e, item);
     }
   }
+  e.pascalLine = t.cursor.lineNo;
   EmitLine(e, kStop);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/source_text.h"
+#include "pascal/pascal.h"
 
 namespace pascal {
 
@@ -9,7 +10,10 @@ struct Translation;
 
 // Replaces the lines of `autocodeText` by the Автокод program of the
 // intermediate code, ending with STOP. Stops at the first error (28, 29 or 30),
-// leaving the lines written before it.
-void EmitAutocode(Translation& t, srcedit::SourceText& autocodeText);
+// leaving the lines written before it. `origins` receives the Pascal line of
+// each line written: that of the item that began its run of items (a
+// command, the first operand, a label); STOP takes the line the parsing
+// ended on.
+void EmitAutocode(Translation& t, srcedit::SourceText& autocodeText, PascalLines& origins);
 
 }  // namespace pascal

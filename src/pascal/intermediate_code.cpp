@@ -11,6 +11,7 @@ void Append(Translation& t, CodeItem item) {
     RaiseError(t, kMemoryOverflow);
     return;
   }
+  code.lines[code.count] = t.cursor.lineNo;
   code.items[code.count++] = item;
 }
 

@@ -68,6 +68,7 @@ inline constexpr int kStackCapacity = 49;
 
 struct IntermediateCode {
   std::array<CodeItem, kCodeCapacity> items{};
+  std::array<int, kCodeCapacity> lines{};  // the Pascal line being read when each item came
   int count = 0;
 };
 
@@ -76,7 +77,8 @@ struct WorkStack {
   int height = 0;
 };
 
-// Adds the item at the end of the intermediate code (error 29 when it is full).
+// Adds the item at the end of the intermediate code with the cursor's line
+// (error 29 when it is full).
 void Append(Translation& t, CodeItem item);
 // Error 28 when the stack is full.
 void Push(Translation& t, CodeItem item);

@@ -19,7 +19,8 @@ void MarkErrorLine(srcedit::SourceText& text, int line, int column) {
 
 }  // namespace
 
-Failure TranslatePascal(srcedit::SourceText& pascalText, srcedit::SourceText& autocodeText) {
+Failure TranslatePascal(srcedit::SourceText& pascalText, srcedit::SourceText& autocodeText,
+                        PascalLines* origins) {
   Translation t;
   StartTranslation(t, pascalText);
   ParseProgram(t);
@@ -27,7 +28,9 @@ Failure TranslatePascal(srcedit::SourceText& pascalText, srcedit::SourceText& au
     MarkErrorLine(pascalText, t.errorLine, t.errorColumn);
     return {t.error, t.errorLine, t.errorColumn};
   }
-  EmitAutocode(t, autocodeText);
+  PascalLines emittedFor{};
+  EmitAutocode(t, autocodeText, emittedFor);
+  if (origins) *origins = emittedFor;
   return {t.error, 0, 0};
 }
 

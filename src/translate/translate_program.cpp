@@ -3,13 +3,22 @@
 #include "pascal/pascal.h"
 
 namespace translate {
+namespace {
+
+int PascalLineOf(const pascal::PascalLines& origins, int autocodeLine) {
+  if (autocodeLine < 1 || autocodeLine > srcedit::kMaxLines) return 0;
+  return origins[autocodeLine - 1];
+}
+
+}  // namespace
 
 std::optional<Error> TranslateProgram(core::ProgramKind kind, srcedit::SourceText& text,
                                       srcedit::SourceText& generated,
                                       machine::MachineState& machine, autocode::Tables& tables) {
   const bool pascalMode = kind == core::ProgramKind::Pascal;
+  pascal::PascalLines origins{};
   if (pascalMode) {
-    const pascal::Failure failure = pascal::TranslatePascal(text, generated);
+    const pascal::Failure failure = pascal::TranslatePascal(text, generated, &origins);
     if (failure.code != pascal::kNoError)
       return Error{Stage::Pascal, failure.code, failure.line, failure.column};
   }
@@ -17,7 +26,8 @@ std::optional<Error> TranslateProgram(core::ProgramKind kind, srcedit::SourceTex
   const autocode::Failure failure =
       autocode::TranslateAutocode(autocodeText, pascalMode, machine, tables);
   if (failure.error != autocode::Error::kNone)
-    return Error{Stage::Autocode, static_cast<int>(failure.error), failure.line, failure.column};
+    return Error{Stage::Autocode, static_cast<int>(failure.error), failure.line, failure.column,
+                 PascalLineOf(origins, failure.line)};
   return std::nullopt;
 }
 

@@ -20,12 +20,16 @@ enum class Stage { Pascal, Autocode };
 // The first error of a translation. `code` is a pascal::ErrorCode for the
 // Pascal stage and an autocode::Error for the Автокод stage. `line` 0 is an
 // error without a position (a limit of the Pascal emission); otherwise the
-// line of the stage's text in which a "?" now stands at `column`.
+// line of the stage's text in which a "?" now stands at `column`. For an
+// error of the Автокод stage in a Pascal program's generated text,
+// `pascalLine` is the Pascal line that generated line was emitted for (0
+// otherwise).
 struct Error {
   Stage stage = Stage::Autocode;
   int code = 0;
   int line = 0;
   int column = 0;
+  int pascalLine = 0;
 };
 
 // Translates `text` of the kind Autocode or Pascal. A Pascal text's Автокод

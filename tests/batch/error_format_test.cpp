@@ -34,7 +34,8 @@ TEST_F(BatchTest, PascalErrorNamesItsPositionInThePascalText) {
 }
 
 // 50 assignments and 20 variables do not fit the 64 cells: the Автокод
-// translator finds that in the generated text.
+// translator finds that in the generated text, in the line made of the
+// twelfth assignment.
 TEST_F(BatchTest, ErrorInTheGeneratedAutocodeNamesItsLine) {
   const std::string names = "abcdefghijklmnopqrst";
   std::vector<std::string> lines = {"var a,b,c,d,e,f,g,h,i,j,k,l,m,n,o,p,q,r,s,t: integer;",
@@ -51,7 +52,8 @@ TEST_F(BatchTest, ErrorInTheGeneratedAutocodeNamesItsLine) {
       Lines({"big.pas: Автокод, строка 12:16: Переполнение памяти",
              "Автокод, строка 10:         MOV    K,J", "Автокод, строка 11:         MOV    L,K",
              "Автокод, строка 12:         MOV    ?M,L", "                                   ^",
-             "Автокод, строка 13:         MOV    N,M", "Автокод, строка 14:         MOV    O,N"}));
+             "Автокод, строка 13:         MOV    N,M", "Автокод, строка 14:         MOV    O,N",
+             "Паскаль, строка 14: l := m;"}));
 }
 
 TEST_F(BatchTest, ErrorsWithoutAPositionNameTheFileAlone) {

@@ -225,5 +225,26 @@ TEST(Emission, ReplacesEveryLineOfTheAutocodeText) {
   for (int i = 2; i <= srcedit::kMaxLines; ++i) EXPECT_EQ(autocode.Line(i), "") << i;
 }
 
+// Each Автокод line names the Pascal line whose statement it was made for;
+// a loop's closing jump belongs to the line its body ends on, STOP to "end.".
+TEST(Emission, EachLineNamesThePascalLineItCameFrom) {
+  srcedit::SourceText pascal =
+      TextOf({"var a, s: integer;", "begin", "  read(a);", "  while a > 0 do",
+              "  begin s := s + a;", "    a := a - 1 end;", "  write(s)", "end."});
+  srcedit::SourceText autocode;
+  pascal::PascalLines origins;
+  origins.fill(-1);
+  ASSERT_EQ(pascal::TranslatePascal(pascal, autocode, &origins).code, pascal::kNoError);
+  std::vector<std::string> lines;
+  for (int line = 1; line <= autocode.count; ++line) {
+    lines.push_back(std::to_string(origins[line - 1]) + " " + Compact(autocode.Line(line)));
+  }
+  EXPECT_EQ(lines, std::vector<std::string>({"3 INPUT A", "4 $L1: MOV A,$wr3", "4 MOV <0>,$wr4",
+                                             "4 SUB $wr3,$wr4,$wr5", "4 IFGO $L2", "4 GO $L3",
+                                             "5 $L2: ADD S,A,S", "6 SUB A,<1>,A", "6 GO $L1",
+                                             "7 $L3: OUTPUT S", "8 STOP"}));
+  EXPECT_EQ(origins[autocode.count], 0);  // nothing past the lines written
+}
+
 }  // namespace
 }  // namespace pascal_test

@@ -41,6 +41,7 @@ struct ErrorCase {
   int column;
   const char* message;  // UTF-8
   const char* marked;   // the marked line of the stage's text
+  int pascalLine = 0;   // of the marked generated line
 };
 
 class TranslateErrors : public testing::TestWithParam<ErrorCase> {};
@@ -55,6 +56,7 @@ TEST_P(TranslateErrors, TheFirstErrorIsReportedByItsStage) {
   EXPECT_EQ(platform::Utf8(MessageOf(*s.error)), c.message);
   const bool inGenerated = c.kind == ProgramKind::Pascal && c.stage == Stage::Autocode;
   EXPECT_EQ((inGenerated ? s.generated : s.text).Line(c.line), c.marked);
+  EXPECT_EQ(s.error->pascalLine, c.pascalLine);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -78,12 +80,14 @@ INSTANTIATE_TEST_SUITE_P(
                     // "_" is a Pascal letter but no Автокод one: the generated text fails.
                     ErrorCase{"AutocodeGeneratedFromPascal",
                               ProgramKind::Pascal,
-                              {"var a_b: integer; begin a_b := 1 end."},
+                              {"var a_b, c: integer;", "begin", "  read(c);", "  write(c);",
+                               "  a_b := c", "end."},
                               Stage::Autocode,
-                              1,
-                              21,
+                              3,
+                              19,
                               "Неверный конец строки",
-                              "        MOV    <1>,A?_B"}),
+                              "        MOV    C,A?_B",
+                              5}),
     [](const testing::TestParamInfo<ErrorCase>& info) { return info.param.name; });
 
 TEST(TranslateProgram, APascalErrorLeavesMemoryTablesAndAutocodeAsTheyWere) {
