@@ -45,7 +45,8 @@ int RunInProcess(const std::vector<std::string>& args, const std::string& input)
   std::istringstream in(input);
   NullBuffer discard;
   std::ostream out(&discard), err(&discard);
-  return batch::RunBatch(args, in, out, err);
+  platform::SystemFiles disk;
+  return batch::RunBatch(args, disk, in, out, err);
 }
 
 void LongLoop(const fs::path& dir, const char* what, long loops, bool trace) {

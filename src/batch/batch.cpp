@@ -38,8 +38,8 @@ bool KnownLanguages(const Command& command) {
 }
 
 // The program file read into its store; an exit code when that fails.
-int ReadProgramFile(const std::string& file, std::ostream& err, Program& program) {
-  platform::SystemFiles files;
+int ReadProgramFile(platform::HostFiles& files, const std::string& file, std::ostream& err,
+                    Program& program) {
   if (!ReadProgram(files, file, *LanguageOfFile(file), program)) return Unreadable(err, file);
   PrintCuts(err, file, program);
   PrintBadLines(err, file, program);
@@ -124,9 +124,9 @@ int RunProgram(const Command& command, const std::string& file, InputOfRuns& inp
   return ExitCodeOf(result.end);
 }
 
-int ProcessFile(const Command& command, const std::string& file, InputOfRuns& inputs,
-                std::ostream& out, std::ostream& err, Program& program) {
-  int code = ReadProgramFile(file, err, program);
+int ProcessFile(const Command& command, platform::HostFiles& files, const std::string& file,
+                InputOfRuns& inputs, std::ostream& out, std::ostream& err, Program& program) {
+  int code = ReadProgramFile(files, file, err, program);
   if (code == kExitDone) code = TranslateProgram(file, err, program);
   if (code != kExitDone) return code;
   if (command.action == Action::Translate) return PrintTranslation(out, program);
@@ -135,8 +135,8 @@ int ProcessFile(const Command& command, const std::string& file, InputOfRuns& in
 
 // Several files are done one after another in this process; the exit code
 // is the highest of theirs.
-int RunAction(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
-              std::ostream& err, bool outIsTerminal) {
+int RunAction(const std::vector<std::string>& args, platform::HostFiles& files, std::istream& in,
+              std::ostream& out, std::ostream& err, bool outIsTerminal) {
   Command command;
   std::string error;
   if (!ParseCommandLine(args, command, error)) return UsageError(err, error);
@@ -163,7 +163,7 @@ int RunAction(const std::vector<std::string>& args, std::istream& in, std::ostre
     if (command.files.size() > 1) out << "==> " << VisibleText(file) << " <==\n";
     auto program =
         std::make_unique<Program>();  // 64 lines of text twice, tables: not for the stack
-    worst = std::max(worst, ProcessFile(command, file, inputs, out, err, *program));
+    worst = std::max(worst, ProcessFile(command, files, file, inputs, out, err, *program));
   }
   return worst;
 }
@@ -172,9 +172,9 @@ int RunAction(const std::vector<std::string>& args, std::istream& in, std::ostre
 
 // Whatever the action ended with, output that could not be written is
 // reported, so that a script never takes a lost result for a good one.
-int RunBatch(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
-             std::ostream& err, bool outIsTerminal) {
-  int code = RunAction(args, in, out, err, outIsTerminal);
+int RunBatch(const std::vector<std::string>& args, platform::HostFiles& files, std::istream& in,
+             std::ostream& out, std::ostream& err, bool outIsTerminal) {
+  int code = RunAction(args, files, in, out, err, outIsTerminal);
   out.flush();
   if (out) return code;
   err << "rudoro-batch: " << Utf8("ошибка записи в стандартный вывод"_cp) << '\n';

@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "batch/batch.h"
+#include "platform/host_files.h"
 
 int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
   std::vector<std::string> args(argv + 1, argv + argc);
-  return batch::RunBatch(args, std::cin, std::cout, std::cerr, isatty(STDOUT_FILENO) == 1);
+  platform::SystemFiles files;
+  return batch::RunBatch(args, files, std::cin, std::cout, std::cerr, isatty(STDOUT_FILENO) == 1);
 }

@@ -56,7 +56,8 @@ class BatchTest : public ::testing::Test {
     std::istringstream in(standardInput);
     std::ostringstream out, err;
     BatchResult result;
-    result.code = batch::RunBatch(args, in, out, err);
+    platform::SystemFiles disk;
+    result.code = batch::RunBatch(args, disk, in, out, err);
     result.out = out.str();
     result.err = err.str();
     return result;

@@ -1,11 +1,14 @@
 // What rudoro-batch writes on the error stream: translation errors with the
 // marked line and a caret, run-time errors with the address and the Автокод
 // line, the ends of input, the step limit, unreadable files.
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "batch/exit_codes.h"
 #include "batch_rig.h"
+#include "memory_files.h"
 
 namespace batch_test {
 namespace {
@@ -170,17 +173,41 @@ TEST_F(BatchTest, StepLimitNamesTheLimit) {
   EXPECT_EQ(result.err, "loop.avt: исполнено команд: 1000, это предел, а останова нет\n");
 }
 
-TEST_F(BatchTest, UnreadableFilesEndWithTheirOwnCode) {
+// A program file that cannot be read, for whatever reason, is named and
+// ends with its own code; the other files of the call are still done.
+TEST(BatchFiles, AProgramFileThatCannotBeReadEndsWithItsOwnCode) {
+  using testing_rig::FileFault;
+  struct Case {
+    const char* file;
+    std::optional<FileFault> fault;  // none: as the tree has it
+  };
+  const Case cases[] = {{"missing.avt", std::nullopt},     {"dir.avt", std::nullopt},
+                        {"p.avt", FileFault::NotFound},    {"p.avt", FileFault::PermissionDenied},
+                        {"p.avt", FileFault::IsDirectory}, {"p.avt", FileFault::FileTooLarge},
+                        {"p.avt", FileFault::DiskFull}};
+  for (const Case& c : cases) {
+    testing_rig::MemoryFiles files("/class");
+    files.File("p.avt", "OUTPUT <5>\r\nSTOP\r\n");
+    files.File("ok.avt", "OUTPUT <7>\r\nSTOP\r\n");
+    files.Dir("dir.avt");
+    if (c.fault) files.Fail(testing_rig::FileCall::ReadLines, c.file, *c.fault);
+    std::istringstream in;
+    std::ostringstream out, err;
+    EXPECT_EQ(RunBatch({"run", c.file, "ok.avt"}, files, in, out, err), kExitUnreadable) << c.file;
+    EXPECT_EQ(err.str(), std::string(c.file) + ": файл не читается\n");
+    EXPECT_EQ(out.str(), "==> " + std::string(c.file) + " <==\n==> ok.avt <==\n7\n");
+  }
+}
+
+// The numbers of --input are read from the disk.
+TEST_F(BatchTest, AnUnreadableInputFileEndsWithItsOwnCode) {
   WriteProgram("ok.avt", {"STOP"});
-  tree_.Dir("dir.avt");
   tree_.Dir("in");
   struct Case {
     std::vector<std::string> args;
     std::string err;
   };
   const Case cases[] = {
-      {{"run", "missing.avt"}, "missing.avt: файл не читается\n"},
-      {{"translate", "dir.avt"}, "dir.avt: файл не читается\n"},
       {{"run", "ok.avt", "--input", "missing.txt"}, "missing.txt: файл не читается\n"},
       {{"run", "ok.avt", "--input", "in"}, "in: файл не читается\n"},
   };

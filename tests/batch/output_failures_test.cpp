@@ -28,7 +28,8 @@ TEST_F(BatchTest, AWriteErrorGivesAMessageAndExitCode74) {
     std::ostream out(&full);
     std::istringstream in;
     std::ostringstream err;
-    EXPECT_EQ(batch::RunBatch(c.args, in, out, err), batch::kExitWriteError) << c.args[0];
+    platform::SystemFiles disk;
+    EXPECT_EQ(batch::RunBatch(c.args, disk, in, out, err), batch::kExitWriteError) << c.args[0];
     EXPECT_NE(err.str().find("rudoro-batch: ошибка записи в стандартный вывод\n"),
               std::string::npos)
         << err.str();
@@ -39,7 +40,9 @@ TEST_F(BatchTest, AWriteErrorGivesAMessageAndExitCode74) {
   std::ostream out(&full);
   std::istringstream in;
   std::ostringstream err;
-  EXPECT_EQ(batch::RunBatch({"translate", "bad.avt"}, in, out, err), batch::kExitTranslationError);
+  platform::SystemFiles disk;
+  EXPECT_EQ(batch::RunBatch({"translate", "bad.avt"}, disk, in, out, err),
+            batch::kExitTranslationError);
 }
 
 }  // namespace
