@@ -169,6 +169,30 @@ bool ReadTaskKey(const toml::key& key, const toml::node& node, GradeTask& task,
   return UnknownKey(key, mistake);
 }
 
+// The characters of a line as the TOML reader counts columns: one per UTF-8
+// character, not per byte.
+int CharactersOf(std::string_view line) {
+  int count = 0;
+  for (unsigned char c : line) count += (c & 0xC0) != 0x80;
+  return count;
+}
+
+// The place of a mistake kept inside the text. The TOML reader puts the end
+// of a text that ends with a line end one column past that line end; the end
+// is where the next, empty line begins.
+void KeepInText(std::string_view text, TaskMistake& mistake) {
+  for (int line = 1; line < mistake.line; ++line) {
+    const size_t end = text.find('\n');
+    if (end == std::string_view::npos) return;
+    text.remove_prefix(end + 1);
+  }
+  const size_t end = text.find('\n');
+  if (mistake.column <= CharactersOf(text.substr(0, end)) + 1) return;
+  if (end == std::string_view::npos) return;
+  ++mistake.line;
+  mistake.column = 1;
+}
+
 }  // namespace
 
 bool ParseTask(std::string_view text, GradeTask& task, TaskMistake& mistake) {
@@ -176,8 +200,10 @@ bool ParseTask(std::string_view text, GradeTask& task, TaskMistake& mistake) {
   mistake = TaskMistake{};
   toml::parse_result parsed = toml::parse(text);
   if (!parsed) {
-    return Mistake(mistake, parsed.error().source(),
-                   "ошибка в записи TOML: "_cp + DisplayName(parsed.error().description()));
+    Mistake(mistake, parsed.error().source(),
+            "ошибка в записи TOML: "_cp + DisplayName(parsed.error().description()));
+    KeepInText(text, mistake);
+    return false;
   }
   for (const auto& [key, value] : parsed.table()) {
     if (!ReadTaskKey(key, value, task, mistake)) return false;

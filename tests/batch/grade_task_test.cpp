@@ -92,6 +92,11 @@ const MistakeCase kMistakes[] = {
     {"KeyTwice", "title = \"a\"\ntitle = \"b\"\n",
      "task.toml:2:9: ошибка в записи TOML: Error while parsing key-value pair: cannot redefine "
      "existing string 'title'"},
+    // The end of a text that ends with a line end is where the next line begins.
+    {"EndAfterALineEnd", "[[case]]\noutput = [2\n",
+     "task.toml:3:1: ошибка в записи TOML: Error while parsing array: encountered end-of-file"},
+    {"EndAfterALineEndOfLetters", "title = \"\"\"Сумма\n",
+     "task.toml:2:1: ошибка в записи TOML: Error while parsing string: encountered end-of-file"},
     {"UnknownKey", "titel = \"x\"\n[[case]]\noutput = []\n",
      "task.toml:1:1: неизвестный ключ \"titel\""},
     {"TitleNotAString", "title = 5\n", "task.toml:1:9: \"title\" - не строка"},

@@ -1,0 +1,65 @@
+// libFuzzer target: any bytes as the task file of `rudoro-batch grade`. Either
+// the task is read and keeps its limits (a case at least, each with what it
+// checks, a step and an output limit of 1 or more, a language that counts), or
+// it is refused with a line and column inside the text and a message without
+// control characters, as the refusal TASK:LINE:COL: message prints it.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "batch/grade_task.h"
+#include "fuzz_checks.h"
+
+namespace {
+
+using fuzz::Require;
+
+void CheckTask(const batch::GradeTask& task) {
+  Require(!task.cases.empty(), "a task without cases");
+  Require(task.maxSteps >= 1 && task.maxOutputs >= 1, "a limit below 1");
+  Require(std::find(task.languages.begin(), task.languages.end(), true) != task.languages.end(),
+          "no language counts");
+  for (const batch::GradeCase& gradeCase : task.cases) {
+    Require(gradeCase.checksOutput || !gradeCase.error.empty(), "a case that checks nothing");
+  }
+}
+
+// The line from 1 of the text, as far as its line end.
+std::string_view LineOf(std::string_view text, int line) {
+  for (; line > 1; --line) {
+    const size_t end = text.find('\n');
+    if (end == std::string_view::npos) return {};
+    text.remove_prefix(end + 1);
+  }
+  return text.substr(0, text.find('\n'));
+}
+
+void CheckMistake(std::string_view text, const batch::TaskMistake& mistake) {
+  const int lines = static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1;
+  Require(mistake.line >= 1 && mistake.line <= lines, "the mistake's line is outside the text");
+  // Columns count UTF-8 characters: every byte but the continuing ones.
+  const std::string_view line = LineOf(text, mistake.line);
+  const auto length =
+      std::count_if(line.begin(), line.end(), [](unsigned char c) { return (c & 0xC0) != 0x80; });
+  Require(mistake.column >= 1 && mistake.column <= length + 1,
+          "the mistake's column is outside its line");
+  Require(!mistake.message.empty(), "a mistake without a message");
+  for (unsigned char c : mistake.message) {
+    Require(c >= 0x20 && c != 0x7F, "a control character in the message");
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  batch::GradeTask task;
+  batch::TaskMistake mistake;
+  if (batch::ParseTask(text, task, mistake)) {
+    CheckTask(task);
+  } else {
+    CheckMistake(text, mistake);
+  }
+  return 0;
+}
