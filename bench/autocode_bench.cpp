@@ -9,8 +9,8 @@
 
 namespace {
 
-srcedit::SourceText FullProgram() {
-  srcedit::SourceText text;
+core::SourceText FullProgram() {
+  core::SourceText text;
   int n = 0;
   for (int part = 0; part < 4; ++part) {
     for (int k = 0; k < 15; ++k) {
@@ -43,8 +43,8 @@ srcedit::SourceText FullProgram() {
 }
 
 void TranslateFullProgram(benchmark::State& state) {
-  srcedit::SourceText text = FullProgram();
-  machine::MachineState machine;
+  core::SourceText text = FullProgram();
+  core::MachineState machine;
   autocode::Tables tables;
   autocode::Failure failure;
   for (auto _ : state) {

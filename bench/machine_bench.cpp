@@ -20,7 +20,7 @@
 namespace {
 
 struct NoServices : machine::ExecutionIo {
-  bool ReadNumber(machine::Cell& indicator) override {
+  bool ReadNumber(core::Cell& indicator) override {
     indicator.defined = 1;
     return true;
   }
@@ -33,13 +33,13 @@ constexpr uint32_t kLoops = 50'000'000;
 constexpr uint32_t kCountdown[] = {0x02202420, 0x0A000000, 0x77000000};
 constexpr int kCounterCell = 9, kOneCell = 10;
 
-void SetWord(machine::MachineState& m, int cell, uint32_t word) {
-  machine::CellOfWord(word, m.memory[cell - 1]);
+void SetWord(core::MachineState& m, int cell, uint32_t word) {
+  core::CellOfWord(word, m.memory[cell - 1]);
   m.memory[cell - 1].defined = 1;
 }
 
-machine::MachineState Countdown(uint32_t n) {
-  machine::MachineState m;
+core::MachineState Countdown(uint32_t n) {
+  core::MachineState m;
   for (int k = 0; k < 3; ++k) SetWord(m, k + 1, kCountdown[k]);
   SetWord(m, kCounterCell, n);
   SetWord(m, kOneCell, 1);
@@ -136,7 +136,7 @@ double PlainSwitch() {
 }
 
 double BareCore() {
-  machine::MachineState m = Countdown(kLoops);
+  core::MachineState m = Countdown(kLoops);
   NoServices io;
   auto start = std::chrono::steady_clock::now();
   machine::Stretch stretch = machine::ExecuteStretch(m, io, {});
@@ -147,7 +147,7 @@ double BareCore() {
 // keyboard is looked at once a millisecond, as a terminal has it.
 double AutomaticRun() {
   constexpr uint32_t kRunLoops = 5'000'000;
-  machine::MachineState m = Countdown(kRunLoops);
+  core::MachineState m = Countdown(kRunLoops);
   platform::HeadlessDevice device;
   device.SetPollLimit(0);
   device.SetPollInterval(std::chrono::milliseconds(1));
@@ -162,8 +162,7 @@ double AutomaticRun() {
   } catch (const platform::ScriptEnded&) {
   }
   double seconds = Seconds(start);
-  if (machine::ValueOfCell(m.memory[kCounterCell - 1]) != 0)
-    std::printf("the run did not finish\n");
+  if (core::ValueOfCell(m.memory[kCounterCell - 1]) != 0) std::printf("the run did not finish\n");
   return Rate(2.0 * kRunLoops + 1, seconds);
 }
 

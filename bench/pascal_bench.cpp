@@ -16,8 +16,8 @@
 
 namespace {
 
-srcedit::SourceText TextOf(const std::vector<std::string>& lines) {
-  srcedit::SourceText text;
+core::SourceText TextOf(const std::vector<std::string>& lines) {
+  core::SourceText text;
   text.count = static_cast<int>(lines.size());
   for (size_t i = 0; i < lines.size() && i < text.lines.size(); ++i) text.lines[i] = lines[i];
   return text;
@@ -35,7 +35,7 @@ void FillTo64Lines(std::vector<std::string>& lines) {
 // temporaries, the conditions' three and five of pass 2 make 20 variable
 // entries; the FOR and the IFs take all 20 labels; the conditions, the FOR and
 // its step take all 20 numbers; the Автокод has 63 lines.
-srcedit::SourceText LargestProgram() {
+core::SourceText LargestProgram() {
   std::vector<std::string> lines = {"program largest; { every table full }", "const"};
   for (int i = 1; i <= 20; i += 4) {
     std::string line = " ";
@@ -65,7 +65,7 @@ srcedit::SourceText LargestProgram() {
 
 // Sums and a maximum over numbers read in a loop: its Автокод, variables and
 // constants take fewer than the 64 cells.
-srcedit::SourceText ProgramThatFitsMemory() {
+core::SourceText ProgramThatFitsMemory() {
   std::vector<std::string> lines = {"program fits; { sum, count and maximum of the numbers read }",
                                     "const limit = 100;",
                                     "var x, n, k, s, m: integer;",
@@ -87,9 +87,9 @@ srcedit::SourceText ProgramThatFitsMemory() {
 
 // The program stores of one translation and whether it failed.
 struct Stores {
-  srcedit::SourceText pascalText;
-  srcedit::SourceText autocodeText;
-  machine::MachineState machine;
+  core::SourceText pascalText;
+  core::SourceText autocodeText;
+  core::MachineState machine;
   autocode::Tables tables;
   bool failed = false;
 

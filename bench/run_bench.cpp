@@ -118,7 +118,7 @@ std::string CountdownWords() {
 }
 
 struct NoServices : machine::ExecutionIo {
-  bool ReadNumber(machine::Cell& indicator) override {
+  bool ReadNumber(core::Cell& indicator) override {
     indicator.defined = true;
     return true;
   }
@@ -129,11 +129,10 @@ struct NoServices : machine::ExecutionIo {
 double CoreRate() {
   double best = 0;
   for (int round = 0; round < 3; ++round) {
-    machine::MachineState m;
-    for (int k = 0; k < 4; ++k)
-      machine::CellOfValue(static_cast<int32_t>(kCountdown[k]), m.memory[k]);
-    machine::CellOfValue(kLoops, m.memory[4]);
-    machine::CellOfValue(1, m.memory[5]);
+    core::MachineState m;
+    for (int k = 0; k < 4; ++k) core::CellOfValue(static_cast<int32_t>(kCountdown[k]), m.memory[k]);
+    core::CellOfValue(kLoops, m.memory[4]);
+    core::CellOfValue(1, m.memory[5]);
     NoServices io;
     auto start = Clock::now();
     machine::Stretch stretch = machine::ExecuteStretch(m, io, {});

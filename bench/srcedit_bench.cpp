@@ -17,15 +17,15 @@
 
 namespace {
 
-using srcedit::SourceText;
+using core::SourceText;
 
-SourceText FullText() {
-  SourceText text;
-  for (int n = 1; n <= srcedit::kMaxLines; ++n) {
+core::SourceText FullText() {
+  core::SourceText text;
+  for (int n = 1; n <= core::kMaxLines; ++n) {
     text.Line(n) = "L" + std::to_string(n) + ":  ADD COUNT" + std::to_string(n % 7) + ",<" +
                    std::to_string(n) + ">,TOTAL ; line " + std::to_string(n);
   }
-  text.count = srcedit::kMaxLines;
+  text.count = core::kMaxLines;
   return text;
 }
 
@@ -39,8 +39,8 @@ void ScriptRound(platform::HeadlessDevice& device) {
 constexpr int kRounds = 20;
 
 struct Stores {
-  machine::MachineState machine;
-  SourceText autocodeText = FullText();
+  core::MachineState machine;
+  core::SourceText autocodeText = FullText();
   autocode::Tables tables;
   std::string message;
   srcedit::Workspace workspace{autocodeText, machine, tables, message};
@@ -75,7 +75,7 @@ void FullRedraw(benchmark::State& state) {
   platform::Keyboard keyboard(device, con);
   screen::ColorScheme colors = screen::DefaultColors();
   screen::Ui ui{con, keyboard, colors};
-  SourceText text = FullText();
+  core::SourceText text = FullText();
   srcedit::Editor ed(text, core::ProgramKind::Autocode);
   srcedit::MakeCurrent(ed);
   for (auto _ : state) srcedit::DrawEditorScreen(ui, ed, "");
@@ -84,8 +84,8 @@ BENCHMARK(FullRedraw)->Unit(benchmark::kMicrosecond);
 
 // 55 commands on 64 lines (9 empty), 6 variables and 2 constants: the 63 cells
 // below the indicator.
-SourceText FullProgram() {
-  SourceText text;
+core::SourceText FullProgram() {
+  core::SourceText text;
   int n = 0;
   for (int v = 1; v <= 6; ++v) text.Line(++n) = "        INPUT V" + std::to_string(v);
   text.Line(++n) = "LOOP:   SUB V1,<1>,V1";
@@ -103,12 +103,12 @@ SourceText FullProgram() {
 }
 
 void TranslateFullProgram(benchmark::State& state) {
-  SourceText text = FullProgram();
+  core::SourceText text = FullProgram();
   Stores stores;
   const autocode::Failure failure =
       autocode::TranslateAutocode(text, false, stores.machine, stores.tables);
-  if (failure.error != autocode::Error::kNone || text.count != srcedit::kMaxLines ||
-      stores.machine.nextFreeCell != machine::kCells) {
+  if (failure.error != autocode::Error::kNone || text.count != core::kMaxLines ||
+      stores.machine.nextFreeCell != core::kCells) {
     state.SkipWithError("the benchmark program does not fill the memory");
     return;
   }

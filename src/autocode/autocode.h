@@ -36,14 +36,14 @@ struct Tables {
   int constantCount = 0;
   std::array<LabelEntry, kTableSize> labels{};
   int labelCount = 0;
-  std::array<std::string, machine::kCells> listing{};  // listing[k-1] for command cell k
+  std::array<std::string, core::kCells> listing{};  // listing[k-1] for command cell k
 };
 
 // Translates `text` into machine words and returns the first error, if any
 // (Error::kNone after success). After an error, its line is the text line of
 // the error and its column the column of the "?" that has been inserted into
 // that line of `text` (line cut at 255 characters).
-Failure TranslateAutocode(srcedit::SourceText& text, bool pascalMode,
-                          machine::MachineState& machine, Tables& tables);
+Failure TranslateAutocode(core::SourceText& text, bool pascalMode, core::MachineState& machine,
+                          Tables& tables);
 
 }  // namespace autocode

@@ -5,7 +5,7 @@
 namespace autocode {
 namespace {
 
-constexpr int kIndicatorAddress = machine::AddressOfCell(machine::kIndicatorCell);
+constexpr int kIndicatorAddress = core::AddressOfCell(core::kIndicatorCell);
 
 uint32_t Word(int kop, int a1, int a2, int a3) {
   return static_cast<uint32_t>(kop) << 24 | static_cast<uint32_t>(a1) << 16 |

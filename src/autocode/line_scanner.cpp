@@ -31,7 +31,7 @@ bool IsBlank(uint8_t ch) {
 }
 
 bool IsNameCharacter(uint8_t ch) {
-  return screen::IsLatinLetter(ch) || screen::IsDigit(ch);
+  return core::IsLatinLetter(ch) || core::IsDigit(ch);
 }
 
 bool IsDollar(const Cursor& c) {
@@ -62,7 +62,7 @@ bool StartsLabel(const Cursor& c) {
 }
 
 bool StartsVariable(const Cursor& c) {
-  return screen::IsLatinLetter(Current(c)) || IsDollar(c);
+  return core::IsLatinLetter(Current(c)) || IsDollar(c);
 }
 
 // name = first {letter | digit}, at most 6 characters in all, in upper case.
@@ -106,7 +106,7 @@ bool ScanConstant(Cursor& c, Operand& operand, ScannedLine& out) {
     ++c.pos;
   }
   std::string digits;
-  while (screen::IsDigit(Current(c))) {
+  while (core::IsDigit(Current(c))) {
     digits += static_cast<char>(Current(c));
     ++c.pos;
   }
@@ -168,7 +168,7 @@ bool ScanTarget(Cursor& c, ScannedLine& out) {
 // mnemonic = letter {letter}, at most 6, in upper case
 std::string ReadMnemonic(Cursor& c) {
   std::string letters;
-  while (letters.size() < kMaxNameLength && screen::IsLatinLetter(Current(c))) {
+  while (letters.size() < kMaxNameLength && core::IsLatinLetter(Current(c))) {
     letters += Upper(Current(c));
     ++c.pos;
   }

@@ -26,13 +26,12 @@ std::string CommandNumber(int cell) {
 }
 
 std::string AddressField(int cell) {
-  int address = machine::AddressOfCell(cell);
-  return std::string("  ") + machine::kHexDigits[address / 16] + machine::kHexDigits[address % 16] +
-         " ";
+  int address = core::AddressOfCell(cell);
+  return std::string("  ") + core::kHexDigits[address / 16] + core::kHexDigits[address % 16] + " ";
 }
 
-std::string ContentsField(const machine::Cell& cell) {
-  return " " + (cell.IsDefined() ? machine::RegisterText(cell) : machine::kEmptyRegisterText);
+std::string ContentsField(const core::Cell& cell) {
+  return " " + (cell.IsDefined() ? core::RegisterText(cell) : core::kEmptyRegisterText);
 }
 
 const autocode::VariableEntry* VariableIn(const Tables& tables, int cell) {
@@ -51,7 +50,7 @@ const autocode::ConstantEntry* ConstantIn(const Tables& tables, int cell) {
 
 }  // namespace
 
-MapRow MapRowOfCell(const machine::MachineState& machine, const Tables& tables, int cell) {
+MapRow MapRowOfCell(const core::MachineState& machine, const Tables& tables, int cell) {
   MapRow row{{}, {}, AddressField(cell), ContentsField(machine.memory[cell - 1])};
   if (cell >= machine.nextFreeCell) {
     row.type = " " + std::string(30, '.');

@@ -23,6 +23,6 @@ struct MapRow {
 };
 
 // cell is 1..64.
-MapRow MapRowOfCell(const machine::MachineState& machine, const Tables& tables, int cell);
+MapRow MapRowOfCell(const core::MachineState& machine, const Tables& tables, int cell);
 
 }  // namespace autocode

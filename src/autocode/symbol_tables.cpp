@@ -14,32 +14,32 @@ int FindCell(const std::array<Entry, kTableSize>& entries, int count, std::strin
 }
 
 // Takes the next free cell for data; the indicator cell is never given out.
-Error TakeDataCell(machine::MachineState& machine, int& cell) {
-  if (machine.nextFreeCell >= machine::kIndicatorCell) return Error::kMemoryFull;
+Error TakeDataCell(core::MachineState& machine, int& cell) {
+  if (machine.nextFreeCell >= core::kIndicatorCell) return Error::kMemoryFull;
   cell = machine.nextFreeCell++;
   return Error::kNone;
 }
 
-Error CellOfVariable(const std::string& name, Tables& tables, machine::MachineState& machine,
+Error CellOfVariable(const std::string& name, Tables& tables, core::MachineState& machine,
                      int& cell) {
   cell = FindCell(tables.variables, tables.variableCount, name, &VariableEntry::name);
   if (cell != 0) return Error::kNone;
   if (tables.variableCount == kTableSize) return Error::kVariableTableFull;
   Error error = TakeDataCell(machine, cell);
   if (error != Error::kNone) return error;
-  machine::ClearCell(machine.memory[cell - 1]);
+  core::ClearCell(machine.memory[cell - 1]);
   tables.variables[tables.variableCount++] = {name, cell};
   return Error::kNone;
 }
 
-Error CellOfConstant(const Operand& constant, Tables& tables, machine::MachineState& machine,
+Error CellOfConstant(const Operand& constant, Tables& tables, core::MachineState& machine,
                      int& cell) {
   cell = FindCell(tables.constants, tables.constantCount, constant.text, &ConstantEntry::text);
   if (cell != 0) return Error::kNone;
   if (tables.constantCount == kTableSize) return Error::kConstantTableFull;
   Error error = TakeDataCell(machine, cell);
   if (error != Error::kNone) return error;
-  machine::CellOfValue(constant.value, machine.memory[cell - 1]);
+  core::CellOfValue(constant.value, machine.memory[cell - 1]);
   tables.constants[tables.constantCount++] = {constant.text, cell};
   return Error::kNone;
 }
@@ -56,7 +56,7 @@ bool AddLabel(Tables& tables, std::string_view name, int cell) {
   return true;
 }
 
-Error CellOfOperand(const Operand& operand, Tables& tables, machine::MachineState& machine,
+Error CellOfOperand(const Operand& operand, Tables& tables, core::MachineState& machine,
                     int& cell) {
   if (operand.kind == OperandKind::kConstant) {
     return CellOfConstant(operand, tables, machine, cell);

@@ -20,7 +20,6 @@ bool AddLabel(Tables& tables, std::string_view name, int cell);
 // time takes the cell NextFreeCell: a variable's cell is cleared, a constant's
 // receives its value. Refused when its table is full or the next cell would be
 // the indicator.
-Error CellOfOperand(const Operand& operand, Tables& tables, machine::MachineState& machine,
-                    int& cell);
+Error CellOfOperand(const Operand& operand, Tables& tables, core::MachineState& machine, int& cell);
 
 }  // namespace autocode

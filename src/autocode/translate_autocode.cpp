@@ -12,13 +12,13 @@
 namespace autocode {
 namespace {
 
-int LineCount(const srcedit::SourceText& text) {
-  return std::clamp(text.count, 0, srcedit::kMaxLines);
+int LineCount(const core::SourceText& text) {
+  return std::clamp(text.count, 0, core::kMaxLines);
 }
 
 // A line as the translator reads it: never more than 255 characters.
-std::string_view LineText(const srcedit::SourceText& text, int i) {
-  return std::string_view(text.Line(i)).substr(0, srcedit::kMaxLineLength);
+std::string_view LineText(const core::SourceText& text, int i) {
+  return std::string_view(text.Line(i)).substr(0, core::kMaxLineLength);
 }
 
 Failure FailureAt(Error error, int line, int column) {
@@ -44,7 +44,7 @@ Failure EnterLabel(std::string_view lineText, int i, int k, bool pascalMode, Tab
 // Calls step(line text, i, k) for each line i of non-zero length, the
 // command k, until a step fails; `commands` receives the commands counted.
 template <typename Step>
-Failure ForEachCommand(const srcedit::SourceText& text, int& commands, Step step) {
+Failure ForEachCommand(const core::SourceText& text, int& commands, Step step) {
   Failure failure;
   commands = 0;
   for (int i = 1; i <= LineCount(text) && failure.error == Error::kNone; ++i) {
@@ -57,8 +57,8 @@ Failure ForEachCommand(const srcedit::SourceText& text, int& commands, Step step
 }
 
 // Pass 1: numbers the commands and collects the labels.
-Failure CollectLabels(const srcedit::SourceText& text, bool pascalMode,
-                      machine::MachineState& machine, Tables& tables) {
+Failure CollectLabels(const core::SourceText& text, bool pascalMode, core::MachineState& machine,
+                      Tables& tables) {
   int k = 0;
   Failure failure = ForEachCommand(text, k, [&](std::string_view line, int i, int command) {
     return EnterLabel(line, i, command, pascalMode, tables);
@@ -71,18 +71,18 @@ Failure CollectLabels(const srcedit::SourceText& text, bool pascalMode,
 // The address bytes of the operands or the jump target of a scanned line,
 // allocating the variables and constants met first here. Stops at the first
 // item that fails; those come before any error in the rest of the line.
-Failure ResolveItems(const ScannedLine& line, int i, Tables& tables, machine::MachineState& machine,
+Failure ResolveItems(const ScannedLine& line, int i, Tables& tables, core::MachineState& machine,
                      std::array<int, 3>& addresses) {
   for (int k = 0; k < line.operandCount; ++k) {
     int cell = 0;
     Error error = CellOfOperand(line.operands[k], tables, machine, cell);
     if (error != Error::kNone) return FailureAt(error, i, line.operands[k].column);
-    addresses[k] = machine::AddressOfCell(cell);
+    addresses[k] = core::AddressOfCell(cell);
   }
   if (!line.target.empty()) {
     int cell = CellOfLabel(tables, line.target);
     if (cell == 0) return FailureAt(Error::kLabel, i, line.targetEnd);
-    addresses[0] = machine::AddressOfCell(cell);
+    addresses[0] = core::AddressOfCell(cell);
   }
   return {};
 }
@@ -90,14 +90,14 @@ Failure ResolveItems(const ScannedLine& line, int i, Tables& tables, machine::Ma
 // Pass 2 for the line i of command k: scans it, places its operands and
 // writes its word and listing into cell k.
 Failure AssembleLine(std::string_view lineText, int i, int k, bool pascalMode, Tables& tables,
-                     machine::MachineState& machine) {
+                     core::MachineState& machine) {
   ScannedLine line = ScanLine(lineText, pascalMode);
   std::array<int, 3> addresses{};
   Failure failure = ResolveItems(line, i, tables, machine, addresses);
   if (failure.error != Error::kNone) return failure;
   if (line.error != Error::kNone) return FailureAt(line.error, i, line.errorColumn);
-  machine::Cell& cell = machine.memory[k - 1];
-  machine::CellOfWord(CommandWord(line.mnemonic, addresses), cell);
+  core::Cell& cell = machine.memory[k - 1];
+  core::CellOfWord(CommandWord(line.mnemonic, addresses), cell);
   cell.defined = 1;
   tables.listing[k - 1] = ListingText(line);
   return {};
@@ -105,8 +105,8 @@ Failure AssembleLine(std::string_view lineText, int i, int k, bool pascalMode, T
 
 // Pass 2: encodes every command into its cell and gives the variables and
 // constants their cells after the program.
-Failure AssembleCommands(const srcedit::SourceText& text, bool pascalMode,
-                         machine::MachineState& machine, Tables& tables) {
+Failure AssembleCommands(const core::SourceText& text, bool pascalMode, core::MachineState& machine,
+                         Tables& tables) {
   int k = 0;
   return ForEachCommand(text, k, [&](std::string_view line, int i, int command) {
     return AssembleLine(line, i, command, pascalMode, tables, machine);
@@ -115,10 +115,10 @@ Failure AssembleCommands(const srcedit::SourceText& text, bool pascalMode,
 
 }  // namespace
 
-Failure TranslateAutocode(srcedit::SourceText& text, bool pascalMode,
-                          machine::MachineState& machine, Tables& tables) {
+Failure TranslateAutocode(core::SourceText& text, bool pascalMode, core::MachineState& machine,
+                          Tables& tables) {
   tables = Tables{};
-  machine::ClearMemory(machine.memory);
+  core::ClearMemory(machine.memory);
   machine.programLength = 0;
   Failure failure = CollectLabels(text, pascalMode, machine, tables);
   if (failure.error == Error::kNone) failure = AssembleCommands(text, pascalMode, machine, tables);

@@ -7,25 +7,25 @@ namespace {
 // printed numbers into the run's list.
 class CaseIo : public machine::ExecutionIo {
  public:
-  CaseIo(const machine::MachineState& m, const std::vector<int32_t>& input, CaseRun& run)
+  CaseIo(const core::MachineState& m, const std::vector<int32_t>& input, CaseRun& run)
       : m_(m), input_(input), run_(run) {}
 
   // The number comes back defined in any case; the run ends after the
   // instruction when the input had none.
-  bool ReadNumber(machine::Cell& indicator) override {
+  bool ReadNumber(core::Cell& indicator) override {
     inputEnded_ = next_ == input_.size();
-    machine::CellOfValue(inputEnded_ ? 0 : input_[next_++], indicator);
+    core::CellOfValue(inputEnded_ ? 0 : input_[next_++], indicator);
     return true;
   }
 
   void PauseToReadIndicator() override {
-    run_.outputs.push_back(machine::ValueOfCell(m_.memory[machine::kIndicatorCell - 1]));
+    run_.outputs.push_back(core::ValueOfCell(m_.memory[core::kIndicatorCell - 1]));
   }
 
   bool InputEnded() const { return inputEnded_; }
 
  private:
-  const machine::MachineState& m_;
+  const core::MachineState& m_;
   const std::vector<int32_t>& input_;
   CaseRun& run_;
   size_t next_ = 0;
@@ -34,8 +34,7 @@ class CaseIo : public machine::ExecutionIo {
 
 }  // namespace
 
-CaseRun RunCase(machine::MachineState machine, const std::vector<int32_t>& input,
-                CaseLimits limits) {
+CaseRun RunCase(core::MachineState machine, const std::vector<int32_t>& input, CaseLimits limits) {
   CaseRun run;
   CaseIo io(machine, input, run);
   machine.registers.pc = 0;

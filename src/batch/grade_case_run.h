@@ -25,7 +25,6 @@ struct CaseLimits {
 };
 
 // Starts with pc 0 and w 0 on `machine`, a copy of the loaded program.
-CaseRun RunCase(machine::MachineState machine, const std::vector<int32_t>& input,
-                CaseLimits limits);
+CaseRun RunCase(core::MachineState machine, const std::vector<int32_t>& input, CaseLimits limits);
 
 }  // namespace batch

@@ -33,7 +33,7 @@ bool IsFaultMessage(const std::string& message) {
                       Fault::SubtractOverflow, Fault::MultiplyOverflow, Fault::DivisionByZero}) {
     if (machine::FaultMessage({machine::OutcomeKind::Error, fault, 0}) == message) return true;
   }
-  for (int cell = 1; cell <= machine::kCells; ++cell) {
+  for (int cell = 1; cell <= core::kCells; ++cell) {
     machine::Outcome outcome{machine::OutcomeKind::Error, Fault::UndefinedOperand,
                              static_cast<uint8_t>(cell)};
     if (machine::FaultMessage(outcome) == message) return true;

@@ -42,7 +42,7 @@ std::optional<core::ProgramKind> LanguageOfFile(std::string_view path) {
   return std::nullopt;
 }
 
-const srcedit::SourceText& AutocodeOf(const Program& program) {
+const core::SourceText& AutocodeOf(const Program& program) {
   return program.language == core::ProgramKind::Pascal ? program.autocodeText : program.source;
 }
 
@@ -78,7 +78,7 @@ int AutocodeLineOfCell(const Program& program, int cell) {
       cell > program.machine.programLength) {
     return 0;
   }
-  const srcedit::SourceText& text = AutocodeOf(program);
+  const core::SourceText& text = AutocodeOf(program);
   int commands = 0;
   for (int line = 1; line <= text.count; ++line) {
     if (!text.Line(line).empty() && ++commands == cell) return line;

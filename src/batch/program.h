@@ -22,9 +22,9 @@ std::optional<core::ProgramKind> LanguageOfFile(std::string_view path);
 
 struct Program {
   core::ProgramKind language = core::ProgramKind::Yamk;
-  srcedit::SourceText source;        // the .avt or .pas text as read (marked after an error)
-  srcedit::SourceText autocodeText;  // the Автокод generated from a .pas text
-  machine::MachineState machine;
+  core::SourceText source;        // the .avt or .pas text as read (marked after an error)
+  core::SourceText autocodeText;  // the Автокод generated from a .pas text
+  core::MachineState machine;
   autocode::Tables tables;
   std::vector<int> badLines;    // .jmk lines that were not eight numbers (cells cleared)
   shell::ProgramFileCuts cuts;  // what of the file did not fit the store
@@ -32,7 +32,7 @@ struct Program {
 
 // The Автокод text the machine words come from: the file's for .avt, the
 // generated one for .pas.
-const srcedit::SourceText& AutocodeOf(const Program& program);
+const core::SourceText& AutocodeOf(const Program& program);
 
 // Reads the file into the store of its language. False when it cannot be read.
 bool ReadProgram(platform::HostFiles& files, const std::string& path, core::ProgramKind language,

@@ -15,20 +15,19 @@ using platform::Utf8;
 using platform::literals::operator""_cp;
 
 // A marked line and a caret under its column (one character is one column).
-void PrintMarkedLine(std::ostream& err, const srcedit::SourceText& text, int line, int column) {
-  if (line < 1 || line > srcedit::kMaxLines) return;
+void PrintMarkedLine(std::ostream& err, const core::SourceText& text, int line, int column) {
+  if (line < 1 || line > core::kMaxLines) return;
   err << Utf8(text.Line(line)) << '\n' << std::string(column > 1 ? column - 1 : 0, ' ') << "^\n";
 }
 
 // The generated Автокод around an error in it, each line with its number,
 // and a caret under the column of the marked line.
-void PrintAutocodeContext(std::ostream& err, const srcedit::SourceText& text, int line,
-                          int column) {
+void PrintAutocodeContext(std::ostream& err, const core::SourceText& text, int line, int column) {
   constexpr int kAround = 2;
-  if (line < 1 || line > srcedit::kMaxLines) return;
+  if (line < 1 || line > core::kMaxLines) return;
   int first = std::max(1, line - kAround);
   int last = std::min(std::max(text.count, line), line + kAround);
-  for (int n = first; n <= last && n <= srcedit::kMaxLines; ++n) {
+  for (int n = first; n <= last && n <= core::kMaxLines; ++n) {
     std::string label = "Автокод, строка "_cp + std::to_string(n) + ": ";
     err << Utf8(label) << Utf8(text.Line(n)) << '\n';
     if (n == line) err << std::string(label.size() + (column > 1 ? column - 1 : 0), ' ') << "^\n";
@@ -36,8 +35,8 @@ void PrintAutocodeContext(std::ostream& err, const srcedit::SourceText& text, in
 }
 
 // The Pascal line a generated Автокод line came from, with its number.
-void PrintPascalOrigin(std::ostream& err, const srcedit::SourceText& pascalText, int line) {
-  if (line < 1 || line > srcedit::kMaxLines) return;
+void PrintPascalOrigin(std::ostream& err, const core::SourceText& pascalText, int line) {
+  if (line < 1 || line > core::kMaxLines) return;
   err << Utf8("Паскаль, строка "_cp) << line << ": " << Utf8(pascalText.Line(line)) << '\n';
 }
 
@@ -83,13 +82,13 @@ void PrintTranslationError(std::ostream& err, const std::string& file, const Pro
   }
 }
 
-void PrintText(std::ostream& out, const srcedit::SourceText& text) {
+void PrintText(std::ostream& out, const core::SourceText& text) {
   for (int line = 1; line <= text.count; ++line) out << Utf8(text.Line(line)) << '\n';
 }
 
 void PrintMemoryDistribution(std::ostream& out, const Program& program) {
   const std::string rule = "│"_cp;
-  for (int cell = 1; cell <= machine::kCells; ++cell) {
+  for (int cell = 1; cell <= core::kCells; ++cell) {
     autocode::MapRow row = autocode::MapRowOfCell(program.machine, program.tables, cell);
     out << Utf8(row.type + rule + row.name + rule + row.address + rule + row.contents) << '\n';
   }
@@ -101,7 +100,7 @@ void PrintCuts(std::ostream& err, const std::string& file, const Program& progra
         << ": warning: " << Utf8("строка длиннее 255 символов, ее конец не прочитан"_cp) << '\n';
   }
   if (program.cuts.linesAfterTheLast) {
-    err << VisibleText(file) << ':' << srcedit::kMaxLines + 1 << ": warning: "
+    err << VisibleText(file) << ':' << core::kMaxLines + 1 << ": warning: "
         << Utf8("в программе не больше 64 строк, эта строка и следующие не прочитаны"_cp) << '\n';
   }
 }
@@ -122,8 +121,8 @@ void PrintRunEnd(std::ostream& err, const std::string& file, const Program& prog
   // Past the last cell there is no address to name: the run left memory
   // after the instruction at FC.
   int cell = result.cell;
-  if (cell > machine::kCells) {
-    cell = machine::kCells;
+  if (cell > core::kCells) {
+    cell = core::kCells;
     text = Utf8("выход за конец памяти (после FC ячеек нет)"_cp);
   }
   err << VisibleText(file) << ": " << Utf8("адрес "_cp) << AddressOfCellText(cell) << ": " << text

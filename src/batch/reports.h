@@ -20,7 +20,7 @@ void PrintTranslationError(std::ostream& err, const std::string& file, const Pro
                            const TranslationResult& error);
 
 // The lines of a text, 1..count.
-void PrintText(std::ostream& out, const srcedit::SourceText& text);
+void PrintText(std::ostream& out, const core::SourceText& text);
 
 // The 64 rows of the memory distribution view: type, name, address and
 // contents separated by "│".

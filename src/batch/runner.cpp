@@ -17,11 +17,11 @@ class BatchIo : public machine::ExecutionIo {
 
   // The number comes back defined in any case; the run ends after the
   // instruction when the input had none.
-  bool ReadNumber(machine::Cell& indicator) override {
+  bool ReadNumber(core::Cell& indicator) override {
     out_.flush();  // what was printed comes before the wait for a typed number
     int32_t value = 0;
     status_ = input_.Next(value);
-    machine::CellOfValue(status_ == InputStatus::Read ? value : 0, indicator);
+    core::CellOfValue(status_ == InputStatus::Read ? value : 0, indicator);
     return true;
   }
 
@@ -30,8 +30,8 @@ class BatchIo : public machine::ExecutionIo {
   InputStatus Status() const { return status_; }
 
   // The number of an OUTPUT, after the trace line of its instruction.
-  void PrintOutput(const machine::MachineState& m) {
-    if (printed_) out_ << machine::ValueOfCell(m.memory[machine::kIndicatorCell - 1]) << '\n';
+  void PrintOutput(const core::MachineState& m) {
+    if (printed_) out_ << core::ValueOfCell(m.memory[core::kIndicatorCell - 1]) << '\n';
   }
 
  private:
@@ -52,7 +52,7 @@ ShownRegisters ShownBy(const PanelChanges& changes) {
 }
 
 // One instruction with what it showed, for its trace line.
-machine::Stretch TracedInstruction(machine::MachineState& m, BatchIo& io, PanelChanges& changes) {
+machine::Stretch TracedInstruction(core::MachineState& m, BatchIo& io, PanelChanges& changes) {
   changes.Clear();
   machine::Stretch stretch;
   stretch.lastCell = m.registers.pc + 1;
@@ -72,7 +72,7 @@ RunEnd EndOfInput(InputStatus status) {
 
 }  // namespace
 
-RunResult RunMachine(machine::MachineState& m, NumberInput& input, std::ostream& out,
+RunResult RunMachine(core::MachineState& m, NumberInput& input, std::ostream& out,
                      RunLimits limits) {
   BatchIo io(input, out);
   PanelChanges changes;
@@ -94,7 +94,7 @@ RunResult RunMachine(machine::MachineState& m, NumberInput& input, std::ostream&
     }
     result.steps += stretch.executed;
     // Past the last cell nothing was fetched: no instruction to trace.
-    if (limits.trace && result.cell <= machine::kCells) {
+    if (limits.trace && result.cell <= core::kCells) {
       out << platform::Utf8(TraceLine(result.cell, ShownBy(changes), m.registers.w)) << '\n';
     }
     io.PrintOutput(m);

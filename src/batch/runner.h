@@ -30,7 +30,7 @@ struct RunResult {
 
 // Starts with pc 0 and w 0; memory as it is. Numbers and trace lines go to
 // `out` (UTF-8).
-RunResult RunMachine(machine::MachineState& m, NumberInput& input, std::ostream& out,
+RunResult RunMachine(core::MachineState& m, NumberInput& input, std::ostream& out,
                      RunLimits limits);
 
 }  // namespace batch

@@ -11,8 +11,8 @@ using platform::literals::operator""_cp;
 // The register text without its closing blank: "00 FC 00 14".
 std::string WordText(const ShownRegisters& registers, Register r) {
   int k = static_cast<int>(r);
-  std::string text = registers.shown[k] ? machine::RegisterText(registers.words[k])
-                                        : std::string(machine::kEmptyRegisterText);
+  std::string text = registers.shown[k] ? core::RegisterText(registers.words[k])
+                                        : std::string(core::kEmptyRegisterText);
   text.pop_back();
   return text;
 }
@@ -20,10 +20,10 @@ std::string WordText(const ShownRegisters& registers, Register r) {
 }  // namespace
 
 std::string AddressOfCellText(int cell) {
-  int address = machine::AddressOfCell(cell);
+  int address = core::AddressOfCell(cell);
   std::string text;
   do {
-    text.insert(text.begin(), machine::kHexDigits[address % 16]);
+    text.insert(text.begin(), core::kHexDigits[address % 16]);
     address /= 16;
   } while (address > 0);
   if (text.size() < 2) text.insert(text.begin(), '0');

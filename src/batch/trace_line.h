@@ -14,7 +14,7 @@ namespace batch {
 // The registers as one instruction showed them (indexed by machine::Register).
 struct ShownRegisters {
   std::array<bool, 4> shown{};
-  std::array<machine::Cell, 4> words{};
+  std::array<core::Cell, 4> words{};
 };
 
 // Code page 866, without a line end. `cell` is the instruction's cell; the

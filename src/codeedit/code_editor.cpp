@@ -13,7 +13,7 @@
 namespace codeedit {
 namespace {
 
-using machine::kCells;
+using core::kCells;
 using machine::kFirstViewLine;
 using machine::kLastViewLine;
 using machine::RowPair;
@@ -21,7 +21,7 @@ using namespace screen;
 
 class CodeEditor {
  public:
-  CodeEditor(Ui& ui, machine::MachineState& m) : ui_(ui), m_(m), panel_{ui, m}, entry_(panel_) {}
+  CodeEditor(Ui& ui, core::MachineState& m) : ui_(ui), m_(m), panel_{ui, m}, entry_(panel_) {}
   void Edit();
 
  private:
@@ -35,7 +35,7 @@ class CodeEditor {
   void MarkCurrent();
 
   Ui& ui_;
-  machine::MachineState& m_;
+  core::MachineState& m_;
   machine::Panel panel_;
   machine::WordEntry entry_;
   int current_ = 1;  // the cell that receives the next word, 1..64
@@ -55,7 +55,7 @@ void DrawEditorLegend(Ui& ui) {
 // stays on cell 64.
 void CodeEditor::Open() {
   m_.displayRadix = 16;
-  current_ = std::clamp(m_.programLength + 1, 1, kCells);
+  current_ = std::clamp(m_.programLength + 1, 1, core::kCells);
   if (current_ > machine::kViewRows) {
     panel_.viewTop = current_ - machine::kViewRows + 1;
     panel_.currentLine = kLastViewLine;
@@ -89,12 +89,12 @@ void CodeEditor::MarkCurrent() {
 // The completed word goes into the current cell; the next cell becomes
 // current, scrolling the view at the bottom line. Cell 64 stays current.
 void CodeEditor::StoreWord() {
-  machine::Cell& cell = m_.memory[current_ - 1];
-  SetDigits(cell, entry_.Digits());
+  core::Cell& cell = m_.memory[current_ - 1];
+  core::SetDigits(cell, entry_.Digits());
   cell.defined = 1;
   m_.programLength = std::max(m_.programLength, current_);
   panel_.DrawRow(current_, panel_.currentLine, RowPair::Normal);
-  if (current_ < kCells) {
+  if (current_ < core::kCells) {
     ++current_;
     if (panel_.currentLine < kLastViewLine) {
       ++panel_.currentLine;
@@ -122,7 +122,7 @@ void CodeEditor::ClearMemory() {
     panel_.viewTop = 1;
     panel_.currentLine = kFirstViewLine;
     current_ = 1;
-    machine::ClearMemory(m_.memory);
+    core::ClearMemory(m_.memory);
     m_.registers.w = 0;
   }
   FullRedraw();
@@ -180,7 +180,7 @@ void CodeEditor::Edit() {
 
 }  // namespace
 
-void EditMachineCode(Ui& ui, machine::MachineState& m) {
+void EditMachineCode(Ui& ui, core::MachineState& m) {
   CodeEditor editor(ui, m);
   editor.Edit();
 }

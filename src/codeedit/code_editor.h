@@ -8,6 +8,6 @@
 namespace codeedit {
 
 // Returns on Esc with nextFreeCell = programLength + 1.
-void EditMachineCode(screen::Ui& ui, machine::MachineState& m);
+void EditMachineCode(screen::Ui& ui, core::MachineState& m);
 
 }  // namespace codeedit

@@ -8,7 +8,7 @@
 namespace codeedit {
 namespace {
 
-using machine::kCells;
+using core::kCells;
 using machine::kFirstViewLine;
 using machine::kLastViewLine;
 using machine::kLastViewTop;
@@ -66,7 +66,7 @@ bool ViewMode::Next() {
     ++cell_;
     return false;
   }
-  if (cell_ >= kCells) return false;
+  if (cell_ >= core::kCells) return false;
   ++p_.viewTop;
   ++cell_;
   return true;
@@ -94,7 +94,7 @@ bool ViewMode::Home() {
 
 // The last cell of the program; with no program, cell 1.
 bool ViewMode::End() {
-  cell_ = std::clamp(p_.m.programLength, 1, kCells);
+  cell_ = std::clamp(p_.m.programLength, 1, core::kCells);
   if (cell_ > machine::kViewRows) {
     p_.viewTop = cell_ - kPage;
     p_.currentLine = kLastViewLine;
@@ -110,7 +110,7 @@ bool ViewMode::PageDown() {
   cell_ += kPage;
   if (p_.viewTop > kLastViewTop) {
     p_.viewTop = kLastViewTop;
-    cell_ = kCells;
+    cell_ = core::kCells;
     p_.currentLine = kLastViewLine;
   }
   return true;

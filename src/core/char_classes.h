@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace screen {
+namespace core {
 
 constexpr bool IsLatinLetter(uint8_t c) {
   return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
@@ -28,4 +28,4 @@ constexpr bool IsSeparator(uint8_t c) {
   return c != 0 && kSeparators.find(static_cast<char>(c)) != std::string_view::npos;
 }
 
-}  // namespace screen
+}  // namespace core

@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-namespace srcedit {
+namespace core {
 
 inline constexpr int kMaxLines = 64;
 inline constexpr int kMaxLineLength = 255;
@@ -25,4 +25,4 @@ inline void ResetText(SourceText& text) {
   text.count = 1;
 }
 
-}  // namespace srcedit
+}  // namespace core

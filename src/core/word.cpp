@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace machine {
+namespace core {
 namespace {
 
 constexpr const char* kNibbleGroups[16] = {"0000", "0001", "0010", "0011", "0100", "0101",
@@ -94,4 +94,4 @@ Digits DigitsOfBits(const std::array<uint8_t, 32>& bits) {
   return digits;
 }
 
-}  // namespace machine
+}  // namespace core

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-namespace machine {
+namespace core {
 
 inline constexpr int kCells = 64;
 inline constexpr int kIndicatorCell = 64;  // address FC: the input and output device
@@ -122,4 +122,4 @@ std::string EmptyCellText(int radix);  // the 35-character placeholder
 // Digits of a word typed as 32 bits (first bit most significant).
 Digits DigitsOfBits(const std::array<uint8_t, 32>& bits);
 
-}  // namespace machine
+}  // namespace core

@@ -72,8 +72,8 @@ class Processor {
   // Changes are recorded in `changes`, a copy that a stretch keeps of the
   // observer's record (it can stay in registers), and handed to `observer`
   // around the services.
-  Processor(MachineState& m, ExecutionIo& io, PanelChanges* changes, PanelChanges* observer, int pc,
-            int w)
+  Processor(core::MachineState& m, ExecutionIo& io, PanelChanges* changes, PanelChanges* observer,
+            int pc, int w)
       : m_(m),
         io_(io),
         changes_(changes),
@@ -89,7 +89,7 @@ class Processor {
   int W() const { return w_; }
 
  private:
-  [[gnu::always_inline]] inline void Take(const Cell& cell);
+  [[gnu::always_inline]] inline void Take(const core::Cell& cell);
   [[gnu::always_inline]] inline void Decode();
   [[gnu::always_inline]] inline void Show(Register r);
   [[gnu::always_inline]] inline void Blank(Register r);
@@ -105,20 +105,20 @@ class Processor {
   template <class Service>
   void Serve(Service service);
 
-  MachineState& m_;
+  core::MachineState& m_;
   ExecutionIo& io_;
   PanelChanges* changes_;
   PanelChanges* observer_;
   int pc_;
   int w_;
-  Cell work_;
+  core::Cell work_;
   int kop_ = 0, a1_ = 1, a2_ = 1, a3_ = 1;
   bool served_ = false;
   bool decoded_ = false;
 };
 
 template <bool kObserved>
-void Processor<kObserved>::Take(const Cell& cell) {
+void Processor<kObserved>::Take(const core::Cell& cell) {
   work_ = cell;
 }
 
@@ -126,9 +126,9 @@ template <bool kObserved>
 void Processor<kObserved>::Decode() {
   uint32_t word = work_.word;
   kop_ = static_cast<int>(word >> 24);
-  a1_ = CellOfAddress(static_cast<int>(word >> 16 & 0xFF));
-  a2_ = CellOfAddress(static_cast<int>(word >> 8 & 0xFF));
-  a3_ = CellOfAddress(static_cast<int>(word & 0xFF));
+  a1_ = core::CellOfAddress(static_cast<int>(word >> 16 & 0xFF));
+  a2_ = core::CellOfAddress(static_cast<int>(word >> 8 & 0xFF));
+  a3_ = core::CellOfAddress(static_cast<int>(word & 0xFF));
   decoded_ = true;
 }
 
@@ -137,7 +137,7 @@ void Processor<kObserved>::Decode() {
 // and writing them every time costs more than the decoding.
 template <bool kObserved>
 void Processor<kObserved>::KeepRegisters() {
-  Registers& r = m_.registers;
+  core::Registers& r = m_.registers;
   r.work = work_;
   if (!decoded_) return;  // an undefined command leaves the fields as they were
   r.kop = kop_;
@@ -193,7 +193,7 @@ template <bool kObserved>
 bool Processor<kObserved>::LoadOperand(int cell, Register r, int64_t& value) {
   Take(m_.memory[cell - 1]);
   if (!work_.IsDefined()) return false;
-  value = ValueOfCell(work_);
+  value = core::ValueOfCell(work_);
   Show(r);
   return true;
 }
@@ -203,12 +203,12 @@ template <bool kObserved>
 Packed Processor<kObserved>::StoreResult(int64_t r) {
   w_ = r > 0 ? 1 : 0;
   m_.registers.w = w_;
-  Cell result;
-  CellOfValue(static_cast<int32_t>(r), result);
+  core::Cell result;
+  core::CellOfValue(static_cast<int32_t>(r), result);
   Take(result);
   Show(Register::Result);
   ShowW();
-  if (a3_ == kIndicatorCell) {
+  if (a3_ == core::kIndicatorCell) {
     StoreIntoIndicator();
   } else {
     m_.memory[a3_ - 1] = work_;
@@ -221,20 +221,20 @@ Packed Processor<kObserved>::StoreResult(int64_t r) {
 template <bool kObserved>
 void Processor<kObserved>::StoreIntoIndicator() {
   if constexpr (kObserved) {
-    changes_->indicatorCellBefore = m_.memory[kIndicatorCell - 1];
+    changes_->indicatorCellBefore = m_.memory[core::kIndicatorCell - 1];
     changes_->indicatorShown = true;
     changes_->indicator = work_;
   }
-  m_.memory[kIndicatorCell - 1] = work_;
+  m_.memory[core::kIndicatorCell - 1] = work_;
   if (kop_ == kop::Transfer) Serve([&] { io_.PauseToReadIndicator(); });
 }
 
 template <bool kObserved>
 Packed Processor<kObserved>::Transfer() {
-  if (a1_ == kIndicatorCell) {
+  if (a1_ == core::kIndicatorCell) {
     BlankOperandsAndResult();
     bool read = false;
-    Serve([&] { read = io_.ReadNumber(m_.memory[kIndicatorCell - 1]); });
+    Serve([&] { read = io_.ReadNumber(m_.memory[core::kIndicatorCell - 1]); });
     if (!read) return Pack(OutcomeKind::Abandoned);
   }
   int64_t value = 0;
@@ -274,7 +274,7 @@ Packed Processor<kObserved>::Control() {
 
 template <bool kObserved>
 Packed Processor<kObserved>::Execute() {
-  if (pc_ < 0 || pc_ >= kCells) return Failed(Fault::UndefinedCommand);
+  if (pc_ < 0 || pc_ >= core::kCells) return Failed(Fault::UndefinedCommand);
   Take(m_.memory[pc_]);
   if (!work_.IsDefined()) return Failed(Fault::UndefinedCommand);
   Decode();
@@ -302,7 +302,8 @@ Packed Processor<kObserved>::Execute() {
 // The counters live in locals: the services may be called, so fields of the
 // result would be written back to memory after every instruction.
 template <bool kObserved>
-Stretch Run(MachineState& m, ExecutionIo& io, const StretchLimits& limits, PanelChanges* changes) {
+Stretch Run(core::MachineState& m, ExecutionIo& io, const StretchLimits& limits,
+            PanelChanges* changes) {
   Packed outcome = kContinue;
   uint64_t executed = 0;
   int lastCell = 1;
@@ -329,12 +330,12 @@ Stretch Run(MachineState& m, ExecutionIo& io, const StretchLimits& limits, Panel
 
 }  // namespace
 
-Outcome ExecuteInstruction(MachineState& m, ExecutionIo& io, PanelChanges* changes) {
+Outcome ExecuteInstruction(core::MachineState& m, ExecutionIo& io, PanelChanges* changes) {
   StretchLimits one{1};
   return ExecuteStretch(m, io, one, changes).outcome;
 }
 
-Stretch ExecuteStretch(MachineState& m, ExecutionIo& io, const StretchLimits& limits,
+Stretch ExecuteStretch(core::MachineState& m, ExecutionIo& io, const StretchLimits& limits,
                        PanelChanges* changes) {
   if (changes != nullptr) return Run<true>(m, io, limits, changes);
   return Run<false>(m, io, limits, nullptr);

@@ -23,13 +23,13 @@ enum class Register : uint8_t { Command, Operand1, Operand2, Result };  // РК,
 struct PanelChanges {
   enum class Change : uint8_t { Kept, Blank, Shown };
   std::array<Change, 4> registers{};  // indexed by Register
-  std::array<Cell, 4> words{};        // the word of each shown register
+  std::array<core::Cell, 4> words{};  // the word of each shown register
   bool wShown = false;                // show w (its value is in the registers)
   bool indicatorShown = false;        // show `indicator` on the indicator line
-  Cell indicator;                     // the word last written into FC
+  core::Cell indicator;               // the word last written into FC
   // A transfer into FC that pauses has already stored its word; the memory
   // view still shows the cell as it was until the next instruction.
-  Cell indicatorCellBefore;
+  core::Cell indicatorCellBefore;
 
   void Clear() {
     registers = {};
@@ -45,7 +45,7 @@ class ExecutionIo {
   // Before a transfer from FC: a number is typed into the indicator cell,
   // which must come back defined. False: the user abandoned the run instead;
   // the cell is left as it was and the transfer is not made.
-  virtual bool ReadNumber(Cell& indicator) = 0;
+  virtual bool ReadNumber(core::Cell& indicator) = 0;
   // After a transfer into FC: the user reads the indicator.
   virtual void PauseToReadIndicator() = 0;
 };
@@ -86,7 +86,7 @@ inline constexpr int64_t kHighestResult = 2147483646;
 // jump) is an undefined command: nothing is fetched from outside memory.
 // What the panel shows of it is added to `changes` when one is given (a live
 // panel, a trace); without one nothing is recorded.
-Outcome ExecuteInstruction(MachineState& m, ExecutionIo& io, PanelChanges* changes = nullptr);
+Outcome ExecuteInstruction(core::MachineState& m, ExecutionIo& io, PanelChanges* changes = nullptr);
 
 // What a stretch of instructions came to.
 struct Stretch {
@@ -98,14 +98,14 @@ struct Stretch {
 struct StretchLimits {
   uint64_t count = UINT64_MAX;  // instructions at the most
   int firstCell = 1;            // the stretch ends before an instruction
-  int lastCell = kCells;        // outside these cells (the first one always runs)
+  int lastCell = core::kCells;  // outside these cells (the first one always runs)
 };
 
 // Executes instructions one after another until one does not continue, one
 // asked for a number or paused at the indicator (so that the caller sees
 // what it did), or a limit is met; at least one runs. What the panel shows of
 // them is added to `changes` when one is given.
-Stretch ExecuteStretch(MachineState& m, ExecutionIo& io, const StretchLimits& limits,
+Stretch ExecuteStretch(core::MachineState& m, ExecutionIo& io, const StretchLimits& limits,
                        PanelChanges* changes = nullptr);
 
 // The error message of a fault, code page 866 ("Неопределен операнд по адресу 1C").

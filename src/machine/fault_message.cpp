@@ -9,9 +9,9 @@ std::string FaultMessage(const Outcome& outcome) {
     case Fault::UndefinedCommand:
       return "Неопределенная команда"_cp;
     case Fault::UndefinedOperand: {
-      int address = AddressOfCell(outcome.operandCell) & 0xFF;
-      return "Неопределен операнд по адресу "_cp + kHexDigits[address / 16] +
-             kHexDigits[address % 16];
+      int address = core::AddressOfCell(outcome.operandCell) & 0xFF;
+      return "Неопределен операнд по адресу "_cp + core::kHexDigits[address / 16] +
+             core::kHexDigits[address % 16];
     }
     case Fault::InvalidCode:
       return "Неверный код операции"_cp;

@@ -44,22 +44,22 @@ void Panel::Put(int x, int y, std::string_view text) {
 }
 
 void Panel::DrawRow(int cell, int line, RowPair pair) {
-  if (cell < 1 || cell > kCells) return;
+  if (cell < 1 || cell > core::kCells) return;
   DrawRow(cell, m.memory[cell - 1], line, pair);
 }
 
-void Panel::DrawRow(int cell, const Cell& word, int line, RowPair pair) {
+void Panel::DrawRow(int cell, const core::Cell& word, int line, RowPair pair) {
   screen::KeepAttr keep(ui.con);
   if (pair == RowPair::Highlighted) {
     ui.Colors(screen::PanelSelBack, screen::PanelText);
   } else {
     ui.Colors(screen::PanelBack, screen::PanelFrameText);
   }
-  AddressChars address;
-  FormatAddress(cell, m.displayRadix, address);
+  core::AddressChars address;
+  core::FormatAddress(cell, m.displayRadix, address);
   Put(4, line, View(address));
-  CellChars text;
-  FormatCell(word, m.displayRadix, text);
+  core::CellChars text;
+  core::FormatCell(word, m.displayRadix, text);
   Put(16, line, View(text));
 }
 
@@ -74,28 +74,28 @@ void Panel::FollowCell(int cell) {
 }
 
 void Panel::ShowCounter(int cell) {
-  AddressChars address;
-  FormatAddress(cell, m.displayRadix, address);
+  core::AddressChars address;
+  core::FormatAddress(cell, m.displayRadix, address);
   Put(63, kIndicatorLine, View(address));
 }
 
-void Panel::ShowRegister(Register reg, const Cell& word) {
-  RegisterChars text;
-  FormatRegister(word, text);
+void Panel::ShowRegister(Register reg, const core::Cell& word) {
+  core::RegisterChars text;
+  core::FormatRegister(word, text);
   Put(66, LineOf(reg), View(text));
 }
 
 void Panel::BlankRegister(Register reg) {
-  Put(66, LineOf(reg), kEmptyRegisterText);
+  Put(66, LineOf(reg), core::kEmptyRegisterText);
 }
 
 void Panel::ShowW(int w) {
   Put(76, 16, w == 1 ? "1" : "0");
 }
 
-void Panel::ShowIndicator(const Cell& word) {
-  CellChars text;
-  FormatCell(word, m.displayRadix, text);
+void Panel::ShowIndicator(const core::Cell& word) {
+  core::CellChars text;
+  core::FormatCell(word, m.displayRadix, text);
   Put(16, kIndicatorLine, View(text));
 }
 
@@ -110,10 +110,10 @@ void Panel::Show(const PanelChanges& changes, int w) {
 }
 
 void Panel::ClearIndicator() {
-  AddressChars label;
-  FormatAddress(kIndicatorCell, m.displayRadix, label);
+  core::AddressChars label;
+  core::FormatAddress(core::kIndicatorCell, m.displayRadix, label);
   Put(4, kIndicatorLine, View(label));
-  Put(17, kIndicatorLine, EmptyCellText(m.displayRadix));
+  Put(17, kIndicatorLine, core::EmptyCellText(m.displayRadix));
 }
 
 }  // namespace machine

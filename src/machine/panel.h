@@ -17,7 +17,7 @@ enum class RowPair { Normal, Highlighted };
 inline constexpr int kViewRows = 13;
 inline constexpr int kFirstViewLine = 6;
 inline constexpr int kLastViewLine = kFirstViewLine + kViewRows - 1;  // 18
-inline constexpr int kLastViewTop = kCells - kViewRows + 1;           // 52
+inline constexpr int kLastViewTop = core::kCells - kViewRows + 1;     // 52
 inline constexpr int kIndicatorLine = 22;
 
 // The memory view's state (the only state of the panel) and its drawing
@@ -25,7 +25,7 @@ inline constexpr int kIndicatorLine = 22;
 // colours in force; the rest set their own and put the previous ones back.
 struct Panel {
   screen::Ui& ui;
-  MachineState& m;
+  core::MachineState& m;
   int viewTop = 1;                   // cell shown on line 6, 1..52
   int currentLine = kFirstViewLine;  // line of the marked cell, 6..18
 
@@ -33,7 +33,7 @@ struct Panel {
   void Draw();
   void ShowRadix();  // "< 16 > " or "< 2 > " at (72, 1)
   void DrawRow(int cell, int line, RowPair pair);
-  void DrawRow(int cell, const Cell& word, int line,
+  void DrawRow(int cell, const core::Cell& word, int line,
                RowPair pair);  // the cell shown holding `word`
   void DrawView();             // the 13 cells from viewTop in the normal pair
   // Scrolls the view so that the cell is visible, redraws it and highlights the cell.
@@ -42,7 +42,7 @@ struct Panel {
   // An automatic run scrolls after every instruction and draws only now and
   // then, so this is inline.
   void Scroll(int cell) {
-    if (cell < 1 || cell > kCells) return;
+    if (cell < 1 || cell > core::kCells) return;
     if (cell < viewTop) {
       viewTop = cell;
     } else if (cell > viewTop + kViewRows - 1) {
@@ -51,10 +51,10 @@ struct Panel {
     currentLine = kFirstViewLine + cell - viewTop;
   }
   void ShowCounter(int cell);
-  void ShowRegister(Register reg, const Cell& word);
+  void ShowRegister(Register reg, const core::Cell& word);
   void BlankRegister(Register reg);
   void ShowW(int w);
-  void ShowIndicator(const Cell& word);
+  void ShowIndicator(const core::Cell& word);
   // What an instruction changed: registers, w and the indicator.
   void Show(const PanelChanges& changes, int w);
   // The label of address FC at (4, 22) and the empty placeholder at (17, 22).

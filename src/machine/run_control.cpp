@@ -50,11 +50,11 @@ class KeyCheckSchedule {
 
 class RunControl : public ExecutionIo {
  public:
-  RunControl(Ui& ui, MachineState& m) : ui_(ui), m_(m), panel_{ui, m} {}
+  RunControl(Ui& ui, core::MachineState& m) : ui_(ui), m_(m), panel_{ui, m} {}
 
   void Menu();
 
-  bool ReadNumber(Cell& indicator) override;
+  bool ReadNumber(core::Cell& indicator) override;
   void PauseToReadIndicator() override;
 
  private:
@@ -72,7 +72,7 @@ class RunControl : public ExecutionIo {
   void DrawRunLegend();
 
   Ui& ui_;
-  MachineState& m_;
+  core::MachineState& m_;
   Panel panel_;
   bool automatic_ = false;
   PanelChanges changes_;      // what the instructions showed since the panel was painted
@@ -214,7 +214,7 @@ Outcome RunControl::RunStretch(KeyCheckSchedule& schedule) {
 void RunControl::PaintView() {
   panel_.FollowCell(cell_);
   ui_.Colors(PanelBack, PanelText);
-  if (cell_ <= kCells) panel_.ShowCounter(cell_);
+  if (cell_ <= core::kCells) panel_.ShowCounter(cell_);
   viewPainted_ = true;
 }
 
@@ -266,7 +266,7 @@ void RunControl::EnterPrompt(std::string_view text) {
 // A completed word ends the entry; extended keys and Enter on an incomplete
 // word are ignored. Esc abandons the run, as it does between instructions, so
 // that a program that reads numbers without end never holds the user.
-bool RunControl::ReadNumber(Cell& indicator) {
+bool RunControl::ReadNumber(core::Cell& indicator) {
   cell_ = m_.registers.pc + 1;
   PaintInstruction();
   ShowPrompt(ui_, "Введите число"_cp);
@@ -283,7 +283,7 @@ bool RunControl::ReadNumber(Cell& indicator) {
       break;
     }
   }
-  SetDigits(indicator, entry.Digits());
+  core::SetDigits(indicator, entry.Digits());
   indicator.defined = 1;
   DrawRunLegend();
   ui_.Colors(PanelBack, PanelText);
@@ -296,10 +296,10 @@ void RunControl::PauseToReadIndicator() {
   cell_ = m_.registers.pc + 1;
   if (!viewPainted_) {
     PaintView();
-    int line = kFirstViewLine + kIndicatorCell - panel_.viewTop;
+    int line = kFirstViewLine + core::kIndicatorCell - panel_.viewTop;
     if (line <= kLastViewLine) {
-      panel_.DrawRow(kIndicatorCell, changes_.indicatorCellBefore, line,
-                     cell_ == kIndicatorCell ? RowPair::Highlighted : RowPair::Normal);
+      panel_.DrawRow(core::kIndicatorCell, changes_.indicatorCellBefore, line,
+                     cell_ == core::kIndicatorCell ? RowPair::Highlighted : RowPair::Normal);
     }
   }
   PaintChanges();
@@ -310,7 +310,7 @@ void RunControl::PauseToReadIndicator() {
 
 }  // namespace
 
-void RunProgram(Ui& ui, MachineState& m) {
+void RunProgram(Ui& ui, core::MachineState& m) {
   RunControl control(ui, m);
   control.Menu();
 }

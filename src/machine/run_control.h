@@ -10,6 +10,6 @@ namespace machine {
 
 // The run-mode menu and its runs; returns on Esc at the menu. Memory keeps
 // whatever the runs stored; the caller redraws its own screen afterwards.
-void RunProgram(screen::Ui& ui, MachineState& m);
+void RunProgram(screen::Ui& ui, core::MachineState& m);
 
 }  // namespace machine

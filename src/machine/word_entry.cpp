@@ -22,7 +22,7 @@ void WordEntry::Start() {
 void WordEntry::Restart() {
   radix_ = panel_.m.displayRadix;
   count_ = 0;
-  panel_.ui.con.WriteAt(17, kIndicatorLine, EmptyCellText(radix_));
+  panel_.ui.con.WriteAt(17, kIndicatorLine, core::EmptyCellText(radix_));
   PlaceCursor();
 }
 
@@ -52,7 +52,7 @@ bool WordEntry::Key(uint8_t code) {
 
 void WordEntry::TypeDigit(int value) {
   values_[count_++] = static_cast<uint8_t>(value);
-  char shown = kHexDigits[value];
+  char shown = core::kHexDigits[value];
   screen::KeepAttr keep(panel_.ui.con);
   panel_.ui.Colors(screen::PanelBack, screen::PanelText);
   panel_.ui.con.WriteAt(ColumnOf(count_), kIndicatorLine, std::string_view(&shown, 1));
@@ -70,7 +70,7 @@ void WordEntry::Erase() {
 }
 
 std::array<uint16_t, 8> WordEntry::Digits() const {
-  if (radix_ == 2) return DigitsOfBits(values_);
+  if (radix_ == 2) return core::DigitsOfBits(values_);
   std::array<uint16_t, 8> digits{};
   for (int k = 0; k < 8; ++k) digits[k] = values_[k];
   return digits;

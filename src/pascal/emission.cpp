@@ -26,7 +26,7 @@ constexpr size_t kLabelFieldWidth = 8;
 
 struct Emitter {
   Translation& t;
-  srcedit::SourceText& out;
+  core::SourceText& out;
   PascalLines& origins;
   int pascalLine = 0;  // of the item that began the current run
   int next = 0;        // the front of the intermediate code
@@ -87,7 +87,7 @@ bool IsAssignment(CodeItem item) {
 void EmitLine(Emitter& e, std::string_view mnemonic, std::string_view operand1 = {},
               std::string_view operand2 = {}, std::string_view result = {}) {
   if (Failed(e.t)) return;
-  if (e.out.count >= srcedit::kMaxLines) {
+  if (e.out.count >= core::kMaxLines) {
     RaiseError(e.t, kMemoryOverflow);
     return;
   }
@@ -205,7 +205,7 @@ void EmitCommand(Emitter& e, int command) {
 
 }  // namespace
 
-void EmitAutocode(Translation& t, srcedit::SourceText& autocodeText, PascalLines& origins) {
+void EmitAutocode(Translation& t, core::SourceText& autocodeText, PascalLines& origins) {
   for (std::string& line : autocodeText.lines) line.clear();
   autocodeText.count = 0;
   t.stack = WorkStack{};

@@ -14,6 +14,6 @@ struct Translation;
 // each line written: that of the item that began its run of items (a
 // command, the first operand, a label); STOP takes the line the parsing
 // ended on.
-void EmitAutocode(Translation& t, srcedit::SourceText& autocodeText, PascalLines& origins);
+void EmitAutocode(Translation& t, core::SourceText& autocodeText, PascalLines& origins);
 
 }  // namespace pascal

@@ -11,9 +11,9 @@ namespace {
 constexpr int64_t kLargestNumber = 2147483647;
 constexpr int kMaxDigits = 10;
 
-std::string_view LineText(const srcedit::SourceText& source, int lineNo) {
+std::string_view LineText(const core::SourceText& source, int lineNo) {
   std::string_view line = source.Line(lineNo);
-  return line.substr(0, srcedit::kMaxLineLength);
+  return line.substr(0, core::kMaxLineLength);
 }
 
 bool IsBlank(char c) {
@@ -21,7 +21,7 @@ bool IsBlank(char c) {
 }
 
 bool IsNameCharacter(uint8_t c) {
-  return screen::IsLatinLetter(c) || screen::IsDigit(c) || c == '_';
+  return core::IsLatinLetter(c) || core::IsDigit(c) || c == '_';
 }
 
 char UpperCase(char c) {
@@ -48,9 +48,9 @@ void SkipComment(Translation& t) {
 
 }  // namespace
 
-void StartCursor(SourceCursor& cursor, const srcedit::SourceText& source) {
+void StartCursor(SourceCursor& cursor, const core::SourceText& source) {
   cursor.source = &source;
-  cursor.lineCount = std::clamp(source.count, 0, srcedit::kMaxLines);
+  cursor.lineCount = std::clamp(source.count, 0, core::kMaxLines);
   cursor.lineNo = 1;
   cursor.text = LineText(source, 1);
   cursor.pos = 1;
@@ -101,7 +101,7 @@ void SkipBlanks(Translation& t) {
 bool ReadIdentifier(Translation& t, std::string& name) {
   SkipBlanks(t);
   SourceCursor& cursor = t.cursor;
-  if (Failed(t) || !screen::IsLatinLetter(Current(cursor))) return false;
+  if (Failed(t) || !core::IsLatinLetter(Current(cursor))) return false;
   name.clear();
   while (IsNameCharacter(Current(cursor))) {
     if (static_cast<int>(name.size()) == kMaxNameLength) {
@@ -124,9 +124,9 @@ bool RequireIdentifier(Translation& t, std::string& name) {
 bool ReadNumber(Translation& t, int64_t& value) {
   SkipBlanks(t);
   SourceCursor& cursor = t.cursor;
-  if (Failed(t) || !screen::IsDigit(Current(cursor))) return false;
+  if (Failed(t) || !core::IsDigit(Current(cursor))) return false;
   value = 0;
-  for (int digits = 0; screen::IsDigit(Current(cursor)); ++digits) {
+  for (int digits = 0; core::IsDigit(Current(cursor)); ++digits) {
     if (digits == kMaxDigits) {
       RaiseError(t, kBadIntegerConstant);
       return false;

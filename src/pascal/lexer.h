@@ -19,7 +19,7 @@ inline constexpr char kEndMark = '%';  // ends every line; a "%" written in a li
 // The reading position. The current line is read in place from the source
 // text (at most 255 characters), with the end mark after its last character.
 struct SourceCursor {
-  const srcedit::SourceText* source = nullptr;
+  const core::SourceText* source = nullptr;
   int lineCount = 0;  // the text's count within 0..64; line 1 is read even at 0
   int lineNo = 1;
   std::string_view text;  // line lineNo
@@ -30,7 +30,7 @@ struct SourceCursor {
 using SourceMark = SourceCursor;
 
 // The cursor on line 1, column 1, even when the text holds no lines.
-void StartCursor(SourceCursor& cursor, const srcedit::SourceText& source);
+void StartCursor(SourceCursor& cursor, const core::SourceText& source);
 
 // The character at column `pos` of the current line; the end mark past its end.
 char CharAt(const SourceCursor& cursor, int pos);

@@ -10,16 +10,16 @@ namespace pascal {
 namespace {
 
 // The faulty line with "?" before the character at `column`, cut at 255 characters.
-void MarkErrorLine(srcedit::SourceText& text, int line, int column) {
+void MarkErrorLine(core::SourceText& text, int line, int column) {
   std::string& marked = text.Line(line);
   marked.insert(std::min<size_t>(column - 1, marked.size()), 1, '?');
-  if (marked.size() > srcedit::kMaxLineLength) marked.resize(srcedit::kMaxLineLength);
+  if (marked.size() > core::kMaxLineLength) marked.resize(core::kMaxLineLength);
   text.count = std::max(text.count, line);
 }
 
 }  // namespace
 
-Failure TranslatePascal(srcedit::SourceText& pascalText, srcedit::SourceText& autocodeText,
+Failure TranslatePascal(core::SourceText& pascalText, core::SourceText& autocodeText,
                         PascalLines* origins) {
   Translation t;
   StartTranslation(t, pascalText);

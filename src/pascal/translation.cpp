@@ -2,7 +2,7 @@
 
 namespace pascal {
 
-void StartTranslation(Translation& t, const srcedit::SourceText& pascalText) {
+void StartTranslation(Translation& t, const core::SourceText& pascalText) {
   t = Translation{};
   StartCursor(t.cursor, pascalText);
 }

@@ -26,7 +26,7 @@ struct Translation {
 };
 
 // A clean state with the cursor at the start of `pascalText`.
-void StartTranslation(Translation& t, const srcedit::SourceText& pascalText);
+void StartTranslation(Translation& t, const core::SourceText& pascalText);
 
 bool Failed(const Translation& t);
 

@@ -13,7 +13,7 @@ namespace scan = platform::scan;
 constexpr uint8_t kShade = 0xB0;
 
 bool Accepted(uint8_t c) {
-  return IsLatinLetter(c) || IsDigit(c) || IsSeparator(c);
+  return core::IsLatinLetter(c) || core::IsDigit(c) || core::IsSeparator(c);
 }
 
 // The text and the cursor in it. A text longer than the field (only a

@@ -32,27 +32,27 @@ bool ReadNumber(std::string_view line, size_t& pos, uint16_t& value) {
 
 }  // namespace
 
-std::string JmkLine(const machine::Cell& cell) {
+std::string JmkLine(const core::Cell& cell) {
   std::string line;
-  for (uint16_t digit : machine::DigitsOfCell(cell)) line += std::to_string(digit) + "  ";
+  for (uint16_t digit : core::DigitsOfCell(cell)) line += std::to_string(digit) + "  ";
   line += cell.IsDefined() ? "1" : "0";
   return line;
 }
 
-bool ReadJmkLine(std::string_view line, machine::Cell& cell) {
-  machine::Digits digits{};
+bool ReadJmkLine(std::string_view line, core::Cell& cell) {
+  core::Digits digits{};
   size_t pos = 0;
   for (uint16_t& digit : digits) {
     if (!ReadNumber(line, pos, digit)) return false;
   }
-  machine::SetDigits(cell, digits);
+  core::SetDigits(cell, digits);
   cell.defined = true;
   return true;
 }
 
-std::vector<std::string> JmkLines(const machine::MachineState& machine) {
+std::vector<std::string> JmkLines(const core::MachineState& machine) {
   std::vector<std::string> lines;
-  int last = std::min(machine.nextFreeCell - 1, machine::kCells);
+  int last = std::min(machine.nextFreeCell - 1, core::kCells);
   for (int cell = 1; cell <= last; ++cell) lines.push_back(JmkLine(machine.memory[cell - 1]));
   return lines;
 }

@@ -10,7 +10,7 @@
 
 namespace shell {
 
-std::string JmkLine(const machine::Cell& cell);
+std::string JmkLine(const core::Cell& cell);
 
 // Reads the eight digits of a line leniently: before each number any blanks
 // (space, tab, code 8) are skipped, the number is the run of decimal digits
@@ -18,9 +18,9 @@ std::string JmkLine(const machine::Cell& cell);
 // what follows the eighth number (the flag) is ignored. On success the cell
 // gets the digits and becomes defined. False, the cell untouched, when a
 // number is missing, does not start with a digit or is above 15.
-bool ReadJmkLine(std::string_view line, machine::Cell& cell);
+bool ReadJmkLine(std::string_view line, core::Cell& cell);
 
 // The lines of cells 1 .. next free cell - 1 (none below 2, at most 64).
-std::vector<std::string> JmkLines(const machine::MachineState& machine);
+std::vector<std::string> JmkLines(const core::MachineState& machine);
 
 }  // namespace shell

@@ -13,8 +13,8 @@ namespace {
 
 using platform::literals::operator""_cp;
 
-std::vector<std::string> TextLines(const srcedit::SourceText& text) {
-  int count = std::clamp(text.count, 0, srcedit::kMaxLines);
+std::vector<std::string> TextLines(const core::SourceText& text) {
+  int count = std::clamp(text.count, 0, core::kMaxLines);
   return std::vector<std::string>(text.lines.begin(), text.lines.begin() + count);
 }
 

@@ -27,13 +27,13 @@ bool ReadProgramLines(platform::HostFiles& files, const std::string& hostPath,
 // what they held. The program length becomes k and the next free cell k + 1.
 // Returns the numbers of the lines without eight readable digit values, in
 // order; their cells are left cleared.
-std::vector<int> LoadCells(const std::vector<std::string>& lines, machine::MachineState& machine);
+std::vector<int> LoadCells(const std::vector<std::string>& lines, core::MachineState& machine);
 
 // "Ошибка : команда с номером k неверна", code page 866.
 std::string BadLineMessage(int lineNumber);
 
 // Text lines into lines 1..k of a program text (at most 64); the line count
 // becomes k, the later lines keep what they held.
-void LoadText(const std::vector<std::string>& lines, srcedit::SourceText& text);
+void LoadText(const std::vector<std::string>& lines, core::SourceText& text);
 
 }  // namespace shell

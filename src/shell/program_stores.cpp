@@ -3,13 +3,13 @@
 namespace shell {
 
 void ResetStores(ProgramStores& stores) {
-  machine::ClearMemory(stores.machine.memory);
-  srcedit::ResetText(stores.autocodeText);
-  srcedit::ResetText(stores.pascalText);
+  core::ClearMemory(stores.machine.memory);
+  core::ResetText(stores.autocodeText);
+  core::ResetText(stores.pascalText);
   stores.machine.programLength = 0;
   stores.machine.nextFreeCell = 0;
   stores.machine.displayRadix = 16;
-  stores.machine.registers = machine::Registers{};
+  stores.machine.registers = core::Registers{};
   stores.mainChoice = static_cast<int>(core::ProgramKind::Yamk);
   stores.optionChoice = 1;
   stores.noEscape = true;

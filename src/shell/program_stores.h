@@ -13,9 +13,9 @@
 namespace shell {
 
 struct ProgramStores {
-  machine::MachineState machine;
-  srcedit::SourceText autocodeText;
-  srcedit::SourceText pascalText;
+  core::MachineState machine;
+  core::SourceText autocodeText;
+  core::SourceText pascalText;
   std::string fileName;  // the file mask, then the chosen or typed file name
   // The host's own spelling of the file last loaded, whose name `fileName`
   // may only show with "?" for characters the code page lacks.

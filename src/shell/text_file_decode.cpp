@@ -54,8 +54,8 @@ std::vector<int> DecodeProgramLines(std::vector<std::string>& lines) {
   if (utf8 && nonAscii) lines.swap(converted);
   std::vector<int> cutLines;
   for (size_t i = 0; i < lines.size(); ++i) {
-    if (lines[i].size() <= static_cast<size_t>(srcedit::kMaxLineLength)) continue;
-    lines[i].resize(srcedit::kMaxLineLength);
+    if (lines[i].size() <= static_cast<size_t>(core::kMaxLineLength)) continue;
+    lines[i].resize(core::kMaxLineLength);
     cutLines.push_back(static_cast<int>(i) + 1);
   }
   return cutLines;

@@ -133,8 +133,9 @@ void HandlePlain(Ui& ui, Editor& ed, uint8_t code) {
 
 }  // namespace
 
-void EditSource(Ui& ui, core::ProgramKind kind, SourceText& text, const Workspace& workspace) {
-  text.count = std::clamp(text.count, 0, kMaxLines);
+void EditSource(Ui& ui, core::ProgramKind kind, core::SourceText& text,
+                const Workspace& workspace) {
+  text.count = std::clamp(text.count, 0, core::kMaxLines);
   workspace.translationMessage.clear();
   Editor ed(text, kind);
   Redraw(ui, ed, workspace);

@@ -14,7 +14,7 @@ namespace srcedit {
 // (text is then workspace.autocodeText) or Pascal with the Pascal store.
 // Every call starts on line 1 with an empty TranslationMessage, and F3 and F9
 // are refused until F2 has succeeded within the call.
-void EditSource(screen::Ui& ui, core::ProgramKind kind, SourceText& text,
+void EditSource(screen::Ui& ui, core::ProgramKind kind, core::SourceText& text,
                 const Workspace& workspace);
 
 }  // namespace srcedit

@@ -17,9 +17,9 @@ inline constexpr int kPageStep = 21;        // 22 rows less one line of overlap
 
 // Built afresh at every call of the editor.
 struct Editor {
-  Editor(SourceText& edited, core::ProgramKind textKind) : text(edited), kind(textKind) {}
+  Editor(core::SourceText& edited, core::ProgramKind textKind) : text(edited), kind(textKind) {}
 
-  SourceText& text;
+  core::SourceText& text;
   core::ProgramKind kind;  // Autocode or Pascal
   int cur = 1;             // current line
   int top = 1;             // line shown on the first row of the text area

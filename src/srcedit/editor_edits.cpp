@@ -9,14 +9,14 @@ namespace srcedit {
 namespace {
 
 bool IsTypable(uint8_t code) {
-  return screen::IsLatinLetter(code) || screen::IsCyrillicLetter(code) || screen::IsDigit(code) ||
-         screen::IsSeparator(code);
+  return core::IsLatinLetter(code) || core::IsCyrillicLetter(code) || core::IsDigit(code) ||
+         core::IsSeparator(code);
 }
 
 // A join never cuts characters off: it is refused when the two lines together
 // pass the longest line a text can hold.
 bool JoinFits(const std::string& first, const std::string& second) {
-  return first.size() + second.size() <= static_cast<size_t>(kMaxLineLength);
+  return first.size() + second.size() <= static_cast<size_t>(core::kMaxLineLength);
 }
 
 }  // namespace
@@ -31,7 +31,7 @@ Refusal TypeChar(Editor& ed, uint8_t code) {
 }
 
 Refusal SplitLine(Editor& ed) {
-  if (ed.text.count >= kMaxLines) return Refusal::TextFull;
+  if (ed.text.count >= core::kMaxLines) return Refusal::TextFull;
   std::string tail = ed.buffer.substr(ed.col - 1);
   ed.buffer.resize(ed.col - 1);
   Commit(ed);

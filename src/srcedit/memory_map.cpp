@@ -16,7 +16,7 @@ constexpr int kBoxLeft = 12, kBoxTop = 6, kBoxRight = 79, kBoxBottom = 23;
 constexpr int kBoxWidth = kBoxRight - kBoxLeft + 1;
 constexpr int kFirstDataRow = 6;  // box rows 6..17
 constexpr int kPageRows = 12;
-constexpr int kLastTop = machine::kCells - kPageRows + 1;  // 53
+constexpr int kLastTop = core::kCells - kPageRows + 1;  // 53
 constexpr int kPageStep = 11;
 constexpr int kRuleColumns[] = {34, 48, 54};
 
@@ -57,7 +57,7 @@ void DrawBox(Ui& ui) {
   ui.con.WriteAt(49, 4, "Адрес"_cp);
 }
 
-void DrawRow(Ui& ui, const machine::MachineState& machine, const autocode::Tables& tables, int cell,
+void DrawRow(Ui& ui, const core::MachineState& machine, const autocode::Tables& tables, int cell,
              int row, bool highlighted) {
   autocode::MapRow fields = autocode::MapRowOfCell(machine, tables, cell);
   if (highlighted) {
@@ -73,7 +73,7 @@ void DrawRow(Ui& ui, const machine::MachineState& machine, const autocode::Table
   ui.con.GotoXY(2, y);
 }
 
-void DrawPage(Ui& ui, const machine::MachineState& machine, const autocode::Tables& tables,
+void DrawPage(Ui& ui, const core::MachineState& machine, const autocode::Tables& tables,
               const MapCursor& at) {
   for (int row = 1; row <= kPageRows; ++row) {
     if (row != at.Row()) DrawRow(ui, machine, tables, at.top + row - 1, row, false);
@@ -91,7 +91,7 @@ MapCursor Moved(MapCursor at, uint8_t code) {
     case '5':
       if (at.Row() < kPageRows) {
         ++at.cur;
-      } else if (at.cur < machine::kCells) {
+      } else if (at.cur < core::kCells) {
         ++at.top;
         ++at.cur;
       }
@@ -110,12 +110,12 @@ MapCursor Moved(MapCursor at, uint8_t code) {
       at = MapCursor{1, 1};
       break;
     case scan::End:
-      at = MapCursor{kLastTop, machine::kCells};
+      at = MapCursor{kLastTop, core::kCells};
       break;
     case scan::PgDn:
       at.top += kPageStep;
       at.cur += kPageStep;
-      if (at.top > kLastTop) at = MapCursor{kLastTop, machine::kCells};
+      if (at.top > kLastTop) at = MapCursor{kLastTop, core::kCells};
       break;
     case scan::PgUp:
       at.top -= kPageStep;
@@ -130,7 +130,7 @@ MapCursor Moved(MapCursor at, uint8_t code) {
 
 }  // namespace
 
-void ShowMemoryDistribution(Ui& ui, const machine::MachineState& machine,
+void ShowMemoryDistribution(Ui& ui, const core::MachineState& machine,
                             const autocode::Tables& tables) {
   screen::KeepAttr keep(ui.con);
   DrawBox(ui);

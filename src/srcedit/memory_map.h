@@ -10,7 +10,7 @@ namespace srcedit {
 
 // Draws the view over the editor's screen and handles keys until ESC; the
 // whole screen is the window again on return.
-void ShowMemoryDistribution(screen::Ui& ui, const machine::MachineState& machine,
+void ShowMemoryDistribution(screen::Ui& ui, const core::MachineState& machine,
                             const autocode::Tables& tables);
 
 }  // namespace srcedit

@@ -9,10 +9,10 @@ namespace srcedit {
 
 // Puts line as line n (1 .. count + 1); lines n .. count move down by one and
 // count grows by one. The caller makes sure that count < 64.
-void InsertLine(SourceText& text, int n, std::string line);
+void InsertLine(core::SourceText& text, int n, std::string line);
 
 // Takes line n (1 .. count) out of the text; the following lines move up by
 // one, the line that was last is emptied and count shrinks by one.
-void RemoveLine(SourceText& text, int n);
+void RemoveLine(core::SourceText& text, int n);
 
 }  // namespace srcedit

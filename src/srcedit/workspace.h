@@ -17,10 +17,10 @@ namespace srcedit {
 struct Workspace {
   // Input of the Автокод translator in the Автокод editor; a Pascal
   // translation replaces it with the Автокод it generates.
-  SourceText& autocodeText;
+  core::SourceText& autocodeText;
   // Memory, ProgramLength and NextFreeCell: filled by a translation, shown by
   // the memory distribution view, executed by run control.
-  machine::MachineState& machine;
+  core::MachineState& machine;
   // The variables, constants, labels and listing of the last translation.
   autocode::Tables& tables;
   // The first translation error, empty after a success; emptied when the

@@ -6,15 +6,15 @@ namespace translate {
 namespace {
 
 int PascalLineOf(const pascal::PascalLines& origins, int autocodeLine) {
-  if (autocodeLine < 1 || autocodeLine > srcedit::kMaxLines) return 0;
+  if (autocodeLine < 1 || autocodeLine > core::kMaxLines) return 0;
   return origins[autocodeLine - 1];
 }
 
 }  // namespace
 
-std::optional<Error> TranslateProgram(core::ProgramKind kind, srcedit::SourceText& text,
-                                      srcedit::SourceText& generated,
-                                      machine::MachineState& machine, autocode::Tables& tables) {
+std::optional<Error> TranslateProgram(core::ProgramKind kind, core::SourceText& text,
+                                      core::SourceText& generated, core::MachineState& machine,
+                                      autocode::Tables& tables) {
   const bool pascalMode = kind == core::ProgramKind::Pascal;
   pascal::PascalLines origins{};
   if (pascalMode) {
@@ -22,7 +22,7 @@ std::optional<Error> TranslateProgram(core::ProgramKind kind, srcedit::SourceTex
     if (failure.code != pascal::kNoError)
       return Error{Stage::Pascal, failure.code, failure.line, failure.column};
   }
-  srcedit::SourceText& autocodeText = pascalMode ? generated : text;
+  core::SourceText& autocodeText = pascalMode ? generated : text;
   const autocode::Failure failure =
       autocode::TranslateAutocode(autocodeText, pascalMode, machine, tables);
   if (failure.error != autocode::Error::kNone)

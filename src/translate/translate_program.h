@@ -36,9 +36,9 @@ struct Error {
 // is written into `generated` (replacing it) and then assembled; an Автокод
 // text is assembled itself and `generated` is left alone. After an error of
 // the Pascal stage `machine` and `tables` are as they were.
-std::optional<Error> TranslateProgram(core::ProgramKind kind, srcedit::SourceText& text,
-                                      srcedit::SourceText& generated,
-                                      machine::MachineState& machine, autocode::Tables& tables);
+std::optional<Error> TranslateProgram(core::ProgramKind kind, core::SourceText& text,
+                                      core::SourceText& generated, core::MachineState& machine,
+                                      autocode::Tables& tables);
 
 // The error's message (code page 866), as the editor and rudoro-batch show it.
 std::string MessageOf(const Error& error);

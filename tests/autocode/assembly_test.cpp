@@ -159,7 +159,7 @@ TEST(Assembly, ATextOfEmptyLinesHasNoCommands) {
   EXPECT_EQ(t.message, "");
   EXPECT_EQ(t.machine.programLength, 0);
   EXPECT_EQ(t.machine.nextFreeCell, 1);
-  for (int cell = 1; cell <= machine::kCells; ++cell) EXPECT_EQ(t.Word(cell), ".. .. .. ..");
+  for (int cell = 1; cell <= core::kCells; ++cell) EXPECT_EQ(t.Word(cell), ".. .. .. ..");
 }
 
 TEST(Assembly, GeneratedPascalNamesInPascalMode) {
@@ -177,14 +177,14 @@ TEST(Assembly, GeneratedPascalNamesInPascalMode) {
 TEST(Assembly, NewTranslationStartsFromScratch) {
   Translation big = Translate({"L1: ADD A,B,<3>", "L2: MOV <4>,D", "GO L1"});
   ASSERT_EQ(big.message, "");
-  for (machine::Cell& cell : big.machine.memory) {
-    machine::CellOfValue(-1, cell);
+  for (core::Cell& cell : big.machine.memory) {
+    core::CellOfValue(-1, cell);
   }
   big.text = Translate({"L7: INPUT Q", "STOP"}).text;
   big.Run();
   Translation fresh = Translate({"L7: INPUT Q", "STOP"});
   ASSERT_EQ(big.message, "");
-  for (int cell = 1; cell <= machine::kCells; ++cell) {
+  for (int cell = 1; cell <= core::kCells; ++cell) {
     EXPECT_EQ(big.Word(cell), fresh.Word(cell)) << "cell " << cell;
     EXPECT_EQ(big.tables.listing[cell - 1], fresh.tables.listing[cell - 1]) << "cell " << cell;
   }

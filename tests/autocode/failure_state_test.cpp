@@ -11,7 +11,7 @@ namespace autocode_test {
 namespace {
 
 void ExpectUndefinedFrom(const Translation& t, int first) {
-  for (int cell = first; cell <= machine::kCells; ++cell) {
+  for (int cell = first; cell <= core::kCells; ++cell) {
     EXPECT_EQ(t.Word(cell), ".. .. .. ..") << "cell " << cell;
   }
 }
@@ -19,7 +19,7 @@ void ExpectUndefinedFrom(const Translation& t, int first) {
 // A translation on memory that an earlier program filled.
 Translation TranslateOverFullMemory(const std::vector<std::string>& lines) {
   Translation t;
-  for (machine::Cell& cell : t.machine.memory) machine::CellOfValue(7, cell);
+  for (core::Cell& cell : t.machine.memory) core::CellOfValue(7, cell);
   for (size_t i = 0; i < lines.size(); ++i) t.text.lines[i] = lines[i];
   t.text.count = static_cast<int>(lines.size());
   t.Run();

@@ -33,18 +33,17 @@ std::string RandomLine(std::mt19937& random) {
 }
 
 void ExpectPromisesKept(const Translation& t, const std::string& before) {
-  EXPECT_LE(t.machine.programLength, machine::kCells);
+  EXPECT_LE(t.machine.programLength, core::kCells);
   // only a 64th command, never a variable or constant, takes the indicator cell
-  if (t.machine.programLength < machine::kCells) {
-    EXPECT_FALSE(t.machine.memory[machine::kIndicatorCell - 1].IsDefined());
+  if (t.machine.programLength < core::kCells) {
+    EXPECT_FALSE(t.machine.memory[core::kIndicatorCell - 1].IsDefined());
   }
   EXPECT_LE(t.tables.variableCount, autocode::kTableSize);
   EXPECT_LE(t.tables.constantCount, autocode::kTableSize);
   EXPECT_LE(t.tables.labelCount, autocode::kTableSize);
   for (const std::string& listing : t.tables.listing) EXPECT_LE(listing.size(), 60u);
   if (t.message.empty()) {
-    EXPECT_LE(t.machine.nextFreeCell,
-              std::max(t.machine.programLength + 1, machine::kIndicatorCell));
+    EXPECT_LE(t.machine.nextFreeCell, std::max(t.machine.programLength + 1, core::kIndicatorCell));
     for (int cell = 1; cell <= t.machine.programLength; ++cell) {
       EXPECT_TRUE(t.machine.memory[cell - 1].IsDefined()) << "cell " << cell;
     }

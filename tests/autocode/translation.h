@@ -14,8 +14,8 @@
 namespace autocode_test {
 
 struct Translation {
-  srcedit::SourceText text;
-  machine::MachineState machine;
+  core::SourceText text;
+  core::MachineState machine;
   autocode::Tables tables;
   std::string message;  // UTF-8, empty after success
   int line = 0;
@@ -34,8 +34,8 @@ struct Translation {
 
   // The word of cell n as «01 14 18 1C», or «.. .. .. ..» when undefined.
   std::string Word(int n) const {
-    const machine::Cell& cell = machine.memory[n - 1];
-    std::string text = cell.IsDefined() ? machine::RegisterText(cell) : machine::kEmptyRegisterText;
+    const core::Cell& cell = machine.memory[n - 1];
+    std::string text = cell.IsDefined() ? core::RegisterText(cell) : core::kEmptyRegisterText;
     return text.substr(0, 11);
   }
 };
@@ -52,7 +52,7 @@ inline Translation Translate(const std::vector<std::string>& lines, bool pascalM
 
 inline std::string ProgramText(const Translation& t) {
   std::string all;
-  for (int i = 1; i <= std::clamp(t.text.count, 0, srcedit::kMaxLines); ++i)
+  for (int i = 1; i <= std::clamp(t.text.count, 0, core::kMaxLines); ++i)
     all += "\n  " + platform::Utf8(t.text.Line(i));
   return all;
 }

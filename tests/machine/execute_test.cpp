@@ -17,15 +17,15 @@ namespace {
 // register left as it was is not named), taken before each service and after
 // the instruction, then "read" and "pause".
 struct RecordingIo : ExecutionIo {
-  explicit RecordingIo(const MachineState& m) : m(m) {}
-  const MachineState& m;
+  explicit RecordingIo(const core::MachineState& m) : m(m) {}
+  const core::MachineState& m;
   PanelChanges changes;
   std::vector<std::string> events;
   std::deque<uint32_t> numbers;  // words typed at the indicator
 
-  static std::string Hex(const Cell& word) {
+  static std::string Hex(const core::Cell& word) {
     char text[9];
-    snprintf(text, sizeof text, "%08X", WordOfCell(word));
+    snprintf(text, sizeof text, "%08X", core::WordOfCell(word));
     return text;
   }
   void TakeChanges() {
@@ -43,11 +43,11 @@ struct RecordingIo : ExecutionIo {
     if (!line.empty()) events.push_back(line);
     changes.Clear();
   }
-  bool ReadNumber(Cell& indicator) override {
+  bool ReadNumber(core::Cell& indicator) override {
     TakeChanges();
     events.push_back("read");
     if (numbers.empty()) return false;  // the user abandons the run
-    CellOfWord(numbers.front(), indicator);
+    core::CellOfWord(numbers.front(), indicator);
     indicator.defined = 1;
     numbers.pop_front();
     return true;
@@ -58,9 +58,9 @@ struct RecordingIo : ExecutionIo {
   }
 };
 
-Cell Word(uint32_t word) {
-  Cell cell;
-  CellOfWord(word, cell);
+core::Cell Word(uint32_t word) {
+  core::Cell cell;
+  core::CellOfWord(word, cell);
   cell.defined = 1;
   return cell;
 }
@@ -68,11 +68,11 @@ Cell Word(uint32_t word) {
 // Cells 2, 3 and 4 (addresses 04, 08, 0C) are the operands and the result of
 // the instruction in cell 1.
 struct Fixture {
-  MachineState m;
+  core::MachineState m;
   RecordingIo io{m};
 
   void Set(int cell, uint32_t word) { m.memory[cell - 1] = Word(word); }
-  uint32_t At(int cell) const { return WordOfCell(m.memory[cell - 1]); }
+  uint32_t At(int cell) const { return core::WordOfCell(m.memory[cell - 1]); }
   Outcome Step() {
     Outcome outcome = ExecuteInstruction(m, io, &io.changes);
     io.TakeChanges();
@@ -140,7 +140,7 @@ TEST(Execute, ArithmeticAtTheBoundsOfTheRange) {
     EXPECT_EQ(outcome.fault, c.fault);
     if (c.fault == Fault::None) {
       EXPECT_EQ(outcome.kind, OutcomeKind::Continue);
-      EXPECT_EQ(ValueOfCell(f.m.memory[3]), c.result);
+      EXPECT_EQ(core::ValueOfCell(f.m.memory[3]), c.result);
       EXPECT_EQ(f.m.registers.w, c.result > 0 ? 1 : 0);
       EXPECT_EQ(f.m.registers.pc, 1);
     } else {
@@ -198,15 +198,15 @@ TEST(Execute, ErrorsAreFoundInOrder) {
     for (auto [cell, word] : c.cells) f.Set(cell, word);
     f.m.registers.pc = c.pc;
     f.m.registers.w = 1;
-    Memory before = f.m.memory;
+    core::Memory before = f.m.memory;
     Outcome outcome = f.Step();
     EXPECT_EQ(outcome.kind, OutcomeKind::Error);
     EXPECT_EQ(outcome.fault, c.fault);
     EXPECT_EQ(outcome.operandCell, c.operandCell);
     EXPECT_EQ(f.m.registers.pc, c.pc);
     EXPECT_EQ(f.m.registers.w, 1);
-    for (int k = 0; k < kCells; ++k) {
-      EXPECT_EQ(WordOfCell(f.m.memory[k]), WordOfCell(before[k])) << k;
+    for (int k = 0; k < core::kCells; ++k) {
+      EXPECT_EQ(core::WordOfCell(f.m.memory[k]), core::WordOfCell(before[k])) << k;
       EXPECT_EQ(f.m.memory[k].defined, before[k].defined) << k;
     }
   }
@@ -251,14 +251,14 @@ TEST(Execute, JumpsStopAndNoOperation) {
     f.Set(6, c.instruction);
     f.m.registers.pc = 5;
     f.m.registers.w = c.w;
-    Memory before = f.m.memory;
+    core::Memory before = f.m.memory;
     EXPECT_EQ(f.Step().kind, c.kind);
     EXPECT_EQ(f.m.registers.pc, c.pc);
     EXPECT_EQ(f.m.registers.w, c.w);
     EXPECT_EQ(f.io.events,
               (std::vector<std::string>{"RK " + RecordingIo::Hex(Word(c.instruction)) +
                                         ", RON1 .., RON2 .., RR .., w " + std::to_string(c.w)}));
-    for (int k = 0; k < kCells; ++k) EXPECT_EQ(f.m.memory[k].defined, before[k].defined);
+    for (int k = 0; k < core::kCells; ++k) EXPECT_EQ(f.m.memory[k].defined, before[k].defined);
   }
 }
 
@@ -327,7 +327,8 @@ TEST(Execute, TransferFromTheIndicatorToItselfReadsShowsAndPauses) {
 
 TEST(Execute, DamagedDigitsStayInsideTheTables) {
   Fixture f;
-  SetDigits(f.m.memory[0], {0x10, 0x11, 0x1F, 0x1C, 0x10, 0x18, 0x11, 0x10});  // masks to 01FC0810
+  core::SetDigits(f.m.memory[0],
+                  {0x10, 0x11, 0x1F, 0x1C, 0x10, 0x18, 0x11, 0x10});  // masks to 01FC0810
   f.m.memory[0].defined = true;
   f.Set(3, 4);
   f.Set(64, 3);

@@ -14,14 +14,14 @@ namespace machine {
 
 // The panel's texts of an address (11 characters) and a memory word (37).
 inline std::string AddressText(int cell, int radix) {
-  AddressChars text;
-  FormatAddress(cell, radix, text);
+  core::AddressChars text;
+  core::FormatAddress(cell, radix, text);
   return std::string(text.data(), text.size());
 }
 
-inline std::string CellText(const Cell& cell, int radix) {
-  CellChars text;
-  FormatCell(cell, radix, text);
+inline std::string CellText(const core::Cell& cell, int radix) {
+  core::CellChars text;
+  core::FormatCell(cell, radix, text);
   return std::string(text.data(), text.size());
 }
 
@@ -30,13 +30,13 @@ inline std::string CellText(const Cell& cell, int radix) {
 namespace testing_rig {
 
 struct MachineRig : Rig {
-  machine::MachineState m;
+  core::MachineState m;
 
   void Set(int cell, uint32_t word) {
-    machine::CellOfWord(word, m.memory[cell - 1]);
+    core::CellOfWord(word, m.memory[cell - 1]);
     m.memory[cell - 1].defined = 1;
   }
-  uint32_t At(int cell) const { return machine::WordOfCell(m.memory[cell - 1]); }
+  uint32_t At(int cell) const { return core::WordOfCell(m.memory[cell - 1]); }
   bool Defined(int cell) const { return m.memory[cell - 1].IsDefined(); }
   int CursorX() const { return con.Screen().cursorX; }
   int CursorY() const { return con.Screen().cursorY; }

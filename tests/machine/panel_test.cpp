@@ -14,7 +14,7 @@ using testing_rig::Rig;
 using namespace screen;
 
 struct PanelRig : Rig {
-  MachineState m;
+  core::MachineState m;
   Panel panel{ui, m};
 
   PanelRig() {
@@ -24,7 +24,7 @@ struct PanelRig : Rig {
     Set(13, 0x77000000);
   }
   void Set(int cell, uint32_t word) {
-    CellOfWord(word, m.memory[cell - 1]);
+    core::CellOfWord(word, m.memory[cell - 1]);
     m.memory[cell - 1].defined = 1;
   }
   // The panel as the run-mode menu shows it: view from cell 1, counter 00, indicator empty.

@@ -13,7 +13,7 @@ using testing_rig::Rig;
 using namespace screen;
 
 struct EntryRig : Rig {
-  MachineState m;
+  core::MachineState m;
   Panel panel{ui, m};
   WordEntry entry{panel};
 

@@ -7,9 +7,9 @@
 namespace machine {
 namespace {
 
-Cell CellOf(uint32_t word) {
-  Cell cell;
-  CellOfWord(word, cell);
+core::Cell CellOf(uint32_t word) {
+  core::Cell cell;
+  core::CellOfWord(word, cell);
   cell.defined = 1;
   return cell;
 }
@@ -21,32 +21,32 @@ TEST(WordModel, ValueOfBoundaryWords) {
   };
   for (Case c : {Case{0x00000000, 0}, Case{0x7FFFFFFF, 2147483647}, Case{0x80000000, INT32_MIN},
                  Case{0xFFFFFFFF, -1}, Case{0xFFFFFFFB, -5}, Case{0xFFFFFFF4, -12}}) {
-    EXPECT_EQ(ValueOfCell(CellOf(c.word)), c.value) << std::hex << c.word;
-    Cell back;
-    CellOfValue(c.value, back);
-    EXPECT_EQ(WordOfCell(back), c.word) << c.value;
+    EXPECT_EQ(core::ValueOfCell(CellOf(c.word)), c.value) << std::hex << c.word;
+    core::Cell back;
+    core::CellOfValue(c.value, back);
+    EXPECT_EQ(core::WordOfCell(back), c.word) << c.value;
     EXPECT_TRUE(back.IsDefined());
   }
 }
 
 TEST(WordModel, RoundTripOfManyValues) {
   for (int64_t v = INT32_MIN; v <= INT32_MAX; v += 65537 * 7) {
-    Cell cell;
-    CellOfValue(static_cast<int32_t>(v), cell);
-    EXPECT_EQ(ValueOfCell(cell), v);
+    core::Cell cell;
+    core::CellOfValue(static_cast<int32_t>(v), cell);
+    EXPECT_EQ(core::ValueOfCell(cell), v);
   }
 }
 
 TEST(WordModel, AddressBytesDesignateCells) {
-  for (int b = 0; b <= 3; ++b) EXPECT_EQ(CellOfAddress(b), 1);
-  for (int b = 0xFC; b <= 0xFF; ++b) EXPECT_EQ(CellOfAddress(b), 64);
-  EXPECT_EQ(CellOfAddress(0x0D), 4);
+  for (int b = 0; b <= 3; ++b) EXPECT_EQ(core::CellOfAddress(b), 1);
+  for (int b = 0xFC; b <= 0xFF; ++b) EXPECT_EQ(core::CellOfAddress(b), 64);
+  EXPECT_EQ(core::CellOfAddress(0x0D), 4);
 }
 
 TEST(WordModel, DecodeSplitsTheFourBytes) {
-  MachineState m;
+  core::MachineState m;
   m.registers.work = CellOf(0x01FD0E13);
-  Decode(m.registers);
+  core::Decode(m.registers);
   EXPECT_EQ(m.registers.kop, 1);
   EXPECT_EQ(m.registers.a1, 64);
   EXPECT_EQ(m.registers.a2, 4);
@@ -59,26 +59,27 @@ TEST(WordModel, Texts) {
   EXPECT_EQ(AddressText(1, 16), "    0 0    ");
   EXPECT_EQ(AddressText(3, 2), " 0000 1000 ");
   EXPECT_EQ(AddressText(0, 16), "    0 0    ");
-  Cell word = CellOf(0x00FC0010);
-  EXPECT_EQ(RegisterText(word), "00 FC 00 10 ");
+  core::Cell word = CellOf(0x00FC0010);
+  EXPECT_EQ(core::RegisterText(word), "00 FC 00 10 ");
   EXPECT_EQ(CellText(word, 16), "    00       FC       00       10    ");
   EXPECT_EQ(CellText(word, 2), " 00000000 11111100 00000000 00010000 ");
-  Cell undefined = CellOf(0x12345678);
+  core::Cell undefined = CellOf(0x12345678);
   undefined.defined = 0;
   EXPECT_EQ(CellText(undefined, 16), "    ..       ..       ..       ..    ");
   EXPECT_EQ(CellText(undefined, 2), " ........ ........ ........ ........ ");
   EXPECT_EQ(CellText(word, 16).size(), 37u);
-  EXPECT_EQ(RegisterText(undefined), "12 34 56 78 ");  // registers ignore the radix and the flag
+  EXPECT_EQ(core::RegisterText(undefined),
+            "12 34 56 78 ");  // registers ignore the radix and the flag
 }
 
 TEST(WordModel, DamagedDigitsNeverIndexOutsideTables) {
-  Cell cell = CellOf(0);
-  SetDigits(cell, {0xFFFF, 16, 17, 255, 0, 0, 0, 0});
+  core::Cell cell = CellOf(0);
+  core::SetDigits(cell, {0xFFFF, 16, 17, 255, 0, 0, 0, 0});
   EXPECT_EQ(CellText(cell, 16).size(), 37u);
-  EXPECT_EQ(RegisterText(cell).size(), 12u);
-  Registers r;
+  EXPECT_EQ(core::RegisterText(cell).size(), 12u);
+  core::Registers r;
   r.work = cell;
-  Decode(r);
+  core::Decode(r);
   EXPECT_LE(r.kop, 255);
   EXPECT_GE(r.a1, 1);
   EXPECT_LE(r.a1, 64);
@@ -89,7 +90,7 @@ TEST(WordModel, BinaryEntryGroupsFourBits) {
   uint32_t word = 0x0001FC08;
   for (int i = 0; i < 32; ++i) bits[i] = (word >> (31 - i)) & 1;
   std::array<uint16_t, 8> expected = {0, 0, 0, 1, 15, 12, 0, 8};
-  EXPECT_EQ(DigitsOfBits(bits), expected);
+  EXPECT_EQ(core::DigitsOfBits(bits), expected);
 }
 
 }  // namespace

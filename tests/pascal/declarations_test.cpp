@@ -9,7 +9,7 @@ namespace pascal_test {
 namespace {
 
 TEST(Declarations, FillTheTables) {
-  const srcedit::SourceText text =
+  const core::SourceText text =
       TextOf({"program demo; const n = 10; m = -3; var a, b: integer; s: integer;", "begin end."});
   pascal::Translation t;
   pascal::StartTranslation(t, text);

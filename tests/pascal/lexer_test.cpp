@@ -60,9 +60,9 @@ INSTANTIATE_TEST_SUITE_P(
     ErrorCaseName);
 
 TEST(Lexer, EmptyStoreIsReadAsOneEmptyLine) {
-  srcedit::SourceText pascal;
+  core::SourceText pascal;
   pascal.count = 0;
-  srcedit::SourceText autocode;
+  core::SourceText autocode;
   const pascal::Failure failure = pascal::TranslatePascal(pascal, autocode);
   EXPECT_EQ(failure.code, pascal::kUnexpectedEnd);
   EXPECT_EQ(failure.line, 1);

@@ -7,14 +7,14 @@
 
 namespace pascal_test {
 
-srcedit::SourceText TextOf(const std::vector<std::string>& lines) {
-  srcedit::SourceText text;
+core::SourceText TextOf(const std::vector<std::string>& lines) {
+  core::SourceText text;
   text.count = static_cast<int>(lines.size());
   for (size_t i = 0; i < lines.size(); ++i) text.lines[i] = lines[i];
   return text;
 }
 
-std::vector<std::string> LinesOf(const srcedit::SourceText& text) {
+std::vector<std::string> LinesOf(const core::SourceText& text) {
   return std::vector<std::string>(text.lines.begin(), text.lines.begin() + text.count);
 }
 
@@ -84,7 +84,7 @@ std::string Compact(const std::string& autocodeLine) {
   return text;
 }
 
-std::string CompactLines(const srcedit::SourceText& autocode) {
+std::string CompactLines(const core::SourceText& autocode) {
   std::string text;
   for (int i = 1; i <= autocode.count; ++i) {
     if (i > 1) text += " / ";
@@ -106,7 +106,7 @@ std::string CompactLines(const srcedit::SourceText& autocode) {
 }
 
 std::string ItemsOf(const std::vector<std::string>& lines) {
-  const srcedit::SourceText text = TextOf(lines);
+  const core::SourceText text = TextOf(lines);
   pascal::Translation t;
   pascal::StartTranslation(t, text);
   pascal::ParseProgram(t);

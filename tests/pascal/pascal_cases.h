@@ -15,19 +15,19 @@ struct Outcome {
   std::string message;  // code page 866, empty after success
   int line = -1;        // -1 while no position was reported
   int column = -1;
-  srcedit::SourceText pascal;    // with the "?" after an error
-  srcedit::SourceText autocode;  // the lines written
+  core::SourceText pascal;    // with the "?" after an error
+  core::SourceText autocode;  // the lines written
 };
 
-srcedit::SourceText TextOf(const std::vector<std::string>& lines);
-std::vector<std::string> LinesOf(const srcedit::SourceText& text);
+core::SourceText TextOf(const std::vector<std::string>& lines);
+std::vector<std::string> LinesOf(const core::SourceText& text);
 
 Outcome Translate(const std::vector<std::string>& lines);
 
 // "        MUL    B,C,$wr5" as "MUL B,C,$wr5", "$L1:    MOV    X,M" as "$L1: MOV X,M".
 std::string Compact(const std::string& autocodeLine);
 // The compact lines joined by " / ".
-std::string CompactLines(const srcedit::SourceText& autocode);
+std::string CompactLines(const core::SourceText& autocode);
 
 // Success, and the lines as CompactLines gives them ("STOP" last).
 ::testing::AssertionResult TranslatesTo(const std::vector<std::string>& lines,

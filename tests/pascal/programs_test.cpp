@@ -215,23 +215,23 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ProgramCase>& info) { return info.param.name; });
 
 TEST(Emission, ReplacesEveryLineOfTheAutocodeText) {
-  srcedit::SourceText pascal = TextOf({"begin end."});
-  srcedit::SourceText autocode = TextOf({"a", "b", "c"});
+  core::SourceText pascal = TextOf({"begin end."});
+  core::SourceText autocode = TextOf({"a", "b", "c"});
   autocode.lines[40] = "left over";
   const pascal::Failure failure = pascal::TranslatePascal(pascal, autocode);
   EXPECT_EQ(failure.code, pascal::kNoError);
   EXPECT_EQ(autocode.count, 1);
   EXPECT_EQ(autocode.Line(1), "        STOP   ");
-  for (int i = 2; i <= srcedit::kMaxLines; ++i) EXPECT_EQ(autocode.Line(i), "") << i;
+  for (int i = 2; i <= core::kMaxLines; ++i) EXPECT_EQ(autocode.Line(i), "") << i;
 }
 
 // Each Автокод line names the Pascal line whose statement it was made for;
 // a loop's closing jump belongs to the line its body ends on, STOP to "end.".
 TEST(Emission, EachLineNamesThePascalLineItCameFrom) {
-  srcedit::SourceText pascal =
+  core::SourceText pascal =
       TextOf({"var a, s: integer;", "begin", "  read(a);", "  while a > 0 do",
               "  begin s := s + a;", "    a := a - 1 end;", "  write(s)", "end."});
-  srcedit::SourceText autocode;
+  core::SourceText autocode;
   pascal::PascalLines origins;
   origins.fill(-1);
   ASSERT_EQ(pascal::TranslatePascal(pascal, autocode, &origins).code, pascal::kNoError);

@@ -17,20 +17,20 @@ namespace {
 
 // Feeds the numbers typed at the indicator and collects the numbers shown.
 struct IndicatorIo : machine::ExecutionIo {
-  explicit IndicatorIo(machine::MachineState& m) : machine(m) {}
-  machine::MachineState& machine;
+  explicit IndicatorIo(core::MachineState& m) : machine(m) {}
+  core::MachineState& machine;
   std::deque<int32_t> typed;
   std::vector<int32_t> written;
   bool ranOut = false;
 
-  bool ReadNumber(machine::Cell& indicator) override {
+  bool ReadNumber(core::Cell& indicator) override {
     ranOut |= typed.empty();
-    machine::CellOfValue(typed.empty() ? 0 : typed.front(), indicator);
+    core::CellOfValue(typed.empty() ? 0 : typed.front(), indicator);
     if (!typed.empty()) typed.pop_front();
     return true;
   }
   void PauseToReadIndicator() override {
-    written.push_back(machine::ValueOfCell(machine.memory[machine::kIndicatorCell - 1]));
+    written.push_back(core::ValueOfCell(machine.memory[core::kIndicatorCell - 1]));
   }
 };
 
@@ -43,9 +43,9 @@ constexpr int kInstructionLimit = 100000;
 
 RunResult RunPascal(const std::vector<std::string>& program, std::vector<int32_t> typed) {
   RunResult result;
-  srcedit::SourceText pascalText = TextOf(program);
-  srcedit::SourceText autocodeText;
-  machine::MachineState m;
+  core::SourceText pascalText = TextOf(program);
+  core::SourceText autocodeText;
+  core::MachineState m;
   autocode::Tables tables;
   const std::optional<translate::Error> error =
       translate::TranslateProgram(core::ProgramKind::Pascal, pascalText, autocodeText, m, tables);

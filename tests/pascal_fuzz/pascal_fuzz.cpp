@@ -20,7 +20,7 @@ using fuzz::CheckMarkedError;
 using fuzz::Require;
 using fuzz::TextOf;
 
-bool SameLines(const srcedit::SourceText& a, const srcedit::SourceText& b) {
+bool SameLines(const core::SourceText& a, const core::SourceText& b) {
   return a.count == b.count && a.lines == b.lines;
 }
 
@@ -29,7 +29,7 @@ bool SameLines(const srcedit::SourceText& a, const srcedit::SourceText& b) {
 // name of the Pascal text breaks its rules (more than 6 characters, or "_") or
 // its memory or tables overflow. An Автокод error has marked its line: the
 // mark is taken out again before the lines are read.
-void CheckAutocode(srcedit::SourceText autocodeText, const std::optional<translate::Error>& error) {
+void CheckAutocode(core::SourceText autocodeText, const std::optional<translate::Error>& error) {
   if (error) {
     Require(error->line >= 1 && error->line <= autocodeText.count, "Автокод error line");
     std::string& marked = autocodeText.Line(error->line);
@@ -65,13 +65,13 @@ void CheckAutocode(srcedit::SourceText autocodeText, const std::optional<transla
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const srcedit::SourceText before =
+  const core::SourceText before =
       TextOf(std::string_view(reinterpret_cast<const char*>(data), size));
-  srcedit::SourceText pascalText = before;
-  srcedit::SourceText autocodeText;
+  core::SourceText pascalText = before;
+  core::SourceText autocodeText;
   autocodeText.lines[0] = "untouched";
-  const srcedit::SourceText autocodeBefore = autocodeText;
-  machine::MachineState machine;
+  const core::SourceText autocodeBefore = autocodeText;
+  core::MachineState machine;
   autocode::Tables tables;
   const std::optional<translate::Error> error = translate::TranslateProgram(
       core::ProgramKind::Pascal, pascalText, autocodeText, machine, tables);

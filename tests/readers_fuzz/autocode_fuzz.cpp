@@ -23,10 +23,10 @@ using fuzz::TextOf;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 1) return 0;
   const bool pascalMode = data[0] & 1;
-  const srcedit::SourceText before =
+  const core::SourceText before =
       TextOf(std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1));
-  srcedit::SourceText text = before;
-  machine::MachineState machine;
+  core::SourceText text = before;
+  core::MachineState machine;
   autocode::Tables tables;
   const autocode::Failure failure = autocode::TranslateAutocode(text, pascalMode, machine, tables);
   Require(tables.variableCount >= 0 && tables.variableCount <= autocode::kTableSize, "variables");

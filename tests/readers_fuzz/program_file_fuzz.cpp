@@ -70,7 +70,7 @@ void WriteFile(std::string_view data) {
 }
 
 void CheckJmkCells(const Lines& lines) {
-  machine::MachineState machine;
+  core::MachineState machine;
   std::vector<int> bad = shell::LoadCells(lines, machine);
   Require(machine.programLength == static_cast<int>(lines.size()), "program length");
   Require(machine.nextFreeCell == machine.programLength + 1, "next free cell");
@@ -82,7 +82,7 @@ void CheckJmkCells(const Lines& lines) {
   for (int cell = 1; cell <= machine.programLength; ++cell) {
     if (!machine.memory[cell - 1].IsDefined()) continue;
     const std::string written = shell::JmkLine(machine.memory[cell - 1]);
-    machine::Cell again;
+    core::Cell again;
     Require(shell::ReadJmkLine(written, again), "a written ЯМК line does not read");
     Require(shell::JmkLine(again) == written, "a ЯМК line reads back otherwise");
   }
@@ -103,7 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Require(shell::ReadProgramLines(files, FilePath(), lines), "a program file does not read");
   Require(lines.size() <= 64, "more than 64 program lines");
   for (const std::string& line : lines) Require(line.size() <= 255, "a line over 255 characters");
-  srcedit::SourceText text;
+  core::SourceText text;
   shell::LoadText(lines, text);
   Require(text.count == static_cast<int>(lines.size()), "line count of the text");
   CheckJmkCells(lines);

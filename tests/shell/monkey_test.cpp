@@ -40,7 +40,7 @@ constexpr WeightedKey kKeys[] = {
 
 void ExpectStoresInShape(const ProgramStores& stores) {
   for (const auto& cell : stores.machine.memory) {
-    for (auto digit : machine::DigitsOfCell(cell)) ASSERT_LE(digit, 15);
+    for (auto digit : core::DigitsOfCell(cell)) ASSERT_LE(digit, 15);
     ASSERT_LE(cell.defined, 1);
   }
   ASSERT_GE(stores.machine.programLength, 0);

@@ -7,16 +7,16 @@
 namespace shell {
 namespace {
 
-machine::Cell CellOf(machine::Digits digits, bool defined) {
-  machine::Cell cell;
-  machine::SetDigits(cell, digits);
+core::Cell CellOf(core::Digits digits, bool defined) {
+  core::Cell cell;
+  core::SetDigits(cell, digits);
   cell.defined = defined;
   return cell;
 }
 
 TEST(JmkLine, WrittenWithTwoSpaces) {
   EXPECT_EQ(JmkLine(CellOf({0, 0, 15, 12, 0, 0, 0, 8}, 1)), "0  0  15  12  0  0  0  8  1");
-  EXPECT_EQ(JmkLine(machine::Cell{}), "0  0  0  0  0  0  0  0  0");
+  EXPECT_EQ(JmkLine(core::Cell{}), "0  0  0  0  0  0  0  0  0");
 }
 
 TEST(JmkLine, ReadLeniently) {
@@ -31,10 +31,10 @@ TEST(JmkLine, ReadLeniently) {
                  Case{"0  0  15", false}, Case{"", false}, Case{"   ", false},
                  Case{"0 0 16 12 0 0 0 8", false}, Case{"0 0 15 12 0 0 0 99999999999", false},
                  Case{"-1 0 15 12 0 0 0 8", false}, Case{"0 0 15 12 0 0 0 ", false}}) {
-    machine::Cell cell = CellOf({9, 9, 9, 9, 9, 9, 9, 9}, 0);
+    core::Cell cell = CellOf({9, 9, 9, 9, 9, 9, 9, 9}, 0);
     EXPECT_EQ(ReadJmkLine(c.line, cell), c.read) << c.line;
     if (c.read) {
-      EXPECT_EQ(DigitsOfCell(cell), (machine::Digits{0, 0, 15, 12, 0, 0, 0, 8})) << c.line;
+      EXPECT_EQ(core::DigitsOfCell(cell), (core::Digits{0, 0, 15, 12, 0, 0, 0, 8})) << c.line;
       EXPECT_TRUE(cell.defined) << c.line;
     } else {
       EXPECT_EQ(Digit(cell, 0), 9) << c.line;  // untouched
@@ -43,7 +43,7 @@ TEST(JmkLine, ReadLeniently) {
 }
 
 TEST(JmkLine, LinesOfTheSavedRange) {
-  machine::MachineState machine;
+  core::MachineState machine;
   EXPECT_TRUE(JmkLines(machine).empty());  // next free cell 0
   machine.nextFreeCell = 1;
   EXPECT_TRUE(JmkLines(machine).empty());

@@ -25,9 +25,9 @@ struct StoresRig : testing_rig::Rig {
   explicit StoresRig(platform::HostFiles& host) : files(host) {}
   platform::HostFiles& files;
   ProgramStores stores;
-  machine::MachineState& machine = stores.machine;
-  srcedit::SourceText& autocode = stores.autocodeText;
-  srcedit::SourceText& pascal = stores.pascalText;
+  core::MachineState& machine = stores.machine;
+  core::SourceText& autocode = stores.autocodeText;
+  core::SourceText& pascal = stores.pascalText;
   std::string& fileName = stores.fileName;
 
   End Save(int choice) {
@@ -71,8 +71,8 @@ std::string Repeated(std::string_view utf8, int times) {
   return text;
 }
 
-void SetCell(machine::Cell& cell, uint32_t word, bool defined) {
-  machine::CellOfWord(word, cell);
+void SetCell(core::Cell& cell, uint32_t word, bool defined) {
+  core::CellOfWord(word, cell);
   cell.defined = defined ? 1 : 0;
 }
 
@@ -107,7 +107,7 @@ TEST(ProgramFiles, JmkRoundTrip) {
 TEST(ProgramFiles, TextRoundTrips) {
   for (int choice : {2, 3}) {
     FilesRig rig;
-    srcedit::SourceText& text = choice == 2 ? rig.autocode : rig.pascal;
+    core::SourceText& text = choice == 2 ? rig.autocode : rig.pascal;
     text.Line(1) = Cp866("ВВОД A  ");
     text.Line(2) = "";
     text.Line(3) = "\tEND.";
@@ -118,8 +118,8 @@ TEST(ProgramFiles, TextRoundTrips) {
     FilesRig back;
     back.tree.File("P.TXT", rig.tree.Read("P.TXT"));
     back.Load(choice);
-    const srcedit::SourceText& loaded = choice == 2 ? back.autocode : back.pascal;
-    const srcedit::SourceText& other = choice == 2 ? back.pascal : back.autocode;
+    const core::SourceText& loaded = choice == 2 ? back.autocode : back.pascal;
+    const core::SourceText& other = choice == 2 ? back.pascal : back.autocode;
     EXPECT_EQ(loaded.count, 3);
     for (int n = 1; n <= 3; ++n) EXPECT_EQ(loaded.Line(n), text.Line(n)) << n;
     EXPECT_EQ(other.count, 1);
@@ -137,7 +137,7 @@ TEST(ProgramFiles, SeventyLinesLoadSixtyFourAndAnEmptyFileNone) {
   cells.Load(1);
   EXPECT_EQ(cells.machine.programLength, 64);
   EXPECT_EQ(cells.machine.nextFreeCell, 65);
-  EXPECT_EQ(machine::Digit(cells.machine.memory[63], 7), 0);  // 64 % 16
+  EXPECT_EQ(core::Digit(cells.machine.memory[63], 7), 0);  // 64 % 16
   EXPECT_TRUE(cells.machine.memory[63].IsDefined());
 
   FilesRig lines;
@@ -172,7 +172,7 @@ TEST(ProgramFiles, ABadJmkLineIsReportedAndLeavesItsCellClear) {
   EXPECT_EQ(on.Load(1), End::Returned);
   EXPECT_FALSE(on.machine.memory[1].IsDefined());
   EXPECT_EQ(on.machine.memory[1].word, 0u);
-  EXPECT_EQ(machine::Digit(on.machine.memory[2], 7), 3);
+  EXPECT_EQ(core::Digit(on.machine.memory[2], 7), 3);
   EXPECT_EQ(on.machine.programLength, 3);
 }
 
@@ -182,9 +182,9 @@ TEST(ProgramFiles, ALoadLeavesWhatLiesBeyondItsLines) {
   rig.tree.File("P", Repeated("0 0 0 0 0 0 0 0\r\n", 5));
   rig.Load(1);
   EXPECT_EQ(rig.machine.programLength, 5);
-  EXPECT_EQ(machine::Digit(rig.machine.memory[4], 0), 0);
+  EXPECT_EQ(core::Digit(rig.machine.memory[4], 0), 0);
   for (int cell = 5; cell < 10; ++cell) {
-    EXPECT_EQ(machine::Digit(rig.machine.memory[cell], 0), 10) << cell;
+    EXPECT_EQ(core::Digit(rig.machine.memory[cell], 0), 10) << cell;
     EXPECT_TRUE(rig.machine.memory[cell].IsDefined()) << cell;
   }
 
@@ -435,8 +435,8 @@ TEST(ProgramFiles, BinaryGarbageGivesTheMessagesAndAtMost64Cells) {
   rig.device.Press("Enter", 64);  // one Enter per bad line at most
   rig.Load(1);
   EXPECT_LE(rig.machine.programLength, 64);
-  for (const machine::Cell& cell : rig.machine.memory) {
-    for (uint16_t digit : machine::DigitsOfCell(cell)) EXPECT_LE(digit, 15);
+  for (const core::Cell& cell : rig.machine.memory) {
+    for (uint16_t digit : core::DigitsOfCell(cell)) EXPECT_LE(digit, 15);
   }
 }
 

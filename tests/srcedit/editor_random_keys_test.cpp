@@ -38,11 +38,11 @@ TEST(EditorRandomKeys, TheTextStaysWithinItsLimits) {
     PressRandomKeys(rig.device, random, 400);
     rig.device.Press("Enter");  // closes a box that F2 may have left open
     ASSERT_EQ(rig.Edit(), testing_rig::End::ScriptEnded) << round;
-    const SourceText& text = rig.autocodeText;
+    const core::SourceText& text = rig.autocodeText;
     ASSERT_GE(text.count, 1) << round;
-    ASSERT_LE(text.count, kMaxLines) << round;
-    for (int n = 1; n <= kMaxLines; ++n) {
-      ASSERT_LE(text.Line(n).size(), static_cast<size_t>(kMaxLineLength)) << round;
+    ASSERT_LE(text.count, core::kMaxLines) << round;
+    for (int n = 1; n <= core::kMaxLines; ++n) {
+      ASSERT_LE(text.Line(n).size(), static_cast<size_t>(core::kMaxLineLength)) << round;
       if (n > text.count) {
         ASSERT_EQ(text.Line(n), "") << round << " line " << n;
       }

@@ -12,29 +12,29 @@
 namespace srcedit {
 
 struct EditorRig : testing_rig::Rig {
-  machine::MachineState machine;
-  SourceText autocodeText;
-  SourceText pascalText;
+  core::MachineState machine;
+  core::SourceText autocodeText;
+  core::SourceText pascalText;
   autocode::Tables tables;
   std::string translationMessage;
   Workspace workspace{autocodeText, machine, tables, translationMessage};
 
   // Runs the editor on the Автокод or the Pascal text.
   testing_rig::End Edit(core::ProgramKind kind = core::ProgramKind::Autocode) {
-    SourceText& text = kind == core::ProgramKind::Pascal ? pascalText : autocodeText;
+    core::SourceText& text = kind == core::ProgramKind::Pascal ? pascalText : autocodeText;
     return Run([&] { EditSource(ui, kind, text, workspace); });
   }
 
   // Fills the Автокод text with lines of UTF-8 text.
   void SetText(std::initializer_list<std::string_view> lines) {
-    ResetText(autocodeText);
+    core::ResetText(autocodeText);
     int n = 0;
     for (std::string_view line : lines) autocodeText.Line(++n) = platform::Cp866(line);
     autocodeText.count = n;
   }
   // A text of count lines "line 1", "line 2", ...
   void NumberedText(int count) {
-    ResetText(autocodeText);
+    core::ResetText(autocodeText);
     for (int n = 1; n <= count; ++n) autocodeText.Line(n) = "line " + std::to_string(n);
     autocodeText.count = count;
   }

@@ -10,7 +10,7 @@ namespace {
 using testing_rig::Padded;
 
 void SetPascal(EditorRig& rig, std::initializer_list<std::string_view> lines) {
-  ResetText(rig.pascalText);
+  core::ResetText(rig.pascalText);
   int n = 0;
   for (std::string_view line : lines) rig.pascalText.Line(++n) = platform::Cp866(line);
   rig.pascalText.count = n;

@@ -20,10 +20,10 @@ inline void Require(bool condition, const char* what) {
 }
 
 // The bytes cut into lines at LF: at most 64 lines of at most 255 bytes.
-inline srcedit::SourceText TextOf(std::string_view data) {
-  srcedit::SourceText text;
+inline core::SourceText TextOf(std::string_view data) {
+  core::SourceText text;
   text.count = 0;
-  while (!data.empty() && text.count < srcedit::kMaxLines) {
+  while (!data.empty() && text.count < core::kMaxLines) {
     const size_t end = std::min(data.find('\n'), data.size());
     text.lines[text.count++] = std::string(data.substr(0, std::min<size_t>(end, 255)));
     data.remove_prefix(std::min(end + 1, data.size()));
@@ -32,7 +32,7 @@ inline srcedit::SourceText TextOf(std::string_view data) {
 }
 
 // The faulty line holds the "?" at the column and nothing else changed.
-inline void CheckMarkedError(const srcedit::SourceText& before, const srcedit::SourceText& after,
+inline void CheckMarkedError(const core::SourceText& before, const core::SourceText& after,
                              int line, int column) {
   Require(line >= 1 && line <= std::max(before.count, 1), "error line outside the text");
   std::string expected = before.Line(line);
@@ -42,7 +42,7 @@ inline void CheckMarkedError(const srcedit::SourceText& before, const srcedit::S
   if (expected.size() > 255) expected.resize(255);
   Require(after.Line(line) == expected, "the faulty line is not the marked line");
   Require(after.count == std::max(before.count, line), "line count changed");
-  for (int i = 1; i <= srcedit::kMaxLines; ++i)
+  for (int i = 1; i <= core::kMaxLines; ++i)
     if (i != line) Require(after.Line(i) == before.Line(i), "another line changed");
 }
 

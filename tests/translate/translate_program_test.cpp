@@ -16,9 +16,9 @@ namespace {
 using core::ProgramKind;
 
 struct Stores {
-  srcedit::SourceText text;
-  srcedit::SourceText generated;
-  machine::MachineState machine;
+  core::SourceText text;
+  core::SourceText generated;
+  core::MachineState machine;
   autocode::Tables tables;
   std::optional<Error> error;
 
