@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Set-up, build, run and test. `make run` starts the program, `make test` runs every test.
 # `make install` installs under PREFIX (and DESTDIR), `make deb` builds the Debian package.
 BUILD ?= build

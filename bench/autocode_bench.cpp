@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Time to translate a full 64-line Автокод program: 60 commands with 20
 // labels, jumps back and forth and comments, the variables and the constant
 // that fill memory up to the indicator, and an empty line after each part.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // rudoro-batch at work: instructions per second of `run` on a long loop (with
 // and without --trace), and a folder of 1000 programs in the three languages
 // translated and run: in this process, by the real program once per file,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Console figures: full-screen redraws per second on the headless backend,
 // and the bytes the terminal backend sends for one changed cell, for 13 rows
 // of the memory view and for a full repaint (the real backend in a pty).

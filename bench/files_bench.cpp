@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Figures for program files and the browser on large input: reading a
 // gigabyte file (sparse, so it costs no disk), with and without line ends,
 // and listing and sorting a directory of ten thousand entries. Prints the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // rudoro-batch grade at work: 1000 generated programs in the three
 // languages graded against a task of 10 cases, in the process, with one job
 // and with one job per core: programs per second, the best of five rounds.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Instructions per second of the machine: the bare execution core on a long
 // countdown loop beside a plain `switch` interpreter of the same machine
 // written here (64 plain words, the same checks), and an automatic run with

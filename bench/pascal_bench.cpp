@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Time to translate the largest Pascal program that fits: 64 lines whose
 // tables are full or nearly so (20 constants, 20 numbers, 20 labels, 20
 // variables and temporaries) and whose Автокод takes nearly all 64 lines; and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real program in a pseudo-terminal. A countdown loop run automatically
 // with the live panel: its instructions per second beside those of the bare
 // execution core on the same program in this process. An endless counting

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The source editor's cost per key on a 64-line text (handling the key,
 // redrawing the text area and the position indicator), the full redraw, and
 // the Автокод translation of a 64-line program.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # rudoro_fuzz_test(<name> SOURCE <file> [LIBRARIES <library>...] [SOURCES <file>...]
 #                  SECONDS <n> MAX_LEN <bytes> [DICT <file>] [SEEDS <folder>])
 #

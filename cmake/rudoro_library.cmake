@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # rudoro_library(<name> FOLDER <folder> SOURCES <file>... HEADERS <file>...
 #                [PUBLIC <library>...] [PRIVATE <library>...])
 #

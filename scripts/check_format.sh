@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Checks that every C++ source of the repository is formatted by .clang-format
 # and names the files that are not (`clang-format -i FILE` formats one).
 set -u

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Checks the layering of the sources against docs/ARCHITECTURE.md:
 #  - every #include "folder/header.h" in src/<folder>/ names its own folder or
 #    one the table "Layers" allows (a whole folder, or one header of it);

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Makes sure the Debian packages that building and testing need are present.
 # Installs the missing ones when run as root, otherwise names them and stops.
 # The page edition's packages come second: where they cannot be had, the

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Runs every fuzz test for as long as wanted: scripts/fuzz.sh [SECONDS]
 # (each target that long, default an hour; six at a time). It builds in
 # build-fuzz/, where the inputs found collect in the corpus folders; a failing

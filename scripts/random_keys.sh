@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Random keys through the real program for as long as wanted, under the
 # address and undefined-behaviour sanitizers:
 #   scripts/random_keys.sh [KEYS [SEED]]     (default a million keys, a new seed)

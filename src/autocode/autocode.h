@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Автокод translator: turns the Автокод program text into machine words in
 // memory, in two passes (labels, then commands), and leaves the tables that the
 // memory distribution view shows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "autocode/command_word.h"
 
 #include "core/word.h"

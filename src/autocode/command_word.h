@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The machine word of an assembled command.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "autocode/error_mark.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The "?" that marks the first error in the text line.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The errors of the Автокод translator and their texts (code page 866).
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "autocode/line_scanner.h"
 
 #include "core/char_classes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Scanning of one Автокод line: the label, the mnemonic and the operands as
 // read, and the first error in the line's form with its column.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "autocode/listing.h"
 
 namespace autocode {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The listing texts of the memory distribution view: each command as read.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "autocode/map_rows.h"
 
 #include "platform/cp866.h"

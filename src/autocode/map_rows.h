@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the memory distribution view (and rudoro-batch's memory map) writes for
 // one memory cell: what the last translation put there, its address and its
 // contents.

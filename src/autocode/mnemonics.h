@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The mnemonics of Автокод, their operation codes and operand patterns.
 #pragma once
 

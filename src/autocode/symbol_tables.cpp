@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "autocode/symbol_tables.h"
 
 namespace autocode {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The label, variable and constant tables: look-up, and the allocation of a
 // cell for each variable and constant when it is first met.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // rudoro-batch: the interactive program's companion for teachers and graders.
 // It translates program files and runs them with their input from a file, a
 // step limit and exit codes that a script can test (batch/exit_codes.h), and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The command line of rudoro-batch:
 //   rudoro-batch translate FILE...
 //   rudoro-batch run FILE... [--input FILE|-] [--max-steps N] [--trace]

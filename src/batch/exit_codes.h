@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The exit codes of rudoro-batch, for the scripts that run it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One case of a task run on its own copy of a loaded program: the numbers of
 // the case are its input, the numbers the program prints are kept, and the
 // run ends at STOP, at a fault, at the step limit, when the input runs out or

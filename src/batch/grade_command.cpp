@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "batch/grade_command.h"
 
 #include <charconv>

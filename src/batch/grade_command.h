@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // rudoro-batch grade TASK FILE|FOLDER... [--jobs N] [--format table|csv|json]
 //                    [--details] [--recursive]
 // Runs every program file against every case of the task and reports the

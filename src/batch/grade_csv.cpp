@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The grade report as CSV: comma-separated fields, quoted when they hold a
 // comma, a quote or a line end, rows ended by CR LF. A field that a
 // spreadsheet would take for a formula (a pupil's file named "=cmd|...")

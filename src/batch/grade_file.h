@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One pupil's program file graded against every case of a task: read and
 // translated once, then each case run from a fresh copy of the loaded
 // machine.

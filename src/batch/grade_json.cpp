@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The grade report as JSON, for scripts.
 #include <nlohmann/json.hpp>
 

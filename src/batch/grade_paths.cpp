@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "batch/grade_paths.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program files that a grade command names: files as they are given,
 // folders by the program files in them (in their subfolders too with
 // `recursive`); each once by its path without "." and ".." steps, sorted.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Grading many files on several threads: each worker takes the next file
 // not yet taken; the results stand in the order of the files whatever the
 // scheduling.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The reports of `rudoro-batch grade`, one entry per file in the order of
 // the files: a table for the terminal, CSV for a spreadsheet and JSON for
 // scripts. All in UTF-8.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The grade report as a table on the terminal.
 #include <algorithm>
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The task of `rudoro-batch grade`: a TOML file with a title, the languages
 // whose program files count, the limits of one run and the cases, each an
 // input and what the run must give for it:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The words of the grade reports, in UTF-8: what a case gave its input,
 // what it expected and what came, and why a file ran no case.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // toml++ as the task reader includes it: header-only, without exceptions
 // (a mistake is a parse result), and safe on any text.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // rudoro-batch: translates and runs rudoro program files from the command
 // line; see `rudoro-batch --help`.
 #include <unistd.h>

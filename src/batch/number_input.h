@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The numbers that the INPUT commands of a batch run read: decimal words
 // separated by white space, each within -2147483648 .. 2147483647.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A program file read into the stores of one batch run, and its translation
 // into machine words: the same file reading and the same translators as the
 // interactive program.

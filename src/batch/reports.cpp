@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "batch/reports.h"
 
 #include <algorithm>

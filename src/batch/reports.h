@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What rudoro-batch prints besides the program's numbers: translation errors,
 // the generated Автокод, the memory distribution and the end of a run that
 // did not stop. All in UTF-8; the file names with their control characters

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "batch/runner.h"
 
 #include "batch/trace_line.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs the program in memory from cell 1 without a screen: INPUT takes the
 // next number of the input, OUTPUT prints the number on its own line, and
 // the run ends at STOP, at a fault, at the step limit or when the input

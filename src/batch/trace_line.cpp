@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "batch/trace_line.h"
 
 #include "platform/cp866.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One line of a --trace: the instruction's address and word and what the
 // panel's registers and w show once it is done, in the panel's hexadecimal
 // form; a register the instruction did not show reads ".. .. .. ..":

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "batch/usage_error.h"
 
 #include "batch/exit_codes.h"

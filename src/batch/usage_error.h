@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How rudoro-batch refuses a wrong command line.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "batch/visible_text.h"
 
 #include "platform/cp866.h"

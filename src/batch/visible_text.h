@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Names from outside (file names of the command line) as rudoro-batch prints
 // them: a name could hold escape sequences that drive the reader's terminal,
 // so control characters are shown the way file contents show them.

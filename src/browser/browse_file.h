@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The file browser: the full-screen dialog in which the user picks the
 // program file to load.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The browser's screen: title, path line, list box, drive line and legend.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "browser/drives.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The drives A..F: the roots the host file system offers and the state of
 // each, as the drive line shows them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Which part of the listing the list box shows and which entry is current:
 // twelve rows a page, paging by eleven.
 #pragma once

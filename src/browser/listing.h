@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The listing of one directory as the browser shows it: each entry's name,
 // size, date and time texts, sorted with ".." first, then the
 // subdirectories, then the files.

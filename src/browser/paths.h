@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Host paths as the browser walks them: "/" between the parts, a drive root
 // such as "/" or "/media/stick" lists the root of its drive.
 #pragma once

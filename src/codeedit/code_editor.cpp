@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "codeedit/code_editor.h"
 
 #include <algorithm>

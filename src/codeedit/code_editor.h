@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The machine-code editor: a ЯМК program typed word by word into memory on
 // the machine panel, with a view mode, clearing and a run.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "codeedit/editor_boxes.h"
 
 #include "platform/cp866.h"

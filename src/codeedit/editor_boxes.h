@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The two boxes of the machine-code editor.
 #pragma once
 

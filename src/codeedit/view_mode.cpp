@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "codeedit/view_mode.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The view mode (Просмотр) of the machine-code editor: the current cell moves
 // freely over memory so that any cell can be retyped.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The four fixed character classes (code page 866 bytes) that decide which
 // typed characters are accepted and how source texts split into names and
 // numbers. Pure and header-only: the translators use them too.

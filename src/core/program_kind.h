@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The three languages a program is written in, numbered as the main menu
 // lists them: the program store, the file mask and the help topic follow it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A program text: 64 lines of up to 255 single-byte (code page 866)
 // characters, and the count of lines in use. The Автокод and Pascal stores,
 // the translators and the program files share it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The simulated machine's state: 64 words, each 32 bits and a defined flag,
 // the registers, and the texts in which addresses, words and registers appear
 // on the panel (where a word shows as its eight hexadecimal digits).

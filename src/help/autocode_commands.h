@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The table of operation codes and mnemonics that the Автокод topic and the
 // source editor topic both show.
 #pragma once

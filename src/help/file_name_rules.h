@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a file name may be made of; told on the load and on the save page.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The help pages: one topic for each place F1 is pressed. Each call shows its
 // topic in the help colours and returns on ESC with the text attribute it
 // found and the whole screen as the window; the caller redraws its own screen

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The two pages that the machine language topic and the machine-code editor
 // topic share: the command table and input and output through the indicator.
 #pragma once

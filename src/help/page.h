@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A help page is a list of fixed text lines (UTF-8), written one below the
 // other into the 22 rows of the text area; a topic is a short run of pages.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Help topic: programming in Автокод (F1 on the second item of the main menu).
 #include "help/autocode_commands.h"
 #include "help/topics.h"

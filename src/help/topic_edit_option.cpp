@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Help topic: the option "Редактирование и исполнение" of the options menu.
 #include "help/topics.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Help topic: run control (F1 on its run-mode menu).
 #include "help/topics.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Help topic: the option "Ввод программы из файла" of the options menu.
 #include "help/file_name_rules.h"
 #include "help/topics.h"

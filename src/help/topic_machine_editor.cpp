@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Help topic: the machine-code editor and its memory view.
 #include "help/machine_language_pages.h"
 #include "help/topics.h"

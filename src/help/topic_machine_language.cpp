@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Help topic: programming in ЯМК (F1 on the first item of the main menu).
 #include "help/machine_language_pages.h"
 #include "help/topics.h"

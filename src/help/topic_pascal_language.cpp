@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Help topic: programming in Pascal (F1 on the third item of the main menu):
 // the syntax diagrams of the accepted language and its limits.
 #include "help/topics.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Help topic: the option "Сохранение программы в файле" of the options menu.
 #include "help/file_name_rules.h"
 #include "help/topics.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Help topic: the source editor. The Pascal variant is the first three pages;
 // the last one, the Автокод commands, belongs to the Автокод variant alone.
 #include "help/autocode_commands.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The help topics: the fixed pages that each place where F1 is pressed shows.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "help/viewer.h"
 
 #include <algorithm>

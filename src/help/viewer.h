@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The help viewer: a framed full-screen page titled " Помощь ", a legend on
 // the bottom frame line, and PageUp, PageDown and ESC to move through a topic.
 #pragma once

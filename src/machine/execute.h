@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The processor: executes the one instruction at the program counter. It
 // knows no screen; the panel updates and the two interactive services of the
 // indicator reach run control (or a test, or a batch runner) through

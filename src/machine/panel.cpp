@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The panel's moving parts: the memory view, the registers, w, the counter
 // and the indicator. FollowCell runs once per instruction of an automatic
 // run, so rows are formatted into fixed buffers.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The machine panel: the full-screen picture of the machine that the
 // machine-code editor and run control work on — a 13-row view of the memory,
 // the indicator, the registers and the program counter. All positions are

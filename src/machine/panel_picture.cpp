@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The static picture of the panel: title, box titles, the four boxes with
 // their separators, headings and labels.
 #include "machine/panel.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Run control: the screen on which the program in memory is executed,
 // automatically or step by step, with the number entry into FC and the pause
 // after an output to it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "machine/word_entry.h"
 
 namespace machine {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The word entry field on the indicator line: a word typed digit by digit in
 // the display radix, lined up with the cells of the memory view. The caller
 // reads the keys, handles its own function keys and hands the plain ones here.

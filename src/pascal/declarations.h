@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The heading and the CONST and VAR sections before the statement part.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "pascal/emission.h"
 
 #include <algorithm>

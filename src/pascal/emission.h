@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Pass 2: the Автокод lines of the intermediate code.
 #pragma once
 

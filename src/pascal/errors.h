@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The translator's error list: each error has a number (0..33) and a fixed
 // message text shown to the user.
 #pragma once

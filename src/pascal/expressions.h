@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Arithmetic expressions, turned into postfix items (the operators wait on the
 // work stack until their operands are out), and conditions, turned into
 // subtractions and conditional jumps. One function per grammar rule.

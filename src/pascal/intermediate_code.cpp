@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "pascal/intermediate_code.h"
 
 #include "pascal/translation.h"

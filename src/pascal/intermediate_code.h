@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The intermediate code: a queue of items in postfix order that pass 1 builds
 // and pass 2 turns into Автокод lines, and the work stack both passes use
 // (pass 1 for operators, parentheses, relations and statement marks, pass 2

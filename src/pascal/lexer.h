@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading the Pascal text: the cursor and its handling of lines, blanks and
 // comments, identifiers and unsigned integers.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "pascal/pascal.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Pascal translator: turns the Pascal program of a source text into an
 // Автокод program in two passes (parsing into a postfix intermediate code,
 // then emission of Автокод lines).

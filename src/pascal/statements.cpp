@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "pascal/statements.h"
 
 #include <string>

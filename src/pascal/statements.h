@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The statement part of a program and the whole of pass 1.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "pascal/tables.h"
 
 #include "pascal/translation.h"

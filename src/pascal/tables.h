@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The four tables of names and values that pass 1 fills: variables (declared
 // ones, then temporaries), constants, numbers written in the text, and
 // generated labels. Entries are numbered from 1 in the order they were added;

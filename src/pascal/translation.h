@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The state of one translation: the cursor, the tables, the intermediate
 // code, the work stack, the statement flags and the first error raised.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The console draws into the text screen the way a classic text-mode runtime
 // does: a current window with a relative cursor, clearing, writing with wrap
 // and scroll, control codes 7, 8, 10 and 13, and a current text attribute.

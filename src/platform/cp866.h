@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Code page 866: the character set of every text inside the program. One byte
 // is one screen column; codes below 32 have their classic glyphs.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the console and keyboard need from a backend: show the screen, deliver
 // keys, ring the bell, end the program. The terminal backend and the headless
 // test backend implement it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The headless backend for tests: keys come from a script, the screen is read
 // back as rows of UTF-8 text and attributes, bells are counted. Scripted keys
 // are pressed while the program waits for them; keys marked as typed ahead are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The host file system as the browser and the program files see it: the
 // directory relative names are taken from, the drive roots, directory
 // listings, and text files read and written with the system's line

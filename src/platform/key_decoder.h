@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Turns what the terminal library reads into the classic keys: one code, or 0
 // and a scan code. Every input item goes through one path in the order it was
 // read — characters, function-key codes the library decoded, and the end of a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Names of keys ("F1", "Down", "Ctrl+Home", "Enter", ...) for scripts and tests.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The classic keyboard: one code per read; an extended key reads as 0 and then
 // its scan code.
 #pragma once

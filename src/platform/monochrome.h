@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How a terminal without colours shows the attribute of a cell: any
 // background but black as reverse video, a bright text colour as bold.
 #pragma once

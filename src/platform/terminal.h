@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The terminal backend on ncursesw: raw keys decoded into the classic codes,
 // the text screen shown cell by cell (only what changed), colours mapped from
 // the PC order, the terminal restored on every way out.

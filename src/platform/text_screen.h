@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The 80 x 25 text screen: a character byte (code page 866) and an attribute
 // byte per cell, as a PC's text video memory holds them. Attribute: low four
 // bits foreground, bits 4..6 background, bit 7 blink.

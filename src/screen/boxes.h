@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The boxes every screen shares: the prompt that waits for Enter, the yes/no
 // choice and the message box.
 #pragma once

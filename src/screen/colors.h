@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The colour scheme: 34 roles, every screen names its colours by role.
 #pragma once
 

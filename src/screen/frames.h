@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The two frames every box is drawn with.
 #pragma once
 

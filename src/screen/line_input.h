@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one-line text field in which a file name is typed.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The menu widget: a full menu screen with a double-framed box of up to ten
 // items, a highlight moved with the arrow keys, and the keys that end it.
 #pragma once

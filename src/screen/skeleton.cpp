@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "screen/skeleton.h"
 
 #include "platform/cp866.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The screen skeleton: the title bar on row 1, the work area on rows 2..24,
 // the key legend on row 25.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What every screen draws and reads with: the console, the keyboard and the
 // colour scheme.
 #pragma once

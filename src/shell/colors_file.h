@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The colour configuration: a file "config.clr" of 34 decimal numbers, one at
 // the start of a line, everything else ignored. It is looked for in the
 // current directory, then in the user's configuration folder, then in the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // rudoro: the educational computer in the terminal. Takes no arguments but
 // --help and --version, which are answered before the terminal is touched.
 #include <csignal>

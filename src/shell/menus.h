@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main menu and the options menu: the program's main line.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The three options of the options menu, for the language the main menu chose.
 #pragma once
 

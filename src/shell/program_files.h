@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Loading a program from its file and saving it to a file, for each of the
 // three languages: ЯМК programs (".jmk", one line of nine numbers per memory
 // cell), Автокод and Pascal texts (".avt", ".pas", one program line per file

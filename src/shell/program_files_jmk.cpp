@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/program_files_jmk.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The ЯМК file line: the eight digits of a cell and its defined flag as
 // decimal numbers separated by two spaces ("0  0  15  12  0  0  0  8  1").
 #pragma once

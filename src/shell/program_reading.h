@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading a program file into a program store, without any screen: the
 // options menu's load and the batch program read files the same way.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program stores: everything that lives for the whole run. main creates
 // the one instance and hands it by reference to whoever needs it.
 #pragma once

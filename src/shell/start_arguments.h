@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The command line of rudoro. The program itself takes no arguments; --help
 // and --version print their text and end it before the terminal is touched.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/text_file_decode.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Program lines as a file gives them, made into code page 866 store lines.
 #pragma once
 

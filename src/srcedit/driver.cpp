@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "srcedit/driver.h"
 
 #include <algorithm>

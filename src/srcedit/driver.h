@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The translate-and-run driver behind F2, F3 and F9 of the source editor. The
 // editor has committed its current line before each call and makes a full
 // redraw after it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "srcedit/edit_source.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The full-screen editor of Автокод and Pascal texts: typing, line and page
 // moves, joining and splitting lines, help (F1), and translating (F2),
 // viewing the memory distribution (F3) and running (F9) the program.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The state of one call of the source editor and the operations on it that
 // the key loop, the screen and the translate driver share.
 #pragma once

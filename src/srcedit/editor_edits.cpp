@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "srcedit/editor_edits.h"
 
 #include <string>

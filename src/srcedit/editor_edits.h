@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Changes to the text in the source editor: typing, splitting a line with
 // Enter, deleting characters, joining lines and deleting a whole line.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "srcedit/editor_moves.h"
 
 namespace srcedit {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Cursor moves of the source editor: inside the line, by line, by page and to
 // either end of the text. Moves to another line commit the current one first.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The source editor's screen: title bar, message area and position indicator
 // on row 2, the text area on rows 3..24, the key legend on row 25.
 #pragma once

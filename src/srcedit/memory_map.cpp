@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "srcedit/memory_map.h"
 
 #include "autocode/map_rows.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The memory distribution view (F3 after a successful translation): the 64
 // cells with what the translation put into each, 12 to a page. It only reads.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "srcedit/text_lines.h"
 
 #include <utility>

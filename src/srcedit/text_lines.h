@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Inserting and removing whole lines of a program text.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program stores that the source editor and its translate-and-run driver
 // work on besides the text being edited. Every member refers to a store of the
 // caller that lives for the whole run.

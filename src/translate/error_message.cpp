@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "autocode/errors.h"
 #include "pascal/errors.h"
 #include "translate/translate_program.h"

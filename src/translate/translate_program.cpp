@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "translate/translate_program.h"
 
 #include "pascal/pascal.h"

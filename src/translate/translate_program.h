@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one translation of a program text into memory: a Pascal text into
 // Автокод first, then the Автокод into machine words and the tables of the
 // memory distribution view. No screen and no files: it changes only its

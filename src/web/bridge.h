@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page's side of the program: functions of library.js. The three marked
 // "suspends" give control back to the browser until the page resumes them.
 #pragma once

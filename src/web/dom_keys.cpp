@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "web/dom_keys.h"
 
 #include <array>

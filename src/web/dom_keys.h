@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Browser keys as the classic keyboard delivers them. The page hands over each
 // key press as the `key` value of its KeyboardEvent, with "Ctrl+" in front when
 // Ctrl was held (and then the Latin letter of the key's place for a letter, so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The 8 x 16 screen font of the page: the glyphs of a console font, put in
 // code page 866 order by the characters the code page shows.
 #pragma once

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Turns a PSF console font (version 1 or 2, gzip-packed or not, with a
 Unicode table) into a C++ source: the glyph bitmaps, 8 pixels wide and 16
 rows high, and the sorted table from Unicode characters to glyphs.

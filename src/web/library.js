@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The imports the program calls in the page. Each hands over to the page
 // object the module was created with (Module.page, see page/page.js). The
 // three that wait (a key, a turn of the browser, the storage) suspend the

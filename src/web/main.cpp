@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // rudoro in a web page: the same program on the page backend, drive A: in the
 // browser's storage, the example programs on B:.
 #include <sys/stat.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Drive A: is the page's own storage: IndexedDB behind emscripten's IDBFS,
 // read in before the program starts. A browser that gives the page no
 // IndexedDB (some private modes) still gets a drive A:, in memory only; the

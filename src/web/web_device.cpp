@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "web/web_device.h"
 
 #include <emscripten.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page backend: the text screen handed to the page, which draws it on a
 // canvas; keys from the page's queue; an automatic run that gives the browser
 // a turn every few milliseconds, so the page keeps drawing and Esc gets in.

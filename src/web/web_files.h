@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page's files: drive A: is the page's own browser storage (mounted at
 // /A), written through to it after every save; drive B: (/B) holds the
 // example programs, read-only.

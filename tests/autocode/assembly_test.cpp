@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The words, cells, tables and listing that accepted programs give.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a failed translation leaves: memory, counts and tables after errors in
 // either pass, the refusals at the limits of the tables and of memory, and the
 // mark in lines at the length limit.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Which error each malformed line gives, at which column, and the "?" that
 // marks it; and the lines that must be accepted.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Pseudo-random texts, from raw bytes to jumbles of Автокод pieces, never
 // crash the translator or break what it promises about the text, the memory
 // and the tables.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A fresh text, machine and tables per case, and the texts that the tests
 // compare: a cell's word as four bytes, and the messages in UTF-8.
 #pragma once

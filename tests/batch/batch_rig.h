@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs rudoro-batch as a function in a fresh working directory that holds
 // the program files of a test.
 #pragma once

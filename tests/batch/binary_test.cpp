@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real build/rudoro-batch, run by a shell as a script would run it.
 #include <sys/wait.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The command line: help, version, and the errors of use.
 #include <string>
 #include <vector>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What rudoro-batch writes on the error stream: translation errors with the
 // marked line and a caret, run-time errors with the address and the Автокод
 // line, the ends of input, the step limit, unreadable files.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The example programs shipped in examples/: each one, in all three
 // languages, run through rudoro-batch with its input and its expected output.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A class's programs graded against one task: the table, the CSV and the
 // JSON they give, whatever the number of jobs.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The grade command line, the files it finds, the limits of a case and the
 // exit code.
 #include "batch/grade_command.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Task files: what a good one holds, and each kind of mistake refused with
 // its place before anything runs.
 #include "batch/grade_task.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The numbers of the input: decimal words between white space, in 32 bits.
 #include "batch/number_input.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Output that cannot be written is never taken for a result.
 #include <streambuf>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Small programs in the three languages run from their files: the numbers
 // they print and the exit code.
 #include <string>

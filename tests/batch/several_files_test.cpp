@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Several program files in one call: each is read, translated and run in
 // turn with the input from its start, its output under a header line, and
 // the exit code is the highest of theirs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // --trace: one line per instruction before the numbers it printed.
 #include <string>
 

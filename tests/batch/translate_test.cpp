@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // translate: the generated Автокод of a .pas program and the rows of the
 // memory distribution.
 #include <sstream>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // File names from outside never reach the reader's terminal as controls.
 #include "batch/visible_text.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "browser/browse_file.h"
 
 #include <gtest/gtest.h>

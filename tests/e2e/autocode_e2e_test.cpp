@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Автокод editor in the real program: typing a program, translating it,
 // the memory distribution, running it, and a program with an error.
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # confined.sh FOLDER COMMAND...: runs the command where it can write files
 # only inside FOLDER: in a mount namespace of its own every mount is made
 # read-only and FOLDER alone is bound writable on top. Exits 77 when this

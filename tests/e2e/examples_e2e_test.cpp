@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The example programs as a pupil finds them: walked to in the file browser,
 // loaded into the Pascal editor with their Russian comments, translated and run.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Program files in the real program: a Pascal program saved under a typed
 // name, the program started again, the file loaded through the browser,
 // translated and run.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A terminal that goes away without a hang-up signal reaching the program:
 // started in its own session (no controlling terminal), the terminal then
 // closed. The program must end at once, as a hang-up ends it, not spin on

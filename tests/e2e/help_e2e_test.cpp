@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The help pages in a real terminal: F1 in the main menu on each language,
 // paging through the Pascal topic, and ESC back to the same menu item.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Keys reach the screens in the order they were typed, however close together
 // they arrive: an Esc is never overtaken by a key the terminal sent after it.
 #include <gtest/gtest.h>

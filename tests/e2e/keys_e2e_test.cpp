@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Keys as a real terminal sends them: unknown escape sequences never type
 // anything, Ctrl+Home and Ctrl+End arrive, Backspace works whether the
 // terminal sends 127 or 8.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real program in a real terminal: the main menu, the options menu, the
 // exit, and a terminal that is too small.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Pascal editor in the real program: typing a program, translating it
 // into Автокод and machine words, running it, and the generated Автокод in the
 // Автокод editor afterwards.

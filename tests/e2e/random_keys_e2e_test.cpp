@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Random keys through the real program in a real terminal: bursts of keys it
 // understands, each begun on another screen of another language, and after
 // every burst the way back to a menu, where F10 must end it with exit code 0.

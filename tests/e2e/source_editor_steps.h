@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Steps through the source editors of the real program that the Автокод and
 // the Pascal end-to-end tests share.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real program on terminals with fewer colours than tmux's own: eight
 // colours (the Linux console, a plain xterm), none (a VT100), and one that
 // cannot place its cursor.

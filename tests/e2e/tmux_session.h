@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Drives the real build/rudoro in a private tmux server: start it in a fresh
 // folder, send keys, read the screen back. Each session owns its server and
 // kills it at the end.

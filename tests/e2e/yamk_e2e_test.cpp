@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real program in a real terminal: a ЯМК program typed in the
 // machine-code editor through the menus, run automatically, with the two
 // numbers typed at the indicator and the sum read there.

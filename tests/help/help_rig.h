@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A headless rig for the help pages: keys pressed one at a time while a page
 // waits, and the whole screen read back for comparing pages.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The fixed texts every help page must show, character for character.
 #include <gtest/gtest.h>
 

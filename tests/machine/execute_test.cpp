@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "machine/execute.h"
 
 #include <gtest/gtest.h>

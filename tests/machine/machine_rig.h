@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The headless rig with a machine, for the panel, run control and editor tests.
 #pragma once
 

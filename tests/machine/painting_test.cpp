@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // An automatic run that looks at the keys only now and then paints the panel
 // only when the screen is shown; at every prompt and box the screen must be
 // exactly the one that painting after every instruction gives.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "machine/word_entry.h"
 
 #include <gtest/gtest.h>

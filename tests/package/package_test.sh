@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The Debian package built from the build tree as it is: its name and control
 # fields, its files unpacked into a scratch root, the unpacked programs run
 # there, the manual pages rendered without a warning, lintian where installed;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The heading and the CONST and VAR sections.
 #include <gtest/gtest.h>
 

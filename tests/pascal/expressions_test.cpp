@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Expressions in postfix form and as Автокод lines; conditions as jumps.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Lines, blanks, comments, identifiers and numbers as the translator reads them.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every table, the stack, the intermediate code and the Автокод text have a
 // capacity; going past one is an error, never an overrun.
 #include <gtest/gtest.h>

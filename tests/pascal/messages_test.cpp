@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The error texts, character for character: their lengths catch a lost blank
 // or quote.
 #include <gtest/gtest.h>

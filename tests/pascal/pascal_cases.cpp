@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "pascal_cases.h"
 
 #include "pascal/errors.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Helpers for the translator's tests: a Pascal text given as lines, translated
 // into Автокод or into an error, and the intermediate code in a readable form.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whole programs and the Автокод lines they give, column for column.
 #include <gtest/gtest.h>
 

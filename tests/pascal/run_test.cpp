@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Programs that run: Pascal to Автокод to memory, executed with numbers fed
 // to the indicator; the numbers written are compared.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Statement sequences, separators and the statements' errors.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // libFuzzer target: any bytes, split into lines, as a Pascal text. Whatever the
 // text, the translation ends with success or one of the listed errors, marks
 // only the faulty line, and writes Автокод that the Автокод translator reads.

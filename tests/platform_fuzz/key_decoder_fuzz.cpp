@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // libFuzzer target: any bytes as a stream of terminal input items fed to the
 // key decoder. Whatever the stream, every key is one the screens know, a key
 // decoded by the terminal library comes out last of its item, nothing stays

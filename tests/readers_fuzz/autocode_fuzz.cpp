@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // libFuzzer target: any bytes, split into lines, as an Автокод text. The
 // translation ends with success or one of the translator's errors; after
 // success memory holds the program within its cells and the text is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // libFuzzer target: any bytes as a colour file. Fed in pieces of any size the
 // reader gives the scheme that the file's rules spell out: the n-th line that
 // starts (after blanks) with a digit sets role n to the low 16 bits of its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // libFuzzer target: any bytes as rudoro-batch's arguments (split at NUL
 // bytes). The command line either makes a complete command or gives an error
 // text; no text to be printed holds a control character.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // libFuzzer target: any bytes as the task file of `rudoro-batch grade`. Either
 // the task is read and keeps its limits (a case at least, each with what it
 // checks, a step and an output limit of 1 or more, a language that counts), or

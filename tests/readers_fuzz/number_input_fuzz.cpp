@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // libFuzzer target: any bytes as the numbers of a batch run. The reader
 // takes exactly the white-space separated words of the input: a word of an
 // optional sign and at most 64 characters of digits within 32 bits is its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // libFuzzer target: any bytes as a program file on disk, read through the
 // real reader. The lines read are exactly those of the line conventions
 // within the limits; as program lines they are at most 64 of at most 255

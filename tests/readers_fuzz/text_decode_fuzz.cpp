@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // libFuzzer target: any bytes through the conversions between UTF-8 and code
 // page 866. Code page texts go to UTF-8 and back unchanged; names shown to
 // the user or printed for a terminal hold no control characters; program

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // On a terminal without colours every highlight must still differ from what
 // it stands among, in reverse video or bold.
 #include "platform/monochrome.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "shell/colors_file.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any key at any moment: long random key scripts through the whole program —
 // menus, both editors, run control, the memory view, the browser, the file
 // dialogs and the help — never crash, hang or leave the stores out of shape.

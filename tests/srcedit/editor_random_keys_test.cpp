@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Random key sequences (F2 among them) never break the text or put the cursor
 // outside the text area.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The source editor on the headless backend, with its own program stores.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "srcedit/memory_map.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the fuzz targets share: failing a property (abort, so that libFuzzer
 // keeps the input), bytes as a program text, and the check that a
 // translation error marked its line and nothing else.

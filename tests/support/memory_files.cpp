@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "memory_files.h"
 
 namespace testing_rig {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A host file system held in memory, for the tests of everything that reads
 // and writes files: a tree of directories and files made by the test, and any
 // call made to fail on request the way the disk can fail it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A fresh console, keyboard and colour scheme on the headless backend, for
 // screen tests: script keys, run a screen, read rows and attributes back.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A fresh directory tree for the tests of the browser and the program files:
 // files and directories made by relative paths, with chosen times, removed
 // when the test ends; and the host file system with drive roots of the test's

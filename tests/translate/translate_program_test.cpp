@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one translation of a program text: which stage reports the first error,
 // where, with which message, and what it leaves in the other stores.
 #include "translate/translate_program.h"

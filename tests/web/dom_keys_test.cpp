@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Browser key presses become the codes the terminal keyboard delivers.
 #include "web/dom_keys.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Headless Chromium from the system with the page of build-web/ opened from
 // the disk, and the steps the page tests share.
 import { mkdtempSync, rmSync } from 'node:fs';

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Files between the computer and drive A:: a file uploaded through the bar is
 // loaded by the program, a saved one is downloaded whole; drive B: takes no saves.
 import assert from 'node:assert/strict';

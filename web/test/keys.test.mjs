@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The browser's keys reach the program and not the browser; the picture is
 // the headless backend's cell by cell; the end of the program and a fresh start.
 import assert from 'node:assert/strict';

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Figures of the page edition: the time from opening the page to the main
 // menu drawn, the size of build-web/, and the rate of an automatic run with
 // the live panel in the page beside the same run of the terminal program

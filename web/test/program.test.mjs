@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A pupil's session in the page: a program typed, run, saved on drive A:,
 // found again after a reload; an endless run stopped with Esc.
 import assert from 'node:assert/strict';

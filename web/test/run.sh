@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the page edition into build-web/ and runs its tests in headless
 # Chromium. Exits 77 (skipped) only when emscripten, Chromium or node is
 # missing from the machine.

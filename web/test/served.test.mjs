@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page served over HTTP by a plain static server works as opened from the disk.
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page around the program: draws the 80 x 25 text screen on the canvas,
 // queues the keys, gives the program its turns, keeps drive A: in the
 // browser's storage and offers files to and from the computer. The program

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs the whole program on the headless backend with the keys of the command
 // line and prints the screen it leaves as JSON (rows of text, attributes,
 // cursor), for comparing the page's picture with it. An argument "=text"
