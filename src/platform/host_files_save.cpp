@@ -136,12 +136,25 @@ bool MustWriteInPlace(const std::string& folder, const struct stat& old) {
   return old.st_nlink > 1 || faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0;
 }
 
+// Asks the file system to reserve the blocks of the file's first `size`
+// bytes without changing its size; false (errno saying why) where it cannot.
+bool ReserveBlocks(int fd, size_t size) {
+#if defined(__linux__)
+  return fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(size)) == 0;
+#else
+  (void)fd;
+  (void)size;
+  errno = EOPNOTSUPP;
+  return false;
+#endif
+}
+
 // Reserves the blocks `size` bytes need in the open file without changing
 // it, so that a full disk refuses the save before the old text is touched.
 // Where the file system cannot reserve, its free room is asked instead.
 bool RoomFor(int fd, const struct stat& old, size_t size) {
   if (size == 0) return true;
-  if (fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(size)) == 0) return true;
+  if (ReserveBlocks(fd, size)) return true;
   if (errno == ENOSPC || errno == EDQUOT || errno == EFBIG) {
     int ignored = ftruncate(fd, old.st_size);  // gives back what was reserved
     (void)ignored;
