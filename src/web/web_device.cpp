@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string_view>
+#include <utility>
 
 #include "platform/cp866.h"
 #include "web/bridge.h"
@@ -24,7 +25,7 @@ constexpr auto kPollInterval = std::chrono::milliseconds(1);
 
 }  // namespace
 
-WebDevice::WebDevice() {
+WebDevice::WebDevice(std::function<bool()> unsavedWork) : unsavedWork_(std::move(unsavedWork)) {
   int missing = 0;
   const Cp866Font font = BuildCp866Font(missing);
   std::array<uint32_t, 256> glyphs{};
@@ -35,6 +36,13 @@ WebDevice::WebDevice() {
 
 void WebDevice::Show(const platform::TextScreen& screen) {
   rudoro_web_show(screen.chars.data(), screen.attrs.data(), screen.cursorX, screen.cursorY);
+}
+
+void WebDevice::TellUnsavedWork() {
+  bool unsaved = unsavedWork_();
+  if (toldUnsaved_ == unsaved) return;
+  rudoro_web_unsaved_work(unsaved ? 1 : 0);
+  toldUnsaved_ = unsaved;
 }
 
 void WebDevice::TakeKeys() {
@@ -57,6 +65,7 @@ std::optional<platform::KeyEvent> WebDevice::NextKey() {
 
 platform::KeyEvent WebDevice::WaitKey(const platform::TextScreen& screen) {
   Show(screen);
+  TellUnsavedWork();
   turnDue_.reset();
   TakeKeys();
   if (keys_.empty()) {

@@ -64,7 +64,7 @@ test('a file dropped on the page lands on A:', async () => {
     document.getElementById('desk').dispatchEvent(
         new DragEvent('drop', { dataTransfer: files, bubbles: true, cancelable: true }));
   });
-  await page.waitForFunction(() => window.rudoro.filesOn('/A').includes('/A/DROPPED.PAS'));
+  await page.waitForFunction(async () => (await window.rudoro.filesOn('/A')).includes('/A/DROPPED.PAS'));
   await page.close();
 });
 

@@ -43,6 +43,8 @@ test('served by a static server, the page starts and takes keys', async () => {
   await waitForText(page, 'Главное Меню');
   await press(page, 'Enter');
   await waitForText(page, 'Меню опций');
-  assert.deepEqual(fetched.sort(), ['/', '/page.css', '/page.js', '/rudoro.js']);
+  assert.deepEqual(fetched.sort(), ['/', '/drive_bar.js', '/drive_store.js', '/drive_view.js',
+                                    '/indexed_shelf.js', '/page.css', '/page.js', '/rudoro.js',
+                                    '/zip_writer.js']);
   await page.close();
 });
