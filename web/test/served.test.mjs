@@ -39,12 +39,12 @@ test('served by a static server, the page starts and takes keys', async () => {
     const url = new URL(request.url());
     if (url.protocol === 'http:' && url.pathname !== '/favicon.ico') fetched.push(url.pathname);
   });
-  await page.goto(`http://127.0.0.1:${server.address().port}/`);
+  await page.goto(`http://127.0.0.1:${server.address().port}/?test`);
   await waitForText(page, 'Главное Меню');
   await press(page, 'Enter');
   await waitForText(page, 'Меню опций');
-  assert.deepEqual(fetched.sort(), ['/', '/drive_bar.js', '/drive_store.js', '/drive_view.js',
-                                    '/indexed_shelf.js', '/page.css', '/page.js', '/rudoro.js',
-                                    '/zip_writer.js']);
+  assert.deepEqual(fetched.sort(), ['/', '/bar.js', '/drive_bar.js', '/drive_store.js',
+                                    '/drive_view.js', '/fit.js', '/indexed_shelf.js', '/keys.js',
+                                    '/page.css', '/page.js', '/rudoro.js', '/zip_writer.js']);
   await page.close();
 });

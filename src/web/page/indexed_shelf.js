@@ -169,24 +169,27 @@ const IndexedShelf = (() => {
       return { stamps, changed };
     }
 
-    async names() {
+    // The object store of the files in a transaction of its own that only reads.
+    async reading() {
       const db = await this.connect();
-      return requested(db.transaction(SHELF_FILES, 'readonly').objectStore(SHELF_FILES).getAllKeys());
+      return db.transaction(SHELF_FILES, 'readonly').objectStore(SHELF_FILES);
+    }
+
+    async names() {
+      return requested((await this.reading()).getAllKeys());
     }
 
     // The record of one file, undefined when there is none.
     async file(name) {
-      const db = await this.connect();
-      return requested(db.transaction(SHELF_FILES, 'readonly').objectStore(SHELF_FILES).get(name));
+      return requested((await this.reading()).get(name));
     }
 
     // Every file as { name, contents, time }, in the order of the names.
     async files() {
-      const db = await this.connect();
-      const store = db.transaction(SHELF_FILES, 'readonly').objectStore(SHELF_FILES);
+      const store = await this.reading();
       const [names, records] = await Promise.all([requested(store.getAllKeys()),
                                                   requested(store.getAll())]);
-      return names.map((name, i) => ({ name, contents: records[i].contents, time: records[i].time }));
+      return names.map((name, i) => ({ name, ...records[i] }));
     }
 
     // Carries the earlier page's files over, once: the first tab that finds
@@ -196,7 +199,8 @@ const IndexedShelf = (() => {
       const earlier = await earlierFiles(this.factory);
       const db = await this.connect();
       const transaction = db.transaction([SHELF_FILES, SHELF_STATE], 'readwrite');
-      const files = transaction.objectStore(SHELF_FILES), state = transaction.objectStore(SHELF_STATE);
+      const files = transaction.objectStore(SHELF_FILES);
+      const state = transaction.objectStore(SHELF_STATE);
       let added = 0;
       const mark = state.get(SHELF_CARRIED_OVER);
       mark.onsuccess = () => {
