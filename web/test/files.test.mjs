@@ -6,9 +6,10 @@ import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync,
          writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
+import { after, afterEach, before, test } from 'node:test';
 
 import { openBrowser, openPage, pageUrl, press, row, saveAs, waitForText } from './browser.mjs';
+import { pascalOptions } from './pupil.mjs';
 
 let session, folder;
 before(async () => {
@@ -19,12 +20,7 @@ after(async () => {
   await session.close();
   rmSync(folder, { recursive: true, force: true });
 });
-
-// From the main menu into the options menu of Pascal.
-async function pascalOptions(page) {
-  await press(page, 'ArrowDown', 'ArrowDown', 'Enter');
-  await waitForText(page, 'Меню опций');
-}
+afterEach(() => session.assertNoPageErrors());
 
 test('a file uploaded onto A: loads, and comes back whole by download', async () => {
   const program = 'begin\r\n  { привет }\r\nend.\r\n';

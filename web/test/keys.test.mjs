@@ -4,13 +4,14 @@
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
+import { after, afterEach, before, test } from 'node:test';
 
 import { openBrowser, openPage, pageDir, press, row, screenText, waitForText } from './browser.mjs';
 
 let session;
 before(async () => { session = await openBrowser(); });
 after(async () => { await session.close(); });
+afterEach(() => session.assertNoPageErrors());
 
 // Records, after the page's own handler, whether each key's default action was prevented.
 async function watchDefaults(page) {

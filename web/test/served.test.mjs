@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import http from 'node:http';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
+import { after, afterEach, before, test } from 'node:test';
 
 import { openBrowser, pageDir, press, waitForText } from './browser.mjs';
 
@@ -30,6 +30,7 @@ after(async () => {
   server.close();
   await session.close();
 });
+afterEach(() => session.assertNoPageErrors());
 
 test('served by a static server, the page starts and takes keys', async () => {
   const page = await session.browser.newPage();

@@ -1,0 +1,17 @@
+import { openBrowser, openPage, screenText } from './browser.mjs';
+import { pascalOptions, save, load, listed, upload } from './pupil.mjs';
+const session = await openBrowser();
+const t1 = await openPage(session.browser), t2 = await openPage(session.browser);
+for (const p of [t1, t2]) p.on('pageerror', (e) => console.log('pageerror', e));
+await pascalOptions(t1); await pascalOptions(t2);
+let t = Date.now();
+await save(t1, 'ANNA.PAS', '{ anna 1 }');
+console.log('save ms', Date.now() - t); t = Date.now();
+await save(t2, 'BORIS.PAS', '{ boris 1 }');
+console.log(await listed(t1), Date.now() - t);
+console.log(await load(t1, 'BORIS.PAS'));
+await save(t1, 'BORIS.PAS', '{ boris 2 }');
+console.log(await upload(t2, '/tmp', 'ANNA.PAS', '{ anna up }'));
+console.log(await load(t1, 'ANNA.PAS'));
+console.log((await screenText(t1)).join('\n'));
+await session.close();
