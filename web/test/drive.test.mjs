@@ -12,8 +12,8 @@ import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { after, afterEach, before, test } from 'node:test';
 
-import { openBrowser, openPage, pageDir, pageUrl, saveAs, waitForText } from './browser.mjs';
-import { listed, load, pascalOptions, save, upload } from './pupil.mjs';
+import { openBrowser, openPage, pageDir, pageUrl, waitForText } from './browser.mjs';
+import { listed, load, pascalOptions, save, saveUnder, upload } from './pupil.mjs';
 
 let folder;
 before(() => { folder = mkdtempSync(path.join(tmpdir(), 'rudoro-drive-')); });
@@ -177,4 +177,126 @@ test('the files of the earlier page are carried over once, and its database left
       };
     }));
     assert.deepEqual(earlier, ['/A/OLD.PAS', '/A/WORK', '/A/WORK/DEEP.AVT']);
+  }));
+
+// The bar's line and its lasting notice.
+async function bar(page) {
+  return page.evaluate(() => [document.getElementById('status').textContent,
+                              document.getElementById('notice').textContent]);
+}
+
+test('site data cleared while the page is open: the next save recreates the store', () =>
+  withBrowser(async (browser) => {
+    const page = await openPage(browser);
+    const other = await openPage(browser);
+    await pascalOptions(page);
+    await pascalOptions(other);
+    await save(page, 'ANNA.PAS', '{ anna }');
+    const client = await page.createCDPSession();
+    await client.send('Storage.clearDataForOrigin', { origin: 'file://', storageTypes: 'all' });
+    assert.deepEqual(await listed(page), []);
+    assert.deepEqual(await listed(other), []);
+    await save(page, 'BORIS.PAS', '{ boris }');
+    assert.deepEqual(await listed(other), ['BORIS.PAS']);
+    assert.deepEqual(await load(other, 'BORIS.PAS'), ['{ boris }']);
+    await save(other, 'VERA.PAS', '{ vera }');
+    assert.deepEqual(await listed(page), ['BORIS.PAS', 'VERA.PAS']);
+  }));
+
+test('storage failing: "Ошибка записи!" and why on the bar; the listing holds only what is stored', () =>
+  withBrowser(async (browser) => {
+    const page = await openPage(browser);
+    await pascalOptions(page);
+    await save(page, 'KEPT.PAS', '{ kept }');
+    const cases = [
+      ['QuotaExceededError', 'хранилище браузера переполнено'],
+      ['NotAllowedError', 'браузер не разрешает странице хранить файлы'],
+      ['UnknownError', 'хранилище браузера недоступно'],
+    ];
+    for (const [error, why] of cases) {
+      await page.evaluate((name) => {
+        window.realPut = window.realPut ?? IDBObjectStore.prototype.put;
+        IDBObjectStore.prototype.put = () => { throw new DOMException('refused', name); };
+      }, error);
+      await saveUnder(page, 'LOST.PAS');
+      await waitForText(page, 'Ошибка записи!');
+      assert.equal((await bar(page))[0], `Файл LOST.PAS не записан: ${why}`, error);
+      await page.keyboard.press('Enter');
+      await waitForText(page, 'Введите имя файла:');
+      await page.keyboard.press('Escape');
+      await waitForText(page, 'Меню опций');
+      await page.evaluate(() => { IDBObjectStore.prototype.put = window.realPut; });
+      assert.deepEqual(await listed(page), ['KEPT.PAS'], error);
+    }
+
+    // The storage gone and not to be had again: told, and the listing empty.
+    await page.evaluate(() => {
+      IDBFactory.prototype.open = () => { throw new DOMException('gone', 'UnknownError'); };
+    });
+    const client = await page.createCDPSession();
+    await client.send('Storage.clearDataForOrigin', { origin: 'file://', storageTypes: 'all' });
+    await saveUnder(page, 'LOST.PAS');
+    await waitForText(page, 'Ошибка записи!');
+    assert.equal((await bar(page))[0], 'Файл LOST.PAS не записан: хранилище браузера недоступно');
+  }));
+
+test('an upload over a name asks; cancelled, the old file stays', () =>
+  withBrowser(async (browser) => {
+    const page = await openPage(browser);
+    await pascalOptions(page);
+    await save(page, 'ANNA.PAS', '{ saved }');
+    assert.deepEqual(await upload(page, folder, 'ANNA.PAS', '{ uploaded }', false),
+                     { status: 'Оставлены прежними: ANNA.PAS', questions: ['Заменить файл ANNA.PAS?'] });
+    assert.deepEqual(await load(page, 'ANNA.PAS'), ['{ saved }']);
+    assert.deepEqual(await upload(page, folder, 'ANNA.PAS', '{ uploaded }', true),
+                     { status: 'На диск A: записано: ANNA.PAS', questions: ['Заменить файл ANNA.PAS?'] });
+    assert.deepEqual(await load(page, 'ANNA.PAS'), ['{ uploaded }']);
+  }));
+
+test('"Скачать всё" gives the whole drive as one zip file, names in UTF-8', () =>
+  withBrowser(async (browser) => {
+    const page = await openPage(browser);
+    await pascalOptions(page);
+    await save(page, 'SUM.PAS', '{ sum }');
+    await upload(page, folder, 'ЗАДАЧА.AVT', 'STOP');
+    const zip = await downloadAll(page);
+    assert.match(zip.name, /^rudoro-A-\d{4}-\d\d-\d\d\.zip$/);
+    assert.deepEqual(zip, { name: zip.name, bad: null, utf8: true,
+                            files: { 'SUM.PAS': '{ sum }\r\n', 'ЗАДАЧА.AVT': 'STOP\r\n' } });
+  }));
+
+// The browser's answer to navigator.storage.persist(), made before the page opens.
+async function openAnswering(browser, granted) {
+  const page = await browser.newPage();
+  await page.evaluateOnNewDocument((answer) => {
+    window.persistAsked = 0;
+    navigator.storage.persist = async () => {
+      window.persistAsked++;
+      return answer;
+    };
+  }, granted);
+  await page.goto(pageUrl);
+  await waitForText(page, 'Главное Меню');
+  await pascalOptions(page);
+  return page;
+}
+
+test('persistent storage asked for at the first save; a refusal told once', () =>
+  withBrowser(async (browser) => {
+    const refused = await openAnswering(browser, false);
+    assert.equal(await refused.evaluate(() => window.persistAsked), 0);
+    await save(refused, 'ONE.PAS', '{ one }');
+    await refused.waitForFunction(() => document.getElementById('notice').textContent !== '');
+    assert.equal((await bar(refused))[1], 'Браузер может стереть диск A:, когда ему не хватит места: ' +
+                                         'сохраните копию кнопкой «Скачать всё»');
+    await refused.evaluate(() => { document.getElementById('notice').textContent = ''; });
+    await save(refused, 'TWO.PAS', '{ two }');
+    await upload(refused, folder, 'THREE.PAS', '{ three }');
+    assert.equal(await refused.evaluate(() => window.persistAsked), 1);
+    assert.equal((await bar(refused))[1], '');
+
+    const granted = await openAnswering(browser, true);
+    await save(granted, 'FOUR.PAS', '{ four }');
+    await granted.waitForFunction(() => window.persistAsked === 1);
+    assert.equal((await bar(granted))[1], '');
   }));

@@ -35,6 +35,14 @@ async function waitForOneOf(page, texts, timeout = 10000) {
   return found.jsonValue();
 }
 
+// "Сохранение программы в файле" under the name typed.
+export async function saveUnder(page, name) {
+  await choose(page, 'Сохранение программы в файле');
+  await waitForText(page, 'Введите имя файла:');
+  await page.keyboard.type(name);
+  await press(page, 'Enter');
+}
+
 // The program's text becomes the one line; saved under the name, an existing
 // file overwritten ("Да" to "Переписать ?").
 export async function save(page, name, line) {
@@ -46,10 +54,7 @@ export async function save(page, name, line) {
   await page.keyboard.type(line);
   await press(page, 'Escape');
   await waitForText(page, OPTIONS);
-  await choose(page, 'Сохранение программы в файле');
-  await waitForText(page, 'Введите имя файла:');
-  await page.keyboard.type(name);
-  await press(page, 'Enter');
+  await saveUnder(page, name);
   if (await waitForOneOf(page, ['Переписать ?', OPTIONS]) === 'Переписать ?') {
     await press(page, 'ArrowLeft', 'Enter');
   }
@@ -81,9 +86,8 @@ export async function listed(page) {
   await choose(page, 'Ввод программы из файла');
   await waitForText(page, 'Выбор файла или диска');
   const rows = await screenText(page);
-  await press(page, 'Escape');  // the load then finds no file of the mask's name
-  await waitForText(page, 'не найден');
-  await press(page, 'Enter');
+  await press(page, 'Escape');  // a load of the mask itself finds no such file
+  if (await waitForOneOf(page, ['не найден', OPTIONS]) !== OPTIONS) await press(page, 'Enter');
   await waitForText(page, OPTIONS);
   return rows.slice(7, 19).map((row) => row.slice(17, 30).trim()).filter((name) => name);
 }
