@@ -11,8 +11,6 @@
 // counted, so their images follow it.
 #pragma once
 
-#include "core/source_text.h"
-#include "core/word.h"
 #include "shell/program_stores.h"
 
 namespace web {

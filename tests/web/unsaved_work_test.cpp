@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "shell/program_stores.h"
 
 namespace web {
@@ -18,82 +22,87 @@ struct Desk {
   UnsavedWork work{stores};
 
   Desk() { shell::ResetStores(stores); }
-  void Choose(ProgramKind kind) { stores.mainChoice = static_cast<int>(kind); }
-  void Type(core::SourceText& text, std::string line) {
-    text.lines[text.count - 1] = std::move(line);
-  }
-  // What a Pascal translation writes: the Автокод text and the memory.
-  void Translate() {
-    Type(stores.autocodeText, "INPUT A");
-    stores.machine.memory[0] = {0x00FC0008, true};
-  }
 };
 
-TEST(UnsavedWork, NothingAtTheStart) {
-  Desk desk;
-  EXPECT_FALSE(desk.work.Check());
-}
+// One thing done, and whether the work is unsaved after it.
+struct Step {
+  std::function<void(Desk&)> act;
+  bool unsaved;
+};
 
-TEST(UnsavedWork, TypedTextUntilSaved) {
-  Desk desk;
-  desk.Choose(ProgramKind::Pascal);
-  desk.Type(desk.stores.pascalText, "begin end.");
-  EXPECT_TRUE(desk.work.Check());
+struct Case {
+  std::string name;
+  std::vector<Step> steps;
+};
+
+auto Choose(ProgramKind kind) {
+  return [kind](Desk& desk) { desk.stores.mainChoice = static_cast<int>(kind); };
+}
+auto TypePascal(std::string line) {
+  return [line](Desk& desk) { desk.stores.pascalText.lines[0] = line; };
+}
+auto TypeAutocode(std::string line) {
+  return [line](Desk& desk) { desk.stores.autocodeText.lines[0] = line; };
+}
+auto SetCell(int cell, core::Cell value) {
+  return [cell, value](Desk& desk) { desk.stores.machine.memory[cell - 1] = value; };
+}
+void Save(Desk& desk) {
   desk.work.Saved();
-  EXPECT_FALSE(desk.work.Check());
-  desk.stores.pascalText.count = 2;  // an empty line added is a change of the file
-  EXPECT_TRUE(desk.work.Check());
-  desk.stores.pascalText.count = 1;  // and taken away again, as saved
-  EXPECT_FALSE(desk.work.Check());
 }
-
-TEST(UnsavedWork, TranslationIntoOtherStoresDoesNotCount) {
-  Desk desk;
-  desk.Choose(ProgramKind::Pascal);
-  desk.Type(desk.stores.pascalText, "var a: integer; begin read(a) end.");
-  desk.work.Saved();
-  desk.Translate();
-  EXPECT_FALSE(desk.work.Check());
-  // A run from the Pascal editor changes the memory: not the pupil's work either.
-  desk.stores.machine.memory[1] = {5, true};
-  EXPECT_FALSE(desk.work.Check());
+void Look(Desk&) {}
+// What a Pascal translation writes: the Автокод text and the memory.
+void Translate(Desk& desk) {
+  desk.stores.autocodeText.lines[0] = "INPUT A";
+  desk.stores.machine.memory[0] = {0x00FC0008, true};
 }
-
-TEST(UnsavedWork, UnsavedTextStaysUnsavedInAnotherLanguage) {
-  Desk desk;
-  desk.Choose(ProgramKind::Autocode);
-  desk.Type(desk.stores.autocodeText, "STOP");
-  EXPECT_TRUE(desk.work.Check());
-  desk.Choose(ProgramKind::Yamk);
-  EXPECT_TRUE(desk.work.Check());
-  EXPECT_TRUE(desk.work.Check());
-  // Overwritten by a Pascal translation, the typed text is gone anyway.
-  desk.Choose(ProgramKind::Pascal);
-  desk.Translate();
-  EXPECT_FALSE(desk.work.Check());
-}
-
-TEST(UnsavedWork, LoadedStoreIsKeptOnceFilled) {
-  Desk desk;
-  desk.Choose(ProgramKind::Autocode);
-  desk.work.Loaded();  // the file is read first, the store filled after
+// A load: the file read first, the store filled after.
+void LoadAutocode(Desk& desk) {
+  desk.work.Loaded();
   desk.stores.autocodeText.lines[0] = "START";
   desk.stores.autocodeText.lines[1] = "STOP";
   desk.stores.autocodeText.count = 2;
-  EXPECT_FALSE(desk.work.Check());
-  desk.Type(desk.stores.autocodeText, "STOP ");
-  EXPECT_TRUE(desk.work.Check());
 }
 
-TEST(UnsavedWork, CellsTypedOrRunInYamkCount) {
-  Desk desk;
-  desk.Choose(ProgramKind::Yamk);
-  desk.stores.machine.memory[63] = {0, true};  // a cell beyond the program counts too
-  EXPECT_TRUE(desk.work.Check());
-  desk.work.Saved();
-  EXPECT_FALSE(desk.work.Check());
-  desk.stores.machine.memory[2].defined = true;  // same bits, now defined
-  EXPECT_TRUE(desk.work.Check());
+TEST(UnsavedWork, AfterEachStep) {
+  const Case cases[] = {
+      {"nothing at the start", {{Look, false}}},
+      {"typed text until saved",
+       {{Choose(ProgramKind::Pascal), false},
+        {TypePascal("begin end."), true},
+        {Save, false},
+        {[](Desk& d) { d.stores.pascalText.count = 2; }, true},  // an empty line is in the file
+        {[](Desk& d) { d.stores.pascalText.count = 1; }, false}}},
+      {"a translation and a run from the Pascal editor",
+       {{Choose(ProgramKind::Pascal), false},
+        {TypePascal("var a: integer; begin read(a) end."), true},
+        {Save, false},
+        {Translate, false},
+        {SetCell(2, {5, true}), false}}},
+      {"unsaved text stays unsaved in another language, until a translation overwrites it",
+       {{Choose(ProgramKind::Autocode), false},
+        {TypeAutocode("STOP"), true},
+        {Choose(ProgramKind::Yamk), true},
+        {Look, true},
+        {Choose(ProgramKind::Pascal), true},
+        {Translate, false}}},
+      {"a loaded store is kept once filled",
+       {{Choose(ProgramKind::Autocode), false},
+        {LoadAutocode, false},
+        {TypeAutocode("START "), true}}},
+      {"cells typed in ЯМК, beyond the program too",
+       {{Choose(ProgramKind::Yamk), false},
+        {SetCell(64, {0, true}), true},
+        {Save, false},
+        {SetCell(3, {0, true}), true}}},
+  };
+  for (const Case& c : cases) {
+    Desk desk;
+    for (size_t i = 0; i < c.steps.size(); ++i) {
+      c.steps[i].act(desk);
+      EXPECT_EQ(desk.work.Check(), c.steps[i].unsaved) << c.name << ", step " << i + 1;
+    }
+  }
 }
 
 }  // namespace
