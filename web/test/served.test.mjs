@@ -43,7 +43,7 @@ test('served by a static server, the page starts and takes keys', async () => {
   await waitForText(page, 'Главное Меню');
   await press(page, 'Enter');
   await waitForText(page, 'Меню опций');
-  assert.deepEqual(fetched.sort(), ['/', '/bar.js', '/fit.js', '/keys.js', '/page.css', '/page.js',
-                                  '/rudoro.js']);
+  assert.deepEqual(fetched.sort(), ['/', '/bar.js', '/fit.js', '/keys.js', '/loader.js', '/page.css',
+                                  '/page.js', '/paste.js', '/rudoro.js']);
   await page.close();
 });
