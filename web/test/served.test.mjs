@@ -44,6 +44,6 @@ test('served by a static server, the page starts and takes keys', async () => {
   await press(page, 'Enter');
   await waitForText(page, 'Меню опций');
   assert.deepEqual(fetched.sort(), ['/', '/bar.js', '/fit.js', '/keys.js', '/loader.js', '/page.css',
-                                  '/page.js', '/paste.js', '/rudoro.js']);
+                                  '/page.js', '/paste.js', '/rudoro.js', '/screen_canvas.js']);
   await page.close();
 });

@@ -6,8 +6,8 @@
 // (library.js). Around the screen: the key bar (every key of the program by
 // mouse or finger, and the device's on-screen keyboard), paste, the fit of the
 // screen to the window, the loading line. A classic script, so that the page
-// opens from the disk; it needs keys.js, paste.js, fit.js, bar.js and
-// loader.js before it.
+// opens from the disk; it needs keys.js, paste.js, fit.js, screen_canvas.js,
+// bar.js and loader.js before it.
 'use strict';
 
 class Page {
@@ -47,16 +47,10 @@ class Page {
   constructor(elements) {
     this.elements = elements;
     this.createProgram = null;  // the module factory of rudoro.js, once it is loaded
-    // The picture is drawn cell by cell at its own size, then onto the
-    // screen's canvas at the fit's whole multiple.
-    this.picture = document.createElement('canvas');
-    this.picture.width = Page.WIDTH;
-    this.picture.height = Page.HEIGHT;
-    this.pictureContext = this.picture.getContext('2d');
-    this.image = this.pictureContext.createImageData(Page.WIDTH, Page.HEIGHT);
+    // The picture is drawn cell by cell at its own size, then onto the screen.
+    this.image = new ImageData(Page.WIDTH, Page.HEIGHT);
     this.pixels = new Uint32Array(this.image.data.buffer);
-    this.context = elements.screen.getContext('2d');
-    this.drawScale = 1;
+    this.screen = new ScreenCanvas(elements.screen, Page.WIDTH, Page.HEIGHT);
     this.chars = new Uint8Array(Page.CELLS).fill(32);
     this.attrs = new Uint8Array(Page.CELLS).fill(7);
     this.drawn = new Int32Array(Page.CELLS).fill(-1);
@@ -228,7 +222,7 @@ class Page {
       top = Math.min(top, row);
       bottom = Math.max(bottom, row);
     }
-    if (bottom >= 0) this.putRows(top, bottom);
+    if (bottom >= 0) this.screen.putRows(this.image, top, bottom);
     requestAnimationFrame(this.frame);
   }
 
@@ -250,30 +244,12 @@ class Page {
     }
   }
 
-  // Rows top..bottom (from 0) of the picture onto the screen's canvas.
-  putRows(top, bottom) {
-    const y = top * Page.CELL_HEIGHT;
-    const height = (bottom - top + 1) * Page.CELL_HEIGHT;
-    const scale = this.drawScale;
-    this.pictureContext.putImageData(this.image, 0, 0, 0, y, Page.WIDTH, height);
-    this.context.drawImage(this.picture, 0, y, Page.WIDTH, height, 0, y * scale,
-                           Page.WIDTH * scale, height * scale);
-  }
-
   // The screen as large as the desk allows (see ScreenFit).
   fit() {
-    const { desk, screen } = this.elements;
-    const room = desk.getBoundingClientRect();
-    const size = ScreenFit.of({ width: room.width, height: room.height,
-                                ratio: window.devicePixelRatio || 1 });
-    Object.assign(screen.style, { width: `${size.cssWidth}px`, height: `${size.cssHeight}px`,
-                                  left: `${size.cssLeft}px`, top: `${size.cssTop}px` });
-    if (screen.width === Page.WIDTH * size.drawScale) return;
-    this.drawScale = size.drawScale;
-    screen.width = Page.WIDTH * size.drawScale;  // which clears the canvas and its settings
-    screen.height = Page.HEIGHT * size.drawScale;
-    this.context.imageSmoothingEnabled = false;
-    this.putRows(0, Page.ROWS - 1);
+    const room = this.elements.desk.getBoundingClientRect();
+    const ratio = window.devicePixelRatio || 1;
+    const size = ScreenFit.of({ width: room.width, height: room.height, ratio });
+    if (this.screen.resize(size, ratio)) this.screen.putRows(this.image, 0, Page.ROWS - 1);
   }
 
   // The page as high as what is seen of it: above an on-screen keyboard that
