@@ -22,6 +22,12 @@ mergeInto(LibraryManager.library, {
     return stringToUTF8(press, buffer, size);
   },
 
+  rudoro_web_take_pasted: function (buffer, size) {
+    var press = Module.page.takePasted();
+    if (press === null) return 0;
+    return stringToUTF8(press, buffer, size);
+  },
+
   rudoro_web_wait_key: function () {
     return Asyncify.handleSleep((wakeUp) => {
       Module.page.whenKey(() => Module.resumeProgram(wakeUp));

@@ -43,11 +43,14 @@ export async function openBrowser() {
   };
 }
 
-// The page open with its main menu drawn: in a tab of its own, or in a window
-// of its own ({ window: true }); from another address (another copy) by `url`.
-export async function openPage(browser, { url = pageUrl, window = false } = {}) {
+// The page open with its main menu drawn, in a window of the viewport given
+// (puppeteer's: width, height, deviceScaleFactor, isMobile, hasTouch): in a
+// tab of its own, or in a window of its own (`window`); from another address
+// (another copy of the page) by `url`.
+export async function openPage(browser, viewport = { width: 1280, height: 900 },
+                               { url = pageUrl, window = false } = {}) {
   const page = await browser.newPage(window ? { type: 'window' } : {});
-  await page.setViewport({ width: 1280, height: 900 });
+  await page.setViewport(viewport);
   await page.goto(url);
   await waitForText(page, 'Главное Меню');
   return page;

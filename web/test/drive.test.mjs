@@ -59,6 +59,11 @@ with zipfile.ZipFile(sys.argv[1]) as z:
   return { name: done(), ...JSON.parse(execFileSync('python3', ['-c', read, zip])) };
 }
 
+// The page open in a window of its own or from another copy, as `where` says.
+function openAt(browser, where) {
+  return openPage(browser, undefined, where);
+}
+
 // The interleavings: each step is [tab, action, name]; a save or an upload
 // writes a line of its own, a load must find the last line written.
 const SAVE = 'save', UPLOAD = 'upload', LOAD = 'load';
@@ -69,14 +74,14 @@ const INTERLEAVINGS = [
             [1, LOAD, 'ANNA.PAS'], [0, UPLOAD, 'VERA.PAS'], [1, SAVE, 'VERA.PAS'],
             [0, LOAD, 'VERA.PAS'], [1, UPLOAD, 'BORIS.PAS'], [0, LOAD, 'BORIS.PAS']] },
   { setup: 'two windows',
-    open: (browser) => Promise.all([openPage(browser, { window: true }),
-                                    openPage(browser, { window: true })]),
+    open: (browser) => Promise.all([openAt(browser, { window: true }),
+                                    openAt(browser, { window: true })]),
     steps: [[1, UPLOAD, 'ANNA.PAS'], [0, SAVE, 'BORIS.PAS'], [1, LOAD, 'BORIS.PAS'],
             [1, SAVE, 'BORIS.PAS'], [0, SAVE, 'ANNA.PAS'], [1, LOAD, 'ANNA.PAS'],
             [0, LOAD, 'BORIS.PAS']] },
   { setup: 'two copies of the page from the disk',
-    open: (browser) => Promise.all([openPage(browser, { url: pageCopy('one') }),
-                                    openPage(browser, { url: pageCopy('two') })]),
+    open: (browser) => Promise.all([openAt(browser, { url: pageCopy('one') }),
+                                    openAt(browser, { url: pageCopy('two') })]),
     steps: [[0, SAVE, 'ANNA.PAS'], [1, UPLOAD, 'BORIS.PAS'], [1, SAVE, 'ANNA.PAS'],
             [0, UPLOAD, 'GLEB.PAS'], [0, SAVE, 'ANNA.PAS'], [1, LOAD, 'ANNA.PAS'],
             [1, LOAD, 'GLEB.PAS'], [0, LOAD, 'BORIS.PAS']] },
