@@ -9,7 +9,7 @@ import path from 'node:path';
 import { after, afterEach, before, test } from 'node:test';
 
 import { openBrowser, openPage, pageUrl, press, row, saveAs, waitForText } from './browser.mjs';
-import { pascalOptions } from './pupil.mjs';
+import { listed, pascalOptions } from './pupil.mjs';
 
 let session, folder;
 before(async () => {
@@ -129,11 +129,18 @@ test('without IndexedDB the page says so, and A: keeps files in memory', async (
   });
   await page.goto(pageUrl);
   await waitForText(page, 'Главное Меню');
-  assert.match(await page.evaluate(() => document.getElementById('status').textContent),
-               /Хранилище браузера недоступно/);
+  // A lasting notice beside the bar's lines.
+  assert.equal(await page.evaluate(() => document.getElementById('notice').textContent),
+               'Хранилище браузера недоступно: файлы диска A: пропадут, когда страница закроется');
   await pascalOptions(page);
   await saveAs(page, 'MEMORY.PAS');
   await waitForText(page, 'Меню опций');
   assert.deepEqual(await page.evaluate(() => window.rudoro.filesOn('/A')), ['/A/MEMORY.PAS']);
+  // The drive in memory lasts as long as the tab, through a fresh start of the program.
+  await press(page, 'Escape', 'F10');
+  await waitForText(page, 'Программа завершена.');
+  await press(page, 'Enter');
+  await pascalOptions(page);
+  assert.deepEqual(await listed(page), ['MEMORY.PAS']);
   await page.close();
 });

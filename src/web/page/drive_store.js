@@ -75,12 +75,11 @@ const DriveStore = (() => {
           const store = new DriveStore(shelf, tell);
           await store.carryOver();
           return store;
-        } catch (error) {
-          tell(`Хранилище браузера недоступно (${reasonOf(error)}): ${IN_MEMORY}`);
-          return new DriveStore(new MemoryShelf(), tell, false);
+        } catch {
+          // refused or broken: as if there were none
         }
       }
-      tell(`Хранилище браузера недоступно: ${IN_MEMORY}`);
+      tell(`Хранилище браузера недоступно: ${IN_MEMORY}`, true);
       return new DriveStore(new MemoryShelf(), tell, false);
     }
 
