@@ -47,6 +47,7 @@ async function downloadAll(page) {
   const downloads = mkdtempSync(path.join(folder, 'downloads-'));
   const client = await page.createCDPSession();
   await client.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+  await page.bringToFront();  // a click waits for a frame, which a tab behind others never draws
   await page.click('#download-all');
   const done = () => readdirSync(downloads).find((name) => name.endsWith('.zip'));
   for (let i = 0; i < 200 && !done(); i++) await new Promise((r) => setTimeout(r, 25));
@@ -156,9 +157,14 @@ async function writeEarlierDrive(browser) {
 test('the files of the earlier page are carried over once, and its database left as it was', () =>
   withBrowser(async (browser) => {
     await writeEarlierDrive(browser);
-    const page = await openPage(browser);
-    await page.waitForFunction(() => document.getElementById('status').textContent ===
-                               'На диск A: перенесены файлы прежней страницы: 2');
+    // Two tabs starting at once: one of them carries the files over, the other finds them there.
+    const [page, other] = await Promise.all([openPage(browser), openPage(browser)]);
+    const carried = 'На диск A: перенесены файлы прежней страницы: 2';
+    const told = (tab) => tab.evaluate(() => document.getElementById('status').textContent);
+    for (let i = 0; i < 400 && ![await told(page), await told(other)].includes(carried); i++) {
+      await new Promise((resolve) => setTimeout(resolve, 25));
+    }
+    assert.deepEqual([await told(page), await told(other)].sort(), ['', carried]);
     await pascalOptions(page);
     assert.deepEqual(await listed(page), ['WORK', 'OLD.PAS']);
     assert.deepEqual(await load(page, 'OLD.PAS'), ['begin', '  { привет }', 'end.']);
