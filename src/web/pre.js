@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Drive A: as the program sees it: /A in the module's file system, fed from
-// the page's storage of drive A: (Module.page.drive, see page/drive_store.js)
-// through the view of page/drive_view.js. The program starts once the
-// storage is open (or, where the browser gives the page none, in memory).
+// the tab's storage of drive A: (the DriveStore that Module.page.driveOpened
+// gives, see page/drive_store.js) through a DriveView (page/drive_view.js).
+// The program starts once the storage is open (or, where the browser gives
+// the page none, in memory).
 Module['preRun'] = Module['preRun'] || [];
 Module['preRun'].push(() => {
   FS.mkdir('/A');

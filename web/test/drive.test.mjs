@@ -35,7 +35,8 @@ function pageCopy(name) {
   const copy = path.join(folder, name);
   mkdirSync(copy, { recursive: true });
   for (const file of readdirSync(pageDir)) {
-    if (/\.(html|js|css)$/.test(file)) copyFileSync(path.join(pageDir, file), path.join(copy, file));
+    if (!/\.(html|js|css)$/.test(file)) continue;
+    copyFileSync(path.join(pageDir, file), path.join(copy, file));
   }
   return `${pathToFileURL(path.join(copy, 'index.html')).href}?test`;
 }
@@ -142,9 +143,8 @@ async function writeEarlierDrive(browser) {
     const when = new Date(2025, 4, 7, 15, 7);
     const transaction = db.transaction('FILE_DATA', 'readwrite');
     const store = transaction.objectStore('FILE_DATA');
-    store.put({ timestamp: when, mode: 0o100644,
-                contents: text([...ascii('begin\r\n  { '), ...privet, ...ascii(' }\r\nend.\r\n')]) },
-              '/A/OLD.PAS');
+    const old = [...ascii('begin\r\n  { '), ...privet, ...ascii(' }\r\nend.\r\n')];
+    store.put({ timestamp: when, mode: 0o100644, contents: text(old) }, '/A/OLD.PAS');
     store.put({ timestamp: when, mode: 0o40755 }, '/A/WORK');
     store.put({ timestamp: when, mode: 0o100644, contents: text(ascii('STOP\r\n')) },
               '/A/WORK/DEEP.AVT');
@@ -256,11 +256,12 @@ test('an upload over a name asks; cancelled, the old file stays', () =>
     const page = await openPage(browser);
     await pascalOptions(page);
     await save(page, 'ANNA.PAS', '{ saved }');
+    const question = ['Заменить файл ANNA.PAS?'];
     assert.deepEqual(await upload(page, folder, 'ANNA.PAS', '{ uploaded }', false),
-                     { status: 'Оставлены прежними: ANNA.PAS', questions: ['Заменить файл ANNA.PAS?'] });
+                     { status: 'Оставлены прежними: ANNA.PAS', questions: question });
     assert.deepEqual(await load(page, 'ANNA.PAS'), ['{ saved }']);
     assert.deepEqual(await upload(page, folder, 'ANNA.PAS', '{ uploaded }', true),
-                     { status: 'На диск A: записано: ANNA.PAS', questions: ['Заменить файл ANNA.PAS?'] });
+                     { status: 'На диск A: записано: ANNA.PAS', questions: question });
     assert.deepEqual(await load(page, 'ANNA.PAS'), ['{ uploaded }']);
   }));
 
@@ -298,8 +299,9 @@ test('persistent storage asked for at the first save; a refusal told once', () =
     assert.equal(await refused.evaluate(() => window.persistAsked), 0);
     await save(refused, 'ONE.PAS', '{ one }');
     await refused.waitForFunction(() => document.getElementById('notice').textContent !== '');
-    assert.equal((await bar(refused))[1], 'Браузер может стереть диск A:, когда ему не хватит места: ' +
-                                         'сохраните копию кнопкой «Скачать всё»');
+    assert.equal((await bar(refused))[1],
+                 'Браузер может стереть диск A:, когда ему не хватит места: ' +
+                 'сохраните копию кнопкой «Скачать всё»');
     await refused.evaluate(() => { document.getElementById('notice').textContent = ''; });
     await save(refused, 'TWO.PAS', '{ two }');
     await upload(refused, folder, 'THREE.PAS', '{ three }');

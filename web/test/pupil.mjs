@@ -30,7 +30,8 @@ export async function choose(page, item) {
 // Waits until one of the texts is on the screen; the first found.
 async function waitForOneOf(page, texts, timeout = 10000) {
   const found = await page.waitForFunction(
-      (wanted) => wanted.find((text) => window.rudoro.screenText().some((row) => row.includes(text))),
+      (wanted) => wanted.find((text) =>
+          window.rudoro.screenText().some((row) => row.includes(text))),
       { timeout, polling: 10 }, texts);
   return found.jsonValue();
 }

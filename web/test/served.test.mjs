@@ -46,7 +46,7 @@ test('served by a static server, the page starts and takes keys', async () => {
   await waitForText(page, 'Меню опций');
   assert.deepEqual(fetched.sort(), ['/', '/bar.js', '/drive_bar.js', '/drive_store.js',
                                     '/drive_view.js', '/fit.js', '/indexed_shelf.js', '/keys.js',
-                                    '/loader.js', '/page.css', '/page.js', '/paste.js', '/rudoro.js',
-                                    '/screen_canvas.js', '/zip_writer.js']);
+                                    '/loader.js', '/page.css', '/page.js', '/paste.js',
+                                    '/rudoro.js', '/screen_canvas.js', '/zip_writer.js']);
   await page.close();
 });
