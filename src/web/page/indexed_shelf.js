@@ -25,6 +25,7 @@ const IndexedShelf = (() => {
   const SHELF_BY_STAMP = 'stamp';
   const SHELF_STATE = 'state';
   const SHELF_CARRIED_OVER = 'carriedOver';
+  const SHELF_DURABLE = { durability: 'strict' };
   const EARLIER_DATABASE = '/A';
   const EARLIER_STORE = 'FILE_DATA';
   const EARLIER_ROOT = '/A/';
@@ -136,11 +137,13 @@ const IndexedShelf = (() => {
       }
     }
 
-    // Stores one file in one transaction; its new stamp once committed.
+    // Stores one file in one transaction; its new stamp once committed, which
+    // is once the bytes are on the disk ("strict": a crash of the computer
+    // right after a save keeps it too).
     async put(name, contents, time) {
       const db = await this.connect();
       const stamp = newStamp();
-      const transaction = db.transaction(SHELF_FILES, 'readwrite');
+      const transaction = db.transaction(SHELF_FILES, 'readwrite', SHELF_DURABLE);
       transaction.objectStore(SHELF_FILES).put({ contents, time, stamp }, name);
       await committed(transaction);
       return stamp;
@@ -198,7 +201,7 @@ const IndexedShelf = (() => {
     async carryOver() {
       const earlier = await earlierFiles(this.factory);
       const db = await this.connect();
-      const transaction = db.transaction([SHELF_FILES, SHELF_STATE], 'readwrite');
+      const transaction = db.transaction([SHELF_FILES, SHELF_STATE], 'readwrite', SHELF_DURABLE);
       const files = transaction.objectStore(SHELF_FILES);
       const state = transaction.objectStore(SHELF_STATE);
       let added = 0;
