@@ -101,10 +101,7 @@ class Page {
     this.cursor = { x: cursorX, y: cursorY };
     this.shows++;
     this.shownAt = performance.now();
-    if (!this.hasShown) {
-      this.hasShown = true;
-      this.elements.loading.hidden = true;
-    }
+    this.hasShown = true;
   }
 
   takeKey() {
@@ -223,6 +220,8 @@ class Page {
       bottom = Math.max(bottom, row);
     }
     if (bottom >= 0) this.screen.putRows(this.image, top, bottom);
+    // The loading line stays until the program's first screen is drawn.
+    if (this.hasShown && !this.elements.loading.hidden) this.elements.loading.hidden = true;
     requestAnimationFrame(this.frame);
   }
 
@@ -432,6 +431,7 @@ class Page {
     });
     desk.addEventListener('mousedown', (event) => {
       if (event.button !== 2) return;
+      event.preventDefault();  // the focus stays on the field
       keyboardField.classList.add('under-pointer');
       Object.assign(keyboardField.style, { left: `${event.clientX - 8}px`,
                                            top: `${event.clientY - 8}px` });
@@ -499,6 +499,7 @@ class Page {
       msFromKeyToScreen: () => this.shownAt - this.keyAt,
       starts: () => this.starts,
       filesOn: (drive) => this.filesOn(drive),
+      fileBytes: (path) => Array.from(this.module.FS.readFile(path)),
       pastedLeft: () => this.pasted.length,
     };
   }
