@@ -74,6 +74,7 @@ class Page {
     this.keyAt = 0;    // when the last key reached the queue
     this.starts = 0;
     this.module = null;
+    this.fittedRatio = 0;  // the device pixel ratio of the last fit
     this.frame = this.frame.bind(this);
   }
 
@@ -202,6 +203,8 @@ class Page {
 
   // Drawing: once an animation frame, only the cells whose picture changed.
   frame(time) {
+    // A window moved to a screen of another device pixel ratio fits anew.
+    if ((window.devicePixelRatio || 1) !== this.fittedRatio) this.fit();
     const cursorOn = Math.floor(time / Page.CURSOR_HALF_PERIOD) % 2 === 0;
     const blinkOn = Math.floor(time / Page.BLINK_HALF_PERIOD) % 2 === 0;
     const cursorCell = (this.cursor.y - 1) * Page.COLUMNS + (this.cursor.x - 1);
@@ -247,6 +250,7 @@ class Page {
   fit() {
     const room = this.elements.desk.getBoundingClientRect();
     const ratio = window.devicePixelRatio || 1;
+    this.fittedRatio = ratio;
     const size = ScreenFit.of({ width: room.width, height: room.height, ratio });
     if (this.screen.resize(size, ratio)) this.screen.putRows(this.image, 0, Page.ROWS - 1);
   }
