@@ -256,9 +256,11 @@ class Page {
   }
 
   // The page as high as what is seen of it: above an on-screen keyboard that
-  // covers the page rather than making it smaller.
+  // covers the page rather than making it smaller (not while pinch-zoomed,
+  // where less is seen of a page of the same height).
   fitBody() {
-    document.body.style.height = `${window.visualViewport.height}px`;
+    const { height, scale } = window.visualViewport;
+    if (Math.abs(scale - 1) < 0.01) document.body.style.height = `${height}px`;
   }
 
   // Files between the computer and drive A:.
