@@ -60,7 +60,9 @@ class Page {
     this.missingGlyphs = 0;  // code page bytes the font has no glyph for
     this.typable = () => false;  // what a pasted text may type, once the font is known
     this.keys = [];
-    this.pasted = [];  // the presses of a pasted text, handed over as the program reads
+    // The presses of pasted texts, handed over from `pastedAt` on as the program reads.
+    this.pasted = [];
+    this.pastedAt = 0;
     this.keyWaiter = null;
     this.topRowAsF = false;
     this.turns = new MessageChannel();
@@ -110,11 +112,18 @@ class Page {
   }
 
   takePasted() {
-    return this.pasted.length ? this.pasted.shift() : null;
+    if (this.pastedAt < this.pasted.length) return this.pasted[this.pastedAt++];
+    this.pasted = [];
+    this.pastedAt = 0;
+    return null;
+  }
+
+  pastedLeft() {
+    return this.pasted.length - this.pastedAt;
   }
 
   whenKey(wakeUp) {
-    if (this.keys.length || this.pasted.length) wakeUp();
+    if (this.keys.length || this.pastedLeft()) wakeUp();
     else this.keyWaiter = wakeUp;
   }
 
@@ -191,7 +200,10 @@ class Page {
   // A pasted text, typed into the program as it reads its keys.
   paste(text) {
     if (this.hasEnded || !this.module) return;
-    this.pasted.push(...PasteKeys.pressesOf(text, this.typable));
+    const presses = PasteKeys.pressesOf(text, this.typable);
+    if (this.pastedLeft()) this.pasted = this.pasted.slice(this.pastedAt).concat(presses);
+    else this.pasted = presses;
+    this.pastedAt = 0;
     this.wakeProgram();
   }
 
@@ -361,6 +373,7 @@ class Page {
     this.hasEnded = false;
     this.keys = [];
     this.pasted = [];
+    this.pastedAt = 0;
     this.keyWaiter = null;
     this.turnWaiters = [];
     this.starts++;
@@ -506,7 +519,7 @@ class Page {
       starts: () => this.starts,
       filesOn: (drive) => this.filesOn(drive),
       fileBytes: (path) => Array.from(this.module.FS.readFile(path)),
-      pastedLeft: () => this.pasted.length,
+      pastedLeft: () => this.pastedLeft(),
     };
   }
 
