@@ -121,3 +121,17 @@ test('Ctrl+V and Ctrl+Shift+V paste the clipboard; a right press on the screen g
   assert.equal(await page.$eval('#keyboard-field', (field) => field.value), '');
   await context.close();
 });
+
+test('a huge paste neither fails nor holds the page up: typed keys still come first', async () => {
+  const page = await openPage(session.browser);
+  await pascalEditor(page);
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  await pasteAt(page, 'body', 'ъ'.repeat(500000));
+  assert.ok(await page.evaluate(() => window.rudoro.pastedLeft()) > 400000);
+  await press(page, 'Escape');
+  await waitForText(page, 'Меню опций', 3000);
+  assert.ok(await page.evaluate(() => window.rudoro.pastedLeft()) > 0);
+  assert.deepEqual(errors, []);
+  await page.close();
+});
