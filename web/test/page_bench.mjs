@@ -42,13 +42,19 @@ async function loadTimes(browser) {
   return times;
 }
 
-async function pageRun(browser) {
+// A fresh page with the Pascal editor open.
+async function pascalEditor(browser) {
   const page = await browser.newPage();
   await page.setViewport({ width: 1280, height: 900 });
   await page.goto(pageUrl);
   await waitForText(page, 'Главное Меню');
   await press(page, 'ArrowDown', 'ArrowDown', 'Enter', 'Enter');
   await waitForText(page, '<F2>-Трансляция');
+  return page;
+}
+
+async function pageRun(browser) {
+  const page = await pascalEditor(browser);
   await typeLines(page, LOOP);
   await press(page, 'F2');
   await waitForText(page, 'Трансляция завершена успешно');
@@ -68,12 +74,7 @@ async function pageRun(browser) {
 // editor: the ms until the program has taken its last key.
 const PASTED_LINES = 300;
 async function pasteRun(browser) {
-  const page = await browser.newPage();
-  await page.setViewport({ width: 1280, height: 900 });
-  await page.goto(pageUrl);
-  await waitForText(page, 'Главное Меню');
-  await press(page, 'ArrowDown', 'ArrowDown', 'Enter', 'Enter');
-  await waitForText(page, '<F2>-Трансляция');
+  const page = await pascalEditor(browser);
   const ms = await page.evaluate(async (lines) => {
     const data = new DataTransfer();
     data.setData('text/plain', `${'  { строка текста программы }'.padEnd(60, '.')}\n`.repeat(lines));
