@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
+#include <cstring>
 
 // Direct threading by the address of each form's code where the compiler has
 // it; the page build dispatches through a switch on the same forms.
@@ -58,15 +60,43 @@ using Handler = const void*;
 using Handler = uint8_t;
 #endif
 
-// One cell's form: indices 0..63 of the operands and the result, and for a
-// fused jump where it goes.
+// One cell's form in 16 bytes: indices 0..63 of the operands and the
+// result, and for a fused jump where it goes.
 struct Slot {
   Handler handler;  // what runs when the counter reaches the cell
-  Handler plain;    // the same without a fused jump
-  uint32_t word;    // the instruction as decoded
   uint8_t a1, a2, a3;
   uint8_t target;  // a fused jump's cell index
+  uint8_t plain;   // the form without a fused jump
 };
+
+// The forms of the cells, index 0 before cell 1 (so that a store into any
+// cell can undo the fusing of the cell before it) and 65 past cell 64, and
+// the instruction words they were decoded from.
+struct Forms {
+  std::array<Slot, core::kCells + 2> table;
+  std::array<uint32_t, core::kCells + 1> words;
+
+  Slot& operator[](int index) { return table[index + 1]; }
+  void Clear(Handler decode) {
+    for (Slot& slot : table) {
+      slot.handler = decode;
+      slot.plain = kDecode;
+    }
+  }
+};
+
+// A cell in one move: its word in the low half, the flag in the byte above.
+uint64_t Bits(const core::Cell& cell) {
+  uint64_t bits;
+  std::memcpy(&bits, &cell, sizeof bits);
+  return bits;
+}
+constexpr uint64_t kDefinedBits = 0xFFull << 32;
+void SetBits(core::Cell& cell, uint32_t word) {
+  const uint64_t bits = word | uint64_t{1} << 32;
+  std::memcpy(static_cast<void*>(&cell), &bits, sizeof bits);
+}
+static_assert(sizeof(core::Cell) == 8 && offsetof(core::Cell, defined) == 4);
 
 int IndexOf(uint32_t word, int shift) {
   return static_cast<int>(word >> shift & 0xFF) >> 2;
@@ -112,16 +142,17 @@ struct Window {
 // The form of the cell at `index`, fused with a jump in the next cell when
 // that cell lies in the window and this instruction does not write it.
 void DecodeCell(const core::Memory& memory, int index, Window window, const Handler* handlers,
-                Slot* slots) {
+                Forms& slots) {
   const core::Cell& cell = memory[index];
   Slot& slot = slots[index];
   const Form form = PlainForm(cell);
-  slot.word = cell.word;
+  slots.words[index] = cell.word;
   slot.a1 = static_cast<uint8_t>(IndexOf(cell.word, 16));
   slot.a2 = static_cast<uint8_t>(IndexOf(cell.word, 8));
   slot.a3 = static_cast<uint8_t>(IndexOf(cell.word, 0));
   slot.target = slot.a3;
-  slot.handler = slot.plain = handlers[form];
+  slot.handler = handlers[form];
+  slot.plain = form;
   const int next = index + 1;
   if (form < kTransfer || form > kRemainder || !window.Holds(next) || slot.a3 == next) return;
   const Form after = PlainForm(memory[next]);
@@ -225,11 +256,8 @@ Stretch ExecutePredecoded(core::MachineState& m, ExecutionIo& io, const StretchL
 #define CASE(name) case name:
 #define DISPATCH() goto dispatch
 #endif
-  // Index 0 stands before cell 1, so that a store into any cell can undo
-  // the fusing of the cell before it; index 65 is past cell 64.
-  std::array<Slot, core::kCells + 2> table;
-  for (Slot& slot : table) slot.handler = slot.plain = handlers[kDecode];
-  Slot* const slots = table.data() + 1;
+  Forms slots;
+  slots.Clear(handlers[kDecode]);
   core::Cell* const memory = m.memory.data();
   const Window window{limits.firstCell - 1, limits.lastCell - 1};
   const uint64_t count = std::max<uint64_t>(limits.count, 1);
@@ -249,19 +277,25 @@ Stretch ExecutePredecoded(core::MachineState& m, ExecutionIo& io, const StretchL
   } while (0)
 // The result into cell a3, which is decoded again before it runs, and the
 // cell before it no longer fused with it.
+// A cell never decoded needs nothing more: a cell before it is fused with
+// it only while it is decoded.
 #define STORE(slot, value)                                             \
   do {                                                                 \
     w = (value) > 0 ? 1 : 0;                                           \
-    memory[slot.a3] = core::Cell{static_cast<uint32_t>(value), true};  \
-    slots[slot.a3].handler = slots[slot.a3].plain = handlers[kDecode]; \
-    slots[slot.a3 - 1].handler = slots[slot.a3 - 1].plain;             \
+    SetBits(memory[slot.a3], static_cast<uint32_t>(value));            \
+    if (slots[slot.a3].handler != handlers[kDecode]) {                 \
+      slots[slot.a3].handler = handlers[kDecode];                      \
+      slots[slot.a3].plain = kDecode;                                  \
+      slots[slot.a3 - 1].handler = handlers[slots[slot.a3 - 1].plain]; \
+    }                                                                  \
   } while (0)
-#define OPERANDS(slot)                                            \
-  const core::Cell xCell = memory[slot.a1];                       \
-  if (!xCell.defined) FAIL(Fault::UndefinedOperand, slot.a1 + 1); \
-  const core::Cell yCell = memory[slot.a2];                       \
-  if (!yCell.defined) FAIL(Fault::UndefinedOperand, slot.a2 + 1); \
-  const int64_t x = static_cast<int32_t>(xCell.word), y = static_cast<int32_t>(yCell.word)
+#define OPERAND(name, index)                                                    \
+  const uint64_t name##Bits = Bits(memory[index]);                              \
+  if (!(name##Bits & kDefinedBits)) FAIL(Fault::UndefinedOperand, (index) + 1); \
+  const int64_t name = static_cast<int32_t>(static_cast<uint32_t>(name##Bits))
+#define OPERANDS(slot) \
+  OPERAND(x, slot.a1); \
+  OPERAND(y, slot.a2)
 // What follows an instruction: the next cell, or a jump fused with it
 // (which counts as an instruction of its own).
 #define THEN_NEXT() \
@@ -317,9 +351,7 @@ dispatch:
       DecodeCell(m.memory, pc, window, handlers, slots);
       DISPATCH();
     }
-    STORING(Transfer, const core::Cell xCell = memory[s.a1];
-            if (!xCell.defined) FAIL(Fault::UndefinedOperand, s.a1 + 1);
-            const int32_t r = static_cast<int32_t>(xCell.word); STORE(s, r))
+    STORING(Transfer, OPERAND(r, s.a1); STORE(s, r))
     ARITHMETIC(Add, r = x + y; if (!InRange(r)) FAIL(Fault::AddOverflow, 0))
     ARITHMETIC(Subtract, r = x - y; if (!InRange(r)) FAIL(Fault::SubtractOverflow, 0))
     ARITHMETIC(Multiply, r = x * y; if (!InRange(r)) FAIL(Fault::MultiplyOverflow, 0))
@@ -350,7 +382,7 @@ dispatch:
     }
     CASE(kUndefined) {
       // Nothing is decoded: the fields stay those of the instruction before.
-      if (last >= 0) FinishRegisters(m, slots[last].word, Outcome{});
+      if (last >= 0) FinishRegisters(m, slots.words[last], Outcome{});
       m.registers.work = memory[pc];
       outcome = Outcome{OutcomeKind::Error, Fault::UndefinedCommand};
       last = -1;
@@ -363,7 +395,7 @@ dispatch:
   }
 
 single : {
-  if (last >= 0) FinishRegisters(m, slots[last].word, Outcome{});
+  if (last >= 0) FinishRegisters(m, slots.words[last], Outcome{});
   last = -1;
   m.registers.pc = pc;
   m.registers.w = w;
@@ -384,13 +416,13 @@ single : {
     return result;
   }
   // It may have written any cell: every cell is decoded again.
-  for (Slot& slot : table) slot.handler = slot.plain = handlers[kDecode];
+  slots.Clear(handlers[kDecode]);
   if (!window.Holds(pc)) goto endedBefore;
   DISPATCH();
 }
 
 faulted:  // the instruction at pc did not continue: pc and w stay
-  FinishRegisters(m, slots[pc].word, outcome);
+  FinishRegisters(m, slots.words[pc], outcome);
   result.lastCell = pc + 1;
   --remaining;
   goto done;
@@ -401,7 +433,7 @@ undefinedDone:
 countDone:
 endedBefore:
   if (last >= 0) {
-    FinishRegisters(m, slots[last].word, Outcome{});
+    FinishRegisters(m, slots.words[last], Outcome{});
     result.lastCell = last + 1;
   } else if (remaining == count) {
     result.lastCell = pc + 1;
@@ -418,6 +450,7 @@ done:
 #undef FAIL
 #undef STORE
 #undef OPERANDS
+#undef OPERAND
 #undef THEN_NEXT
 #undef THEN_JUMP
 #undef STORING
