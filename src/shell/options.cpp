@@ -12,7 +12,7 @@ namespace shell {
 static void EditSourceText(screen::Ui& ui, ProgramStores& stores) {
   srcedit::Workspace workspace{stores.autocodeText, stores.machine, stores.tables,
                                stores.translationMessage};
-  const core::ProgramKind kind = ChosenKind(stores);
+  const core::ProgramKind kind = stores.mainChoice;
   srcedit::EditSource(ui, kind,
                       kind == core::ProgramKind::Autocode ? stores.autocodeText : stores.pascalText,
                       workspace);
@@ -21,7 +21,7 @@ static void EditSourceText(screen::Ui& ui, ProgramStores& stores) {
 void CarryOutOption(screen::Ui& ui, ProgramStores& stores, platform::HostFiles& files) {
   switch (stores.optionChoice) {
     case EditAndRun:
-      if (ChosenKind(stores) == core::ProgramKind::Yamk) {
+      if (stores.mainChoice == core::ProgramKind::Yamk) {
         codeedit::EditMachineCode(ui, stores.machine);
       } else {
         EditSourceText(ui, stores);
