@@ -108,7 +108,7 @@ void TranslateFullProgram(benchmark::State& state) {
   Stores stores;
   const autocode::Failure failure =
       autocode::TranslateAutocode(text, false, stores.machine, stores.tables);
-  if (failure.error != autocode::Error::kNone || text.count != core::kMaxLines ||
+  if (failure.error != autocode::Error::None || text.count != core::kMaxLines ||
       stores.machine.nextFreeCell != core::kCells) {
     state.SkipWithError("the benchmark program does not fill the memory");
     return;

@@ -32,9 +32,9 @@ struct ScannedLine {
   const Mnemonic* mnemonic = nullptr;  // none: only a label, a comment or blanks
   std::array<Operand, 3> operands{};   // the operands read, in the order met
   int operandCount = 0;
-  std::string target;          // the label after GO and IFGO
-  int targetEnd = 0;           // the column just after it
-  Error error = Error::kNone;  // the first error in the form of the line
+  std::string target;         // the label after GO and IFGO
+  int targetEnd = 0;          // the column just after it
+  Error error = Error::None;  // the first error in the form of the line
   int errorColumn = 0;
 };
 

@@ -89,7 +89,7 @@ void EmitLine(Emitter& e, std::string_view mnemonic, std::string_view operand1 =
               std::string_view operand2 = {}, std::string_view result = {}) {
   if (Failed(e.t)) return;
   if (e.out.count >= core::kMaxLines) {
-    RaiseError(e.t, kMemoryOverflow);
+    RaiseError(e.t, Error::MemoryOverflow);
     return;
   }
   std::string line = e.labelField;

@@ -83,7 +83,8 @@ bool ParseValue(Translation& t) {
     } else if (const int constant = FindConstant(t.tables, name)) {
       Append(t, Item(kConstantItem, constant));
     } else {
-      RaiseError(t, ReservedIndex(name) != kNotReserved ? kReservedIdentifier : kUnknownIdentifier);
+      RaiseError(t, ReservedIndex(name) != kNotReserved ? Error::ReservedIdentifier
+                                                        : Error::UnknownIdentifier);
     }
     return true;
   }
@@ -145,7 +146,7 @@ bool ParseRelation(Translation& t) {
   if (first == 0) return false;
   const int second = SingleRelation(CharAt(t.cursor, t.cursor.pos + 1));
   if (second == first) {  // "==", "<<" and ">>" are no relations
-    RaiseError(t, kRelationRequired);
+    RaiseError(t, Error::RelationRequired);
     return false;
   }
   Pass(t.cursor);
@@ -165,7 +166,7 @@ bool ParseGroup(Translation& t, int height) {
   OpenParenthesis(t);
   if (Failed(t) || !ParseTerms(t, height)) return false;
   if (Current(t.cursor) != ')') {
-    RaiseError(t, kUnpairedParentheses);
+    RaiseError(t, Error::UnpairedParentheses);
     return false;
   }
   CloseParenthesis(t);
@@ -179,7 +180,7 @@ bool ParseOperand(Translation& t, int height) {
   if (ParseValue(t)) return !Failed(t);
   if (Failed(t)) return false;
   if (Current(t.cursor) == '(') return ParseGroup(t, height);
-  if (t.stack.height != height) RaiseError(t, kBadExpression);
+  if (t.stack.height != height) RaiseError(t, Error::BadExpression);
   return false;
 }
 
@@ -201,7 +202,7 @@ bool ParseExpression(Translation& t) {
   const int height = t.stack.height;
   if (!ParseTerms(t, height)) return false;
   if (Current(t.cursor) == ')') {
-    RaiseError(t, kUnpairedParentheses);
+    RaiseError(t, Error::UnpairedParentheses);
     return false;
   }
   PopDownTo(t, height);
@@ -211,7 +212,7 @@ bool ParseExpression(Translation& t) {
 void AssignToTemp(Translation& t, int temp) {
   Append(t, Item(kVariableItem, temp));
   if (!ParseExpression(t)) {
-    RaiseError(t, kExpressionRequired);
+    RaiseError(t, Error::ExpressionRequired);
     return;
   }
   Append(t, Item(kCommandItem, kAssignCommand));
@@ -243,7 +244,7 @@ void ParseCondition(Translation& t, int& p, int& q) {
   AssignToTemp(t, a);
   if (Failed(t)) return;
   if (!ParseRelation(t)) {
-    RaiseError(t, kRelationRequired);
+    RaiseError(t, Error::RelationRequired);
     return;
   }
   AssignToTemp(t, b);

@@ -30,7 +30,7 @@ bool ParseAssignment(Translation& t, const std::string& name) {
   Pass(t.cursor);
   Append(t, Item(kVariableItem, variable));
   Push(t, Item(kCommandItem, kAssignCommand));
-  if (!ParseExpression(t)) RaiseError(t, kExpressionRequired);
+  if (!ParseExpression(t)) RaiseError(t, Error::ExpressionRequired);
   Pop(t.stack);
   Append(t, Item(kCommandItem, kAssignCommand));
   return true;
@@ -42,7 +42,7 @@ void ParseReadWrite(Translation& t, bool isRead) {
   SkipBlanks(t);
   if (Failed(t)) return;
   if (Current(t.cursor) != '(') {
-    RaiseError(t, kOpenParenRequired);
+    RaiseError(t, Error::OpenParenRequired);
     return;
   }
   Pass(t.cursor);
@@ -51,7 +51,7 @@ void ParseReadWrite(Translation& t, bool isRead) {
     if (!RequireIdentifier(t, name)) return;
     const int variable = FindVariable(t.tables, name);
     if (variable == 0) {
-      RaiseError(t, kUnknownIdentifier);
+      RaiseError(t, Error::UnknownIdentifier);
       return;
     }
     Append(t, Item(kVariableItem, variable));
@@ -64,7 +64,7 @@ void ParseReadWrite(Translation& t, bool isRead) {
       return;
     }
     if (c != ',') {
-      RaiseError(t, kCloseParenRequired);
+      RaiseError(t, Error::CloseParenRequired);
       return;
     }
     Pass(t.cursor);
@@ -88,7 +88,7 @@ void ParseIf(Translation& t) {
   int p = 0;
   int q = 0;
   ParseCondition(t, p, q);
-  RequireWord(t, kThenWord, kThenRequired);
+  RequireWord(t, kThenWord, Error::ThenRequired);
   PlaceLabel(t, p);
   if (Failed(t)) return;
   ParseThenBranch(t);
@@ -97,7 +97,7 @@ void ParseIf(Translation& t) {
   if (Current(t.cursor) == ';') {
     PlaceLabel(t, q);  // the ";" is left for the enclosing sequence
   } else {
-    RequireWord(t, kElseWord, kBadStatement);
+    RequireWord(t, kElseWord, Error::BadStatement);
     const int r = NewLabel(t);
     AppendJump(t, kGoCommand, r);
     PlaceLabel(t, q);
@@ -117,7 +117,7 @@ void ParseWhile(Translation& t) {
   int p = 0;
   int q = 0;
   ParseCondition(t, p, q);
-  RequireWord(t, kDoWord, kDoRequired);
+  RequireWord(t, kDoWord, Error::DoRequired);
   PlaceLabel(t, p);
   if (Failed(t)) return;
   ParseStatementSequence(t);
@@ -142,11 +142,11 @@ void ParseFor(Translation& t) {
   std::string name;
   const bool named = ReadIdentifier(t, name);
   const int v = named ? FindVariable(t.tables, name) : 0;
-  if (v == 0) RaiseError(t, kUnknownIdentifier);
+  if (v == 0) RaiseError(t, Error::UnknownIdentifier);
   SkipBlanks(t);
   if (Failed(t)) return;
   if (Current(t.cursor) != ':' || CharAt(t.cursor, t.cursor.pos + 1) != '=') {
-    RaiseError(t, kSyntaxError);
+    RaiseError(t, Error::Syntax);
     return;
   }
   Pass(t.cursor);
@@ -160,7 +160,7 @@ void ParseFor(Translation& t) {
   std::string word;
   const bool worded = ReadIdentifier(t, word);
   const ReservedWord direction = worded ? ReservedIndex(word) : kNotReserved;
-  if (direction != kToWord && direction != kDowntoWord) RaiseError(t, kToOrDowntoRequired);
+  if (direction != kToWord && direction != kDowntoWord) RaiseError(t, Error::ToOrDowntoRequired);
   const bool down = direction == kDowntoWord;
   AssignToTemp(t, b);
   const int loop = NewLabel(t);
@@ -175,7 +175,7 @@ void ParseFor(Translation& t) {
   Append(t, Item(kVariableItem, a));
   Append(t, Item(kCommandItem, kAssignCommand));
   PlaceLabel(t, loop);
-  RequireWord(t, kDoWord, kDoRequired);
+  RequireWord(t, kDoWord, Error::DoRequired);
   if (Failed(t)) return;
   ParseStatementSequence(t);
   GiveBackSemicolon(t);
@@ -197,7 +197,7 @@ void ParseStatement(Translation& t) {
   t.afterBegin = false;
   std::string word;
   if (!ReadIdentifier(t, word)) {
-    if (!Failed(t) && Current(t.cursor) != ';') RaiseError(t, kBadStatement);
+    if (!Failed(t) && Current(t.cursor) != ';') RaiseError(t, Error::BadStatement);
     return;
   }
   switch (ReservedIndex(word)) {
@@ -208,7 +208,7 @@ void ParseStatement(Translation& t) {
     case kEndWord:
       // An END with no block left open closes nothing: it is out of place.
       if (t.blockDepth == 0) {
-        RaiseError(t, kSyntaxError);
+        RaiseError(t, Error::Syntax);
       } else {
         --t.blockDepth;
       }
@@ -229,7 +229,7 @@ void ParseStatement(Translation& t) {
       ParseFor(t);
       break;
     default:
-      if (!ParseAssignment(t, word)) RaiseError(t, kSyntaxError);
+      if (!ParseAssignment(t, word)) RaiseError(t, Error::Syntax);
   }
 }
 
@@ -249,7 +249,7 @@ void CheckSeparator(Translation& t) {
   const bool found = ReadIdentifier(t, word);
   if (Failed(t)) return;
   BackToMark(t, mark);
-  if (!found || ReservedIndex(word) != kEndWord) RaiseError(t, kSemicolonRequired);
+  if (!found || ReservedIndex(word) != kEndWord) RaiseError(t, Error::SemicolonRequired);
 }
 
 // statements = one statement, or a BEGIN with everything up to its END
@@ -278,13 +278,13 @@ void ParseProgram(Translation& t) {
   std::string word;
   const bool found = ReadIdentifier(t, word);
   if (!found || ReservedIndex(word) != kBeginWord) {
-    RaiseError(t, kBeginRequired);
+    RaiseError(t, Error::BeginRequired);
     return;
   }
   BackToMark(t, mark);
   ParseStatementSequence(t);
   SkipBlanks(t);
-  if (!Failed(t) && Current(t.cursor) != '.') RaiseError(t, kFullStopRequired);
+  if (!Failed(t) && Current(t.cursor) != '.') RaiseError(t, Error::FullStopRequired);
 }
 
 }  // namespace pascal

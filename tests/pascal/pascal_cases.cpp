@@ -24,8 +24,9 @@ Outcome Translate(const std::vector<std::string>& lines) {
   outcome.pascal = TextOf(lines);
   outcome.autocode = TextOf({"old line"});
   const pascal::Failure failure = pascal::TranslatePascal(outcome.pascal, outcome.autocode);
-  if (failure.code == pascal::kNoError) return outcome;
-  outcome.message = pascal::ErrorText(failure.code);
+  outcome.error = failure.error;
+  if (failure.error == pascal::Error::None) return outcome;
+  outcome.message = pascal::ErrorText(failure.error);
   if (failure.line == 0) return outcome;
   outcome.line = failure.line;
   outcome.column = failure.column;
@@ -111,7 +112,7 @@ std::string ItemsOf(const std::vector<std::string>& lines) {
   pascal::Translation t;
   pascal::StartTranslation(t, text);
   pascal::ParseProgram(t);
-  if (pascal::Failed(t)) return "error " + std::to_string(t.error);
+  if (pascal::Failed(t)) return "error " + std::to_string(static_cast<int>(t.error));
   std::string items;
   for (int i = 0; i < t.code.count; ++i) {
     const pascal::CodeItem item = t.code.items[i];
@@ -137,7 +138,8 @@ std::string ErrorCaseName(const ::testing::TestParamInfo<ErrorCase>& info) {
 TEST_P(ErrorCases, AreReportedAndMarked) {
   const ErrorCase& c = GetParam();
   const Outcome outcome = Translate(c.pascal);
-  EXPECT_EQ(outcome.message, pascal::ErrorText(c.code)) << "expected error " << c.code;
+  EXPECT_EQ(outcome.error, c.error);
+  EXPECT_EQ(outcome.message, pascal::ErrorText(c.error));
   EXPECT_EQ(outcome.line, c.line);
   EXPECT_EQ(outcome.column, c.column);
   std::vector<std::string> expected = c.pascal;
