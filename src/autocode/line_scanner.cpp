@@ -120,7 +120,7 @@ bool ScanConstant(Cursor& c, Operand& operand, ScannedLine& out) {
   if (magnitude > (negative ? 2147483648LL : 2147483647LL)) {
     return Fail(closing, out, Error::Constant);
   }
-  operand.kind = OperandKind::kConstant;
+  operand.kind = OperandKind::Constant;
   operand.text = negative ? "-" + digits : digits;
   operand.value = static_cast<int32_t>(negative ? -magnitude : magnitude);
   return true;
@@ -133,7 +133,7 @@ bool ScanOperand(Cursor& c, ScannedLine& out) {
   if (Current(c) == '<') {
     if (!ScanConstant(c, operand, out)) return false;
   } else if (StartsVariable(c)) {
-    operand.kind = OperandKind::kVariable;
+    operand.kind = OperandKind::Variable;
     operand.text = ReadName(c, false);
   } else {
     return Fail(c, out, Error::Operand);
@@ -184,10 +184,10 @@ bool ScanCommand(Cursor& c, ScannedLine& out) {
   out.mnemonic = FindMnemonic(letters);
   if (out.mnemonic == nullptr) return Fail(c, out, Error::OperationCode);
   OperandPattern pattern = out.mnemonic->pattern;
-  if (pattern == OperandPattern::kNone) return CheckLineEnd(c, out);
+  if (pattern == OperandPattern::None) return CheckLineEnd(c, out);
   SkipBlanks(c);
   if (AtEnd(c)) return Fail(c, out, Error::Separator);
-  if (pattern == OperandPattern::kJump) return ScanTarget(c, out);
+  if (pattern == OperandPattern::Jump) return ScanTarget(c, out);
   return ScanOperands(c, OperandCount(pattern), out);
 }
 

@@ -16,10 +16,10 @@ namespace autocode {
 inline constexpr int kMaxNameLength = 6;
 inline constexpr int kMaxConstantDigits = 10;
 
-enum class OperandKind { kVariable, kConstant };
+enum class OperandKind { Variable, Constant };
 
 struct Operand {
-  OperandKind kind = OperandKind::kVariable;
+  OperandKind kind = OperandKind::Variable;
   std::string text;   // a variable's name in upper case, a constant's text without "+"
   int32_t value = 0;  // a constant's value
   int column = 0;     // where the operand begins

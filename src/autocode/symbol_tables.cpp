@@ -59,7 +59,7 @@ bool AddLabel(Tables& tables, std::string_view name, int cell) {
 
 Error CellOfOperand(const Operand& operand, Tables& tables, core::MachineState& machine,
                     int& cell) {
-  if (operand.kind == OperandKind::kConstant) {
+  if (operand.kind == OperandKind::Constant) {
     return CellOfConstant(operand, tables, machine, cell);
   }
   return CellOfVariable(operand.text, tables, machine, cell);

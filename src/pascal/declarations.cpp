@@ -26,10 +26,10 @@ bool ReadNextDeclaredName(Translation& t, std::string& name) {
   const SourceMark mark = SetMark(t);
   if (!RequireIdentifier(t, name)) return false;
   switch (ReservedIndex(name)) {
-    case kLabelWord:
-    case kVarWord:
-    case kConstWord:
-    case kBeginWord:
+    case ReservedWord::Label:
+    case ReservedWord::Var:
+    case ReservedWord::Const:
+    case ReservedWord::Begin:
       BackToMark(t, mark);
       return false;
     default:
@@ -118,7 +118,7 @@ void ParseConstSection(Translation& t) {
 void ParseProgramHeader(Translation& t) {
   const SourceMark mark = SetMark(t);
   std::string word;
-  if (!ReadIdentifier(t, word) || ReservedIndex(word) != kProgramWord) {
+  if (!ReadIdentifier(t, word) || ReservedIndex(word) != ReservedWord::Program) {
     if (!Failed(t)) BackToMark(t, mark);
     return;
   }
@@ -135,10 +135,10 @@ bool ParseSections(Translation& t) {
     return false;
   }
   switch (ReservedIndex(word)) {
-    case kConstWord:
+    case ReservedWord::Const:
       ParseConstSection(t);
       return !Failed(t);
-    case kVarWord:
+    case ReservedWord::Var:
       ParseVarSection(t);
       return !Failed(t);
     default:

@@ -21,7 +21,7 @@ int FindName(const Table<std::string>& table, std::string_view name) {
 ReservedWord ReservedIndex(std::string_view name) {
   for (size_t i = 0; i < kReservedWords.size(); ++i)
     if (kReservedWords[i] == name) return static_cast<ReservedWord>(i + 1);
-  return kNotReserved;
+  return ReservedWord::None;
 }
 
 int FindVariable(const Tables& tables, std::string_view name) {
@@ -53,7 +53,7 @@ int NumberIndex(Translation& t, int32_t value) {
 
 void CheckNewName(Translation& t, std::string_view name) {
   if (Failed(t)) return;
-  if (ReservedIndex(name) != kNotReserved) {
+  if (ReservedIndex(name) != ReservedWord::None) {
     RaiseError(t, Error::ReservedIdentifier);
   } else if (FindConstant(t.tables, name) || FindVariable(t.tables, name) ||
              FindLabel(t.tables, name)) {

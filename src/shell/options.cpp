@@ -19,18 +19,18 @@ static void EditSourceText(screen::Ui& ui, ProgramStores& stores) {
 }
 
 void CarryOutOption(screen::Ui& ui, ProgramStores& stores, platform::HostFiles& files) {
-  switch (stores.optionChoice) {
-    case EditAndRun:
+  switch (static_cast<Option>(stores.optionChoice)) {
+    case Option::EditAndRun:
       if (stores.mainChoice == core::ProgramKind::Yamk) {
         codeedit::EditMachineCode(ui, stores.machine);
       } else {
         EditSourceText(ui, stores);
       }
       break;
-    case LoadFromFile:
+    case Option::LoadFromFile:
       LoadProgram(ui, stores, files);
       break;
-    case SaveToFile:
+    case Option::SaveToFile:
       SaveProgram(ui, stores, files);
       break;
   }

@@ -44,30 +44,30 @@ std::string ItemText(const pascal::Translation& t, pascal::CodeItem item) {
   using namespace pascal;
   const Tables& tables = t.tables;
   switch (item.kind) {
-    case kVariableItem:
+    case ItemKind::Variable:
       return tables.variables.At(item.value);
-    case kConstantItem:
+    case ItemKind::Constant:
       return "const " + tables.constants.At(item.value).name;
-    case kNumberItem:
+    case ItemKind::Number:
       return "num " + std::to_string(tables.numbers.At(item.value));
-    case kLabelItem:
+    case ItemKind::Label:
       return tables.labels.At(item.value);
-    case kOperatorItem:
+    case ItemKind::Operator:
       return std::vector<std::string>{"?", "+", "-", "*", "DIV", "MOD", "NEG", "("}[item.value];
-    case kCommandItem:
-      switch (item.value) {
-        case kGoCommand:
+    case ItemKind::Command:
+      switch (item.AsCommand()) {
+        case Command::Go:
           return "GO";
-        case kAssignCommand:
+        case Command::Assign:
           return ":=";
-        case kIfGoCommand:
+        case Command::IfGo:
           return "IFGO";
-        case kReadStart:
+        case Command::ReadStart:
           return "READ (";
-        case kWriteStart:
+        case Command::WriteStart:
           return "WRITE (";
-        case kReadEnd:
-        case kWriteEnd:
+        case Command::ReadEnd:
+        case Command::WriteEnd:
           return ")";
       }
   }
@@ -119,10 +119,9 @@ std::string ItemsOf(const std::vector<std::string>& lines) {
     if (!items.empty()) items += ' ';
     items += ItemText(t, item);
     const pascal::CodeItem before = i > 0 ? t.code.items[i - 1] : pascal::CodeItem{};
-    const bool jumpTarget =
-        before.kind == pascal::kCommandItem &&
-        (before.value == pascal::kGoCommand || before.value == pascal::kIfGoCommand);
-    if (item.kind == pascal::kLabelItem && !jumpTarget) items += ':';
+    const bool jumpTarget = before.kind == pascal::ItemKind::Command &&
+                            (before.Is(pascal::Command::Go) || before.Is(pascal::Command::IfGo));
+    if (item.kind == pascal::ItemKind::Label && !jumpTarget) items += ':';
   }
   return items;
 }
