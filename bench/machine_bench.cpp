@@ -10,10 +10,10 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "headless_device.h"
 #include "machine/execute.h"
 #include "machine/run_control.h"
 #include "platform/console.h"
-#include "platform/headless.h"
 #include "platform/keyboard.h"
 #include "screen/colors.h"
 #include "screen/ui.h"
@@ -149,7 +149,7 @@ double BareCore() {
 double AutomaticRun() {
   constexpr uint32_t kRunLoops = 5'000'000;
   core::MachineState m = Countdown(kRunLoops);
-  platform::HeadlessDevice device;
+  testing_rig::HeadlessDevice device;
   device.SetPollLimit(0);
   device.SetPollInterval(std::chrono::milliseconds(1));
   device.Press("F3");
@@ -160,7 +160,7 @@ double AutomaticRun() {
   auto start = std::chrono::steady_clock::now();
   try {
     machine::RunProgram(ui, m);
-  } catch (const platform::ScriptEnded&) {
+  } catch (const testing_rig::ScriptEnded&) {
   }
   double seconds = Seconds(start);
   if (core::ValueOfCell(m.memory[kCounterCell - 1]) != 0) std::printf("the run did not finish\n");

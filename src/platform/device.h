@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // What the console and keyboard need from a backend: show the screen, deliver
-// keys, ring the bell, end the program. The terminal backend and the headless
-// test backend implement it.
+// keys, ring the bell, end the program. The terminal and page backends
+// implement it, and the tests' headless backend (tests/support).
 #pragma once
 
 #include <chrono>
