@@ -102,35 +102,37 @@ int IndexOf(uint32_t word, int shift) {
   return static_cast<int>(word >> shift & 0xFF) >> 2;
 }
 
-// The form of a defined or undefined cell, without fusing.
-Form PlainForm(const core::Cell& cell) {
-  if (!cell.IsDefined()) return kUndefined;
-  const uint32_t word = cell.word;
+// The form of each operation code, before the cells it names are looked at.
+constexpr std::array<uint8_t, 256> kFormOfCode = [] {
+  std::array<uint8_t, 256> forms{};
+  forms.fill(kInvalid);
+  forms[kop::Transfer] = kTransfer;
+  forms[kop::Add] = kAdd;
+  forms[kop::Subtract] = kSubtract;
+  forms[kop::Multiply] = kMultiply;
+  forms[kop::Divide] = kDivide;
+  forms[kop::Remainder] = kRemainder;
+  forms[kop::JumpIfPositive] = kJumpIfPositive;
+  forms[kop::Jump] = kJump;
+  forms[kop::Stop] = kStop;
+  forms[kop::Nop] = kNop;
+  return forms;
+}();
+
+bool Stores(Form form) {
+  return form >= kTransfer && form <= kRemainder;
+}
+
+// The form of a defined or undefined cell, without fusing: an instruction
+// that reaches FC runs by the plain processor.
+[[gnu::always_inline]] inline Form PlainForm(uint64_t bits) {
+  if (!(bits & kDefinedBits)) return kUndefined;
+  const uint32_t word = static_cast<uint32_t>(bits);
+  const Form form = static_cast<Form>(kFormOfCode[word >> 24]);
+  if (!Stores(form)) return form;
   const bool intoIndicator = IndexOf(word, 0) == kIndicator;
-  switch (word >> 24) {
-    case kop::Transfer:
-      return intoIndicator || IndexOf(word, 16) == kIndicator ? kSingle : kTransfer;
-    case kop::Add:
-      return intoIndicator ? kSingle : kAdd;
-    case kop::Subtract:
-      return intoIndicator ? kSingle : kSubtract;
-    case kop::Multiply:
-      return intoIndicator ? kSingle : kMultiply;
-    case kop::Divide:
-      return intoIndicator ? kSingle : kDivide;
-    case kop::Remainder:
-      return intoIndicator ? kSingle : kRemainder;
-    case kop::JumpIfPositive:
-      return kJumpIfPositive;
-    case kop::Jump:
-      return kJump;
-    case kop::Stop:
-      return kStop;
-    case kop::Nop:
-      return kNop;
-    default:
-      return kInvalid;
-  }
+  const bool fromIndicator = form == kTransfer && IndexOf(word, 16) == kIndicator;
+  return intoIndicator || fromIndicator ? kSingle : form;
 }
 
 // The cells a stretch may run in, as indices.
@@ -139,27 +141,34 @@ struct Window {
   bool Holds(int index) const { return index >= first && index <= last; }
 };
 
-// The form of the cell at `index`, fused with a jump in the next cell when
-// that cell lies in the window and this instruction does not write it.
-void DecodeCell(const core::Memory& memory, int index, Window window, const Handler* handlers,
-                Forms& slots) {
-  const core::Cell& cell = memory[index];
+[[gnu::always_inline]] inline void SetSlot(Forms& slots, int index, uint32_t word, Form form,
+                                           const Handler* handlers) {
   Slot& slot = slots[index];
-  const Form form = PlainForm(cell);
-  slots.words[index] = cell.word;
-  slot.a1 = static_cast<uint8_t>(IndexOf(cell.word, 16));
-  slot.a2 = static_cast<uint8_t>(IndexOf(cell.word, 8));
-  slot.a3 = static_cast<uint8_t>(IndexOf(cell.word, 0));
+  slots.words[index] = word;
+  slot.a1 = static_cast<uint8_t>(IndexOf(word, 16));
+  slot.a2 = static_cast<uint8_t>(IndexOf(word, 8));
+  slot.a3 = static_cast<uint8_t>(IndexOf(word, 0));
   slot.target = slot.a3;
   slot.handler = handlers[form];
   slot.plain = form;
+}
+
+// The form of the cell at `index` (which lies in the window), fused with a
+// jump in the next cell when that cell lies in the window too and this
+// instruction does not write it; the jump's own form is set as well.
+[[gnu::always_inline]] inline void DecodeCell(const core::Memory& memory, int index, Window window,
+                                              const Handler* handlers, Forms& slots) {
+  const uint64_t bits = Bits(memory[index]);
+  const Form form = PlainForm(bits);
+  SetSlot(slots, index, static_cast<uint32_t>(bits), form, handlers);
   const int next = index + 1;
-  if (form < kTransfer || form > kRemainder || !window.Holds(next) || slot.a3 == next) return;
-  const Form after = PlainForm(memory[next]);
+  if (!Stores(form) || next > window.last || slots[index].a3 == next) return;
+  const uint64_t nextBits = Bits(memory[next]);
+  const Form after = PlainForm(nextBits);
   if (after != kJumpIfPositive && after != kJump) return;
-  DecodeCell(memory, next, window, handlers, slots);
-  slot.target = slots[next].a3;
-  slot.handler = handlers[form + (after == kJump ? kFusedGo : kFusedIf)];
+  SetSlot(slots, next, static_cast<uint32_t>(nextBits), after, handlers);
+  slots[index].target = slots[next].a3;
+  slots[index].handler = handlers[form + (after == kJump ? kFusedGo : kFusedIf)];
 }
 
 // The registers as the plain processor leaves them after the instruction
@@ -276,9 +285,8 @@ Stretch ExecutePredecoded(core::MachineState& m, ExecutionIo& io, const StretchL
     goto faulted;                \
   } while (0)
 // The result into cell a3, which is decoded again before it runs, and the
-// cell before it no longer fused with it.
-// A cell never decoded needs nothing more: a cell before it is fused with
-// it only while it is decoded.
+// cell before it no longer fused with it. A cell never decoded needs nothing
+// more: a cell before it is fused with it only while it is decoded.
 #define STORE(slot, value)                                             \
   do {                                                                 \
     w = (value) > 0 ? 1 : 0;                                           \
