@@ -339,9 +339,13 @@ SingleStep ExecuteSingle(core::MachineState& m, ExecutionIo& io) {
   return SingleStep{Unpack(outcome), processor.Served()};
 }
 
+// The pre-decoded core is called from two places and stays a function of
+// its own in the page build, where it is left out of the code that can
+// suspend (src/web/CMakeLists.txt).
 Outcome ExecuteInstruction(core::MachineState& m, ExecutionIo& io, PanelChanges* changes) {
   StretchLimits one{1};
-  return ExecuteStretch(m, io, one, changes).outcome;
+  if (changes != nullptr) return RunObserved(m, io, one, changes).outcome;
+  return ExecutePredecoded(m, io, one).outcome;
 }
 
 Stretch ExecuteStretch(core::MachineState& m, ExecutionIo& io, const StretchLimits& limits,
