@@ -171,6 +171,7 @@ void RunControl::Run() {
   panel_.viewTop = 1;
   panel_.currentLine = kFirstViewLine;
   changes_.Clear();
+  replay_.pending = false;
   KeyCheckSchedule schedule(ui_.keys);
   // Each unobserved stretch follows an observed instruction, and is followed
   // by one: the services are met observed, and the panel of a stretch that
