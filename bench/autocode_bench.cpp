@@ -52,7 +52,7 @@ void TranslateFullProgram(benchmark::State& state) {
     failure = autocode::TranslateAutocode(text, false, machine, tables);
     benchmark::DoNotOptimize(machine.memory);
   }
-  if (failure.error != autocode::Error::kNone) state.SkipWithError("the program did not translate");
+  if (failure.error != autocode::Error::None) state.SkipWithError("the program did not translate");
 }
 BENCHMARK(TranslateFullProgram)->Unit(benchmark::kMicrosecond);
 

@@ -11,8 +11,8 @@
 #include <cstdio>
 #include <string>
 
+#include "headless_device.h"
 #include "platform/console.h"
-#include "platform/headless.h"
 #include "platform/terminal.h"
 
 namespace {
@@ -28,7 +28,7 @@ void FillScreen(platform::Console& con, int salt) {
 }
 
 void HeadlessRedraws() {
-  platform::HeadlessDevice device;
+  testing_rig::HeadlessDevice device;
   platform::Console con(device);
   constexpr int kFrames = 20000;
   auto start = std::chrono::steady_clock::now();

@@ -95,7 +95,7 @@ struct Stores {
   bool failed = false;
 
   void TranslatePascal() {
-    failed = pascal::TranslatePascal(pascalText, autocodeText).code != pascal::kNoError;
+    failed = pascal::TranslatePascal(pascalText, autocodeText).error != pascal::Error::None;
   }
   void TranslateToMemory() {
     failed = translate::TranslateProgram(core::ProgramKind::Pascal, pascalText, autocodeText,

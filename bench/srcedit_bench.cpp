@@ -8,8 +8,8 @@
 #include <string>
 
 #include "autocode/autocode.h"
+#include "headless_device.h"
 #include "platform/console.h"
-#include "platform/headless.h"
 #include "platform/keyboard.h"
 #include "screen/colors.h"
 #include "srcedit/edit_source.h"
@@ -31,7 +31,7 @@ core::SourceText FullText() {
 }
 
 // One round of editing keys: moves by line and page, typing, deleting.
-void ScriptRound(platform::HeadlessDevice& device) {
+void ScriptRound(testing_rig::HeadlessDevice& device) {
   device.Press("Down", 30).Press("End").Type("x").Press("Backspace");
   device.Press("PgDn").Press("Home").Type("ab").Press("Del").Press("Left").Press("Del");
   device.Press("Up", 30).Press("PgUp").Press("Ctrl+End").Press("Ctrl+Home");
@@ -51,7 +51,7 @@ void EditorKeys(benchmark::State& state) {
   long keys = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    platform::HeadlessDevice device;
+    testing_rig::HeadlessDevice device;
     platform::Console con(device);
     platform::Keyboard keyboard(device, con);
     screen::ColorScheme colors = screen::DefaultColors();
@@ -62,7 +62,7 @@ void EditorKeys(benchmark::State& state) {
     state.ResumeTiming();
     try {
       srcedit::EditSource(ui, core::ProgramKind::Autocode, stores.autocodeText, stores.workspace);
-    } catch (const platform::ScriptEnded&) {
+    } catch (const testing_rig::ScriptEnded&) {
     }
   }
   state.counters["per_key"] = benchmark::Counter(
@@ -71,7 +71,7 @@ void EditorKeys(benchmark::State& state) {
 BENCHMARK(EditorKeys)->Unit(benchmark::kMicrosecond);
 
 void FullRedraw(benchmark::State& state) {
-  platform::HeadlessDevice device;
+  testing_rig::HeadlessDevice device;
   platform::Console con(device);
   platform::Keyboard keyboard(device, con);
   screen::ColorScheme colors = screen::DefaultColors();
@@ -108,7 +108,7 @@ void TranslateFullProgram(benchmark::State& state) {
   Stores stores;
   const autocode::Failure failure =
       autocode::TranslateAutocode(text, false, stores.machine, stores.tables);
-  if (failure.error != autocode::Error::kNone || text.count != core::kMaxLines ||
+  if (failure.error != autocode::Error::None || text.count != core::kMaxLines ||
       stores.machine.nextFreeCell != core::kCells) {
     state.SkipWithError("the benchmark program does not fill the memory");
     return;

@@ -41,7 +41,7 @@ struct Tables {
 };
 
 // Translates `text` into machine words and returns the first error, if any
-// (Error::kNone after success). After an error, its line is the text line of
+// (Error::None after success). After an error, its line is the text line of
 // the error and its column the column of the "?" that has been inserted into
 // that line of `text` (line cut at 255 characters).
 Failure TranslateAutocode(core::SourceText& text, bool pascalMode, core::MachineState& machine,

@@ -19,17 +19,17 @@ uint32_t CommandWord(const Mnemonic* mnemonic, const std::array<int, 3>& address
   const Mnemonic& command = mnemonic != nullptr ? *mnemonic : NopMnemonic();
   int kop = command.operationCode;
   switch (command.pattern) {
-    case OperandPattern::kThree:
+    case OperandPattern::Three:
       return Word(kop, addresses[0], addresses[1], addresses[2]);
-    case OperandPattern::kTwo:
+    case OperandPattern::Two:
       return Word(kop, addresses[0], 0, addresses[1]);
-    case OperandPattern::kInput:
+    case OperandPattern::Input:
       return Word(kop, kIndicatorAddress, 0, addresses[0]);
-    case OperandPattern::kOutput:
+    case OperandPattern::Output:
       return Word(kop, addresses[0], 0, kIndicatorAddress);
-    case OperandPattern::kJump:
+    case OperandPattern::Jump:
       return Word(kop, 0, 0, addresses[0]);
-    case OperandPattern::kNone:
+    case OperandPattern::None:
       return Word(kop, 0, 0, 0);
   }
   return Word(kop, 0, 0, 0);

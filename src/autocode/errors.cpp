@@ -9,31 +9,31 @@ using platform::literals::operator""_cp;
 
 std::string MessageOf(Error error) {
   switch (error) {
-    case Error::kNone:
+    case Error::None:
       return "";
-    case Error::kSyntax:
+    case Error::Syntax:
       return "Синтаксическая ошибка"_cp;
-    case Error::kConstant:
+    case Error::Constant:
       return "Ошибка в записи константы"_cp;
-    case Error::kOperationCode:
+    case Error::OperationCode:
       return "Ошибка в коде операции"_cp;
-    case Error::kLabel:
+    case Error::Label:
       return "Неверная метка"_cp;
-    case Error::kRepeatedLabel:
+    case Error::RepeatedLabel:
       return "Повторная метка"_cp;
-    case Error::kSeparator:
+    case Error::Separator:
       return "Неверный разделитель"_cp;
-    case Error::kOperand:
+    case Error::Operand:
       return "Ошибка в записи операнда"_cp;
-    case Error::kLineEnd:
+    case Error::LineEnd:
       return "Неверный конец строки"_cp;
-    case Error::kVariableTableFull:
+    case Error::VariableTableFull:
       return "Переполнение таблицы переменных"_cp;
-    case Error::kConstantTableFull:
+    case Error::ConstantTableFull:
       return "Переполнение таблицы констант"_cp;
-    case Error::kLabelTableFull:
+    case Error::LabelTableFull:
       return "Переполнение таблицы меток"_cp;
-    case Error::kMemoryFull:
+    case Error::MemoryFull:
       return "Переполнение памяти"_cp;
   }
   return "";

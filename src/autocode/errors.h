@@ -7,24 +7,24 @@
 namespace autocode {
 
 enum class Error {
-  kNone,
-  kSyntax,         // the line ends where a comma and a further operand are required
-  kConstant,       // a constant is not "<", sign, 1..10 digits, ">", or does not fit a word
-  kOperationCode,  // no mnemonic, or letters that are no mnemonic
-  kLabel,          // a malformed, misplaced or undefined label
-  kRepeatedLabel,  // a label defined a second time
-  kSeparator,      // an operand list not continued by ","
-  kOperand,        // an operand that begins with neither "<" nor a letter
-  kLineEnd,        // something other than a comment after the end of a command
-  kVariableTableFull,
-  kConstantTableFull,
-  kLabelTableFull,
-  kMemoryFull,  // a variable or constant would need the indicator cell
+  None,
+  Syntax,         // the line ends where a comma and a further operand are required
+  Constant,       // a constant is not "<", sign, 1..10 digits, ">", or does not fit a word
+  OperationCode,  // no mnemonic, or letters that are no mnemonic
+  Label,          // a malformed, misplaced or undefined label
+  RepeatedLabel,  // a label defined a second time
+  Separator,      // an operand list not continued by ","
+  Operand,        // an operand that begins with neither "<" nor a letter
+  LineEnd,        // something other than a comment after the end of a command
+  VariableTableFull,
+  ConstantTableFull,
+  LabelTableFull,
+  MemoryFull,  // a variable or constant would need the indicator cell
 };
 
 // Where the first error of a translation was found.
 struct Failure {
-  Error error = Error::kNone;
+  Error error = Error::None;
   int line = 0;
   int column = 0;
 };

@@ -82,7 +82,7 @@ std::string ReadName(Cursor& c, bool isLabel) {
 // end = {blank} (end of text | ";" comment | "%" comment)
 bool CheckLineEnd(Cursor& c, ScannedLine& out) {
   SkipBlanks(c);
-  return MayEnd(c) || Fail(c, out, Error::kLineEnd);
+  return MayEnd(c) || Fail(c, out, Error::LineEnd);
 }
 
 // label-field = {blank} [label ":"]
@@ -91,7 +91,7 @@ bool ScanLabelField(Cursor& c, ScannedLine& out) {
   if (!StartsLabel(c)) return true;
   out.labelColumn = Column(c);
   out.label = ReadName(c, true);
-  if (Current(c) != ':') return Fail(c, out, Error::kLabel);
+  if (Current(c) != ':') return Fail(c, out, Error::Label);
   ++c.pos;
   out.colonEnd = Column(c);
   return true;
@@ -111,16 +111,16 @@ bool ScanConstant(Cursor& c, Operand& operand, ScannedLine& out) {
     digits += static_cast<char>(Current(c));
     ++c.pos;
   }
-  if (Current(c) != '>') return Fail(c, out, Error::kConstant);
+  if (Current(c) != '>') return Fail(c, out, Error::Constant);
   Cursor closing = c;
   ++c.pos;
-  if (digits.empty() || digits.size() > kMaxConstantDigits) return Fail(c, out, Error::kConstant);
+  if (digits.empty() || digits.size() > kMaxConstantDigits) return Fail(c, out, Error::Constant);
   int64_t magnitude = 0;
   for (char digit : digits) magnitude = magnitude * 10 + (digit - '0');
   if (magnitude > (negative ? 2147483648LL : 2147483647LL)) {
-    return Fail(closing, out, Error::kConstant);
+    return Fail(closing, out, Error::Constant);
   }
-  operand.kind = OperandKind::kConstant;
+  operand.kind = OperandKind::Constant;
   operand.text = negative ? "-" + digits : digits;
   operand.value = static_cast<int32_t>(negative ? -magnitude : magnitude);
   return true;
@@ -133,10 +133,10 @@ bool ScanOperand(Cursor& c, ScannedLine& out) {
   if (Current(c) == '<') {
     if (!ScanConstant(c, operand, out)) return false;
   } else if (StartsVariable(c)) {
-    operand.kind = OperandKind::kVariable;
+    operand.kind = OperandKind::Variable;
     operand.text = ReadName(c, false);
   } else {
-    return Fail(c, out, Error::kOperand);
+    return Fail(c, out, Error::Operand);
   }
   ++out.operandCount;
   return true;
@@ -147,8 +147,8 @@ bool ScanOperands(Cursor& c, int count, ScannedLine& out) {
   for (int k = 0; k < count; ++k) {
     if (k > 0) {
       SkipBlanks(c);
-      if (AtEnd(c)) return Fail(c, out, Error::kSyntax);
-      if (Current(c) != ',') return Fail(c, out, Error::kSeparator);
+      if (AtEnd(c)) return Fail(c, out, Error::Syntax);
+      if (Current(c) != ',') return Fail(c, out, Error::Separator);
       ++c.pos;
       SkipBlanks(c);
     }
@@ -159,10 +159,10 @@ bool ScanOperands(Cursor& c, int count, ScannedLine& out) {
 
 // target = label (blank | ";" | "%" | end of text), then end
 bool ScanTarget(Cursor& c, ScannedLine& out) {
-  if (!StartsLabel(c)) return Fail(c, out, Error::kLabel);
+  if (!StartsLabel(c)) return Fail(c, out, Error::Label);
   out.target = ReadName(c, true);
   out.targetEnd = Column(c);
-  if (!IsBlank(Current(c)) && !MayEnd(c)) return Fail(c, out, Error::kLabel);
+  if (!IsBlank(Current(c)) && !MayEnd(c)) return Fail(c, out, Error::Label);
   return CheckLineEnd(c, out);
 }
 
@@ -182,12 +182,12 @@ bool ScanCommand(Cursor& c, ScannedLine& out) {
   if (MayEnd(c)) return true;
   std::string letters = ReadMnemonic(c);
   out.mnemonic = FindMnemonic(letters);
-  if (out.mnemonic == nullptr) return Fail(c, out, Error::kOperationCode);
+  if (out.mnemonic == nullptr) return Fail(c, out, Error::OperationCode);
   OperandPattern pattern = out.mnemonic->pattern;
-  if (pattern == OperandPattern::kNone) return CheckLineEnd(c, out);
+  if (pattern == OperandPattern::None) return CheckLineEnd(c, out);
   SkipBlanks(c);
-  if (AtEnd(c)) return Fail(c, out, Error::kSeparator);
-  if (pattern == OperandPattern::kJump) return ScanTarget(c, out);
+  if (AtEnd(c)) return Fail(c, out, Error::Separator);
+  if (pattern == OperandPattern::Jump) return ScanTarget(c, out);
   return ScanOperands(c, OperandCount(pattern), out);
 }
 

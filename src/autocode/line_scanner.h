@@ -16,10 +16,10 @@ namespace autocode {
 inline constexpr int kMaxNameLength = 6;
 inline constexpr int kMaxConstantDigits = 10;
 
-enum class OperandKind { kVariable, kConstant };
+enum class OperandKind { Variable, Constant };
 
 struct Operand {
-  OperandKind kind = OperandKind::kVariable;
+  OperandKind kind = OperandKind::Variable;
   std::string text;   // a variable's name in upper case, a constant's text without "+"
   int32_t value = 0;  // a constant's value
   int column = 0;     // where the operand begins
@@ -32,9 +32,9 @@ struct ScannedLine {
   const Mnemonic* mnemonic = nullptr;  // none: only a label, a comment or blanks
   std::array<Operand, 3> operands{};   // the operands read, in the order met
   int operandCount = 0;
-  std::string target;          // the label after GO and IFGO
-  int targetEnd = 0;           // the column just after it
-  Error error = Error::kNone;  // the first error in the form of the line
+  std::string target;         // the label after GO and IFGO
+  int targetEnd = 0;          // the column just after it
+  Error error = Error::None;  // the first error in the form of the line
   int errorColumn = 0;
 };
 

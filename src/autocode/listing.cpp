@@ -9,11 +9,11 @@ void PadTo(std::string& text, size_t width) {
 }
 
 std::string OperandText(const Operand& operand) {
-  return operand.kind == OperandKind::kConstant ? "<" + operand.text + ">" : operand.text;
+  return operand.kind == OperandKind::Constant ? "<" + operand.text + ">" : operand.text;
 }
 
 std::string OperandsText(const ScannedLine& line) {
-  if (line.mnemonic->pattern == OperandPattern::kJump) return line.target;
+  if (line.mnemonic->pattern == OperandPattern::Jump) return line.target;
   std::string text;
   for (int k = 0; k < line.operandCount; ++k) {
     if (k > 0) text += ',';

@@ -7,18 +7,18 @@ namespace autocode {
 namespace {
 
 constexpr std::array<Mnemonic, 12> kMnemonics = {{
-    {"MOV", 0x00, OperandPattern::kTwo},
-    {"ADD", 0x01, OperandPattern::kThree},
-    {"SUB", 0x02, OperandPattern::kThree},
-    {"MUL", 0x03, OperandPattern::kThree},
-    {"DIV", 0x04, OperandPattern::kThree},
-    {"MOD", 0x05, OperandPattern::kThree},
-    {"IFGO", 0x0A, OperandPattern::kJump},
-    {"GO", 0x0B, OperandPattern::kJump},
-    {"INPUT", 0x00, OperandPattern::kInput},
-    {"OUTPUT", 0x00, OperandPattern::kOutput},
-    {"STOP", 0x77, OperandPattern::kNone},
-    {"NOP", 0xFF, OperandPattern::kNone},
+    {"MOV", 0x00, OperandPattern::Two},
+    {"ADD", 0x01, OperandPattern::Three},
+    {"SUB", 0x02, OperandPattern::Three},
+    {"MUL", 0x03, OperandPattern::Three},
+    {"DIV", 0x04, OperandPattern::Three},
+    {"MOD", 0x05, OperandPattern::Three},
+    {"IFGO", 0x0A, OperandPattern::Jump},
+    {"GO", 0x0B, OperandPattern::Jump},
+    {"INPUT", 0x00, OperandPattern::Input},
+    {"OUTPUT", 0x00, OperandPattern::Output},
+    {"STOP", 0x77, OperandPattern::None},
+    {"NOP", 0xFF, OperandPattern::None},
 }};
 
 }  // namespace
@@ -36,15 +36,15 @@ const Mnemonic& NopMnemonic() {
 
 int OperandCount(OperandPattern pattern) {
   switch (pattern) {
-    case OperandPattern::kThree:
+    case OperandPattern::Three:
       return 3;
-    case OperandPattern::kTwo:
+    case OperandPattern::Two:
       return 2;
-    case OperandPattern::kInput:
-    case OperandPattern::kOutput:
+    case OperandPattern::Input:
+    case OperandPattern::Output:
       return 1;
-    case OperandPattern::kJump:
-    case OperandPattern::kNone:
+    case OperandPattern::Jump:
+    case OperandPattern::None:
       return 0;
   }
   return 0;

@@ -7,18 +7,18 @@
 namespace autocode {
 
 enum class OperandPattern {
-  kThree,   // ADD … MOD: a, b, r
-  kTwo,     // MOV: a, r
-  kInput,   // INPUT x: from the indicator into x
-  kOutput,  // OUTPUT x: from x into the indicator
-  kJump,    // GO, IFGO: a label
-  kNone,    // STOP, NOP
+  Three,   // ADD … MOD: a, b, r
+  Two,     // MOV: a, r
+  Input,   // INPUT x: from the indicator into x
+  Output,  // OUTPUT x: from x into the indicator
+  Jump,    // GO, IFGO: a label
+  None,    // STOP, NOP
 };
 
 struct Mnemonic {
   std::string_view name;  // upper case
   int operationCode = 0;
-  OperandPattern pattern = OperandPattern::kNone;
+  OperandPattern pattern = OperandPattern::None;
 };
 
 // The mnemonic of that upper-case name, or nullptr.

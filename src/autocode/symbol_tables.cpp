@@ -16,33 +16,33 @@ int FindCell(const std::array<Entry, kTableSize>& entries, int count, std::strin
 
 // Takes the next free cell for data; the indicator cell is never given out.
 Error TakeDataCell(core::MachineState& machine, int& cell) {
-  if (machine.nextFreeCell >= core::kIndicatorCell) return Error::kMemoryFull;
+  if (machine.nextFreeCell >= core::kIndicatorCell) return Error::MemoryFull;
   cell = machine.nextFreeCell++;
-  return Error::kNone;
+  return Error::None;
 }
 
 Error CellOfVariable(const std::string& name, Tables& tables, core::MachineState& machine,
                      int& cell) {
   cell = FindCell(tables.variables, tables.variableCount, name, &VariableEntry::name);
-  if (cell != 0) return Error::kNone;
-  if (tables.variableCount == kTableSize) return Error::kVariableTableFull;
+  if (cell != 0) return Error::None;
+  if (tables.variableCount == kTableSize) return Error::VariableTableFull;
   Error error = TakeDataCell(machine, cell);
-  if (error != Error::kNone) return error;
+  if (error != Error::None) return error;
   core::ClearCell(machine.memory[cell - 1]);
   tables.variables[tables.variableCount++] = {name, cell};
-  return Error::kNone;
+  return Error::None;
 }
 
 Error CellOfConstant(const Operand& constant, Tables& tables, core::MachineState& machine,
                      int& cell) {
   cell = FindCell(tables.constants, tables.constantCount, constant.text, &ConstantEntry::text);
-  if (cell != 0) return Error::kNone;
-  if (tables.constantCount == kTableSize) return Error::kConstantTableFull;
+  if (cell != 0) return Error::None;
+  if (tables.constantCount == kTableSize) return Error::ConstantTableFull;
   Error error = TakeDataCell(machine, cell);
-  if (error != Error::kNone) return error;
+  if (error != Error::None) return error;
   core::CellOfValue(constant.value, machine.memory[cell - 1]);
   tables.constants[tables.constantCount++] = {constant.text, cell};
-  return Error::kNone;
+  return Error::None;
 }
 
 }  // namespace
@@ -59,7 +59,7 @@ bool AddLabel(Tables& tables, std::string_view name, int cell) {
 
 Error CellOfOperand(const Operand& operand, Tables& tables, core::MachineState& machine,
                     int& cell) {
-  if (operand.kind == OperandKind::kConstant) {
+  if (operand.kind == OperandKind::Constant) {
     return CellOfConstant(operand, tables, machine, cell);
   }
   return CellOfVariable(operand.text, tables, machine, cell);

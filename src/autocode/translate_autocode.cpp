@@ -30,13 +30,13 @@ Failure FailureAt(Error error, int line, int column) {
 // starts its listing with the label field.
 Failure EnterLabel(std::string_view lineText, int i, int k, bool pascalMode, Tables& tables) {
   ScannedLine line = ScanLabel(lineText, pascalMode);
-  if (line.error != Error::kNone) return FailureAt(line.error, i, line.errorColumn);
+  if (line.error != Error::None) return FailureAt(line.error, i, line.errorColumn);
   if (!line.label.empty()) {
     if (CellOfLabel(tables, line.label) != 0) {
-      return FailureAt(Error::kRepeatedLabel, i, line.colonEnd);
+      return FailureAt(Error::RepeatedLabel, i, line.colonEnd);
     }
     if (!AddLabel(tables, line.label, k))
-      return FailureAt(Error::kLabelTableFull, i, line.labelColumn);
+      return FailureAt(Error::LabelTableFull, i, line.labelColumn);
   }
   tables.listing[k - 1] = LabelFieldText(line.label);
   return {};
@@ -48,7 +48,7 @@ template <typename Step>
 Failure ForEachCommand(const core::SourceText& text, int& commands, Step step) {
   Failure failure;
   commands = 0;
-  for (int i = 1; i <= LineCount(text) && failure.error == Error::kNone; ++i) {
+  for (int i = 1; i <= LineCount(text) && failure.error == Error::None; ++i) {
     std::string_view line = LineText(text, i);
     if (line.empty()) continue;
     ++commands;
@@ -77,12 +77,12 @@ Failure ResolveItems(const ScannedLine& line, int i, Tables& tables, core::Machi
   for (int k = 0; k < line.operandCount; ++k) {
     int cell = 0;
     Error error = CellOfOperand(line.operands[k], tables, machine, cell);
-    if (error != Error::kNone) return FailureAt(error, i, line.operands[k].column);
+    if (error != Error::None) return FailureAt(error, i, line.operands[k].column);
     addresses[k] = core::AddressOfCell(cell);
   }
   if (!line.target.empty()) {
     int cell = CellOfLabel(tables, line.target);
-    if (cell == 0) return FailureAt(Error::kLabel, i, line.targetEnd);
+    if (cell == 0) return FailureAt(Error::Label, i, line.targetEnd);
     addresses[0] = core::AddressOfCell(cell);
   }
   return {};
@@ -95,8 +95,8 @@ Failure AssembleLine(std::string_view lineText, int i, int k, bool pascalMode, T
   ScannedLine line = ScanLine(lineText, pascalMode);
   std::array<int, 3> addresses{};
   Failure failure = ResolveItems(line, i, tables, machine, addresses);
-  if (failure.error != Error::kNone) return failure;
-  if (line.error != Error::kNone) return FailureAt(line.error, i, line.errorColumn);
+  if (failure.error != Error::None) return failure;
+  if (line.error != Error::None) return FailureAt(line.error, i, line.errorColumn);
   core::Cell& cell = machine.memory[k - 1];
   core::CellOfWord(CommandWord(line.mnemonic, addresses), cell);
   cell.defined = 1;
@@ -122,8 +122,8 @@ Failure TranslateAutocode(core::SourceText& text, bool pascalMode, core::Machine
   core::ClearMemory(machine.memory);
   machine.programLength = 0;
   Failure failure = CollectLabels(text, pascalMode, machine, tables);
-  if (failure.error == Error::kNone) failure = AssembleCommands(text, pascalMode, machine, tables);
-  if (failure.error != Error::kNone)
+  if (failure.error == Error::None) failure = AssembleCommands(text, pascalMode, machine, tables);
+  if (failure.error != Error::None)
     failure.column = MarkError(text.Line(failure.line), failure.column);
   return failure;
 }

@@ -29,7 +29,8 @@ TranslationResult ErrorIn(ErrorPlace place, std::string message, int line, int c
 // the generated Автокод.
 ErrorPlace PlaceOf(const translate::Error& error, core::ProgramKind language) {
   if (error.line == 0) return ErrorPlace::NoPosition;
-  if (error.stage == translate::Stage::Autocode && language == core::ProgramKind::Pascal)
+  if (translate::StageOf(error) == translate::Stage::Autocode &&
+      language == core::ProgramKind::Pascal)
     return ErrorPlace::GeneratedAutocode;
   return ErrorPlace::Source;
 }

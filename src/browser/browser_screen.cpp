@@ -4,10 +4,12 @@
 #include <algorithm>
 
 #include "platform/cp866.h"
+#include "platform/glyphs.h"
 #include "screen/frames.h"
 #include "screen/skeleton.h"
 
 namespace browser {
+namespace glyph = platform::glyph;
 
 using platform::literals::operator""_cp;
 namespace {
@@ -43,14 +45,14 @@ void DrawListBox(screen::Ui& ui) {
   ui.con.ClrScr();
   screen::PlainFrame(ui.con);
   int width = kRight - kLeft + 1, height = kBoxBottom - kBoxTop + 1;
-  ui.con.PokeChar(1, 3, 0xC3);
-  for (int x = 2; x < width; ++x) ui.con.PokeChar(x, 3, 0xC4);
-  ui.con.PokeChar(width, 3, 0xB4);
+  ui.con.PokeChar(1, 3, glyph::TeeRight);
+  for (int x = 2; x < width; ++x) ui.con.PokeChar(x, 3, glyph::Horizontal);
+  ui.con.PokeChar(width, 3, glyph::TeeLeft);
   for (int x : kRules) {
-    for (int y = 2; y < height; ++y) ui.con.PokeChar(x, y, 0xB3);
-    ui.con.PokeChar(x, 1, 0xC2);
-    ui.con.PokeChar(x, 3, 0xC5);
-    ui.con.PokeChar(x, height, 0xC1);
+    for (int y = 2; y < height; ++y) ui.con.PokeChar(x, y, glyph::Vertical);
+    ui.con.PokeChar(x, 1, glyph::TeeDown);
+    ui.con.PokeChar(x, 3, glyph::Cross);
+    ui.con.PokeChar(x, height, glyph::TeeUp);
   }
   ui.con.WriteAt(7, 2, "Имя"_cp);
   ui.con.WriteAt(19, 2, "Размер"_cp);

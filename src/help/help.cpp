@@ -22,7 +22,8 @@ void ShowHelp(screen::Ui& ui, Topic topic) {
 
 using TopicOf = Topic (*)();
 
-// The topic of a menu item (from 1); an item without a topic has no pages.
+// The topic of a menu item (from 1, the main menu's a core::ProgramKind); an
+// item without a topic has no pages.
 Topic TopicOfItem(std::span<const TopicOf> topics, int item) {
   if (item < 1 || item > static_cast<int>(topics.size())) return {};
   return topics[item - 1]();
@@ -34,8 +35,8 @@ constexpr TopicOf kOptionTopics[] = {EditOptionTopic, LoadOptionTopic, SaveOptio
 
 }  // namespace
 
-void HelpForLanguage(screen::Ui& ui, int mainChoice) {
-  ShowHelp(ui, TopicOfItem(kLanguageTopics, mainChoice));
+void HelpForLanguage(screen::Ui& ui, core::ProgramKind kind) {
+  ShowHelp(ui, TopicOfItem(kLanguageTopics, static_cast<int>(kind)));
 }
 
 void HelpForOption(screen::Ui& ui, int optionChoice) {

@@ -10,9 +10,9 @@
 
 namespace help {
 
-void HelpForLanguage(screen::Ui& ui, int mainChoice);  // main menu: 1 ЯМК, 2 Автокод, 3 Pascal
-void HelpForOption(screen::Ui& ui, int optionChoice);           // options menu item 1..3
-void HelpMachineEditor(screen::Ui& ui);                         // machine-code editor
+void HelpForLanguage(screen::Ui& ui, core::ProgramKind kind);  // main menu
+void HelpForOption(screen::Ui& ui, int optionChoice);          // options menu item 1..3
+void HelpMachineEditor(screen::Ui& ui);                        // machine-code editor
 void HelpSourceEditor(screen::Ui& ui, core::ProgramKind kind);  // source editor: Автокод, Pascal
 void HelpExecution(screen::Ui& ui);                             // run control
 

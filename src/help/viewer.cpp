@@ -4,9 +4,11 @@
 #include <algorithm>
 
 #include "platform/cp866.h"
+#include "platform/glyphs.h"
 
 namespace help {
 namespace {
+namespace glyph = platform::glyph;
 
 using platform::Cp866;
 using platform::literals::operator""_cp;
@@ -19,17 +21,17 @@ constexpr int kTitleColumn = 36;
 void DrawFrame(platform::Console& con) {
   const int bottom = platform::kScreenHeight;
   for (int x = kFrameLeft + 1; x < kFrameRight; ++x) {
-    con.PokeChar(x, 1, 0xCD);       // ═
-    con.PokeChar(x, bottom, 0xCD);  // ═
+    con.PokeChar(x, 1, glyph::DoubleHorizontal);
+    con.PokeChar(x, bottom, glyph::DoubleHorizontal);
   }
   for (int y = 2; y < bottom; ++y) {
-    con.PokeChar(kFrameLeft, y, 0xBA);  // ║
-    con.PokeChar(kFrameRight, y, 0xBA);
+    con.PokeChar(kFrameLeft, y, glyph::DoubleVertical);
+    con.PokeChar(kFrameRight, y, glyph::DoubleVertical);
   }
-  con.PokeChar(kFrameLeft, 1, 0xC9);        // ╔
-  con.PokeChar(kFrameRight, 1, 0xBB);       // ╗
-  con.PokeChar(kFrameLeft, bottom, 0xC8);   // ╚
-  con.PokeChar(kFrameRight, bottom, 0xBC);  // ╝
+  con.PokeChar(kFrameLeft, 1, glyph::DoubleTopLeft);
+  con.PokeChar(kFrameRight, 1, glyph::DoubleTopRight);
+  con.PokeChar(kFrameLeft, bottom, glyph::DoubleBottomLeft);
+  con.PokeChar(kFrameRight, bottom, glyph::DoubleBottomRight);
 }
 
 bool TurnsBack(PageLegend kind) {

@@ -9,7 +9,7 @@ namespace pascal {
 namespace {
 
 // Passes the character `c` after the blanks, else raises `error`.
-void RequireCharacter(Translation& t, char c, ErrorCode error) {
+void RequireCharacter(Translation& t, char c, Error error) {
   SkipBlanks(t);
   if (Failed(t)) return;
   if (Current(t.cursor) == c) {
@@ -26,10 +26,10 @@ bool ReadNextDeclaredName(Translation& t, std::string& name) {
   const SourceMark mark = SetMark(t);
   if (!RequireIdentifier(t, name)) return false;
   switch (ReservedIndex(name)) {
-    case kLabelWord:
-    case kVarWord:
-    case kConstWord:
-    case kBeginWord:
+    case ReservedWord::Label:
+    case ReservedWord::Var:
+    case ReservedWord::Const:
+    case ReservedWord::Begin:
       BackToMark(t, mark);
       return false;
     default:
@@ -42,7 +42,7 @@ void DeclareVariable(Translation& t, const std::string& name) {
   if (Failed(t)) return;
   Table<std::string>& variables = t.tables.variables;
   if (variables.Full()) {
-    RaiseError(t, kVariableTableFull);
+    RaiseError(t, Error::VariableTableFull);
     return;
   }
   variables.entries[variables.count++] = name;
@@ -58,11 +58,11 @@ void ParseVarDeclaration(Translation& t, std::string& name) {
     Pass(t.cursor);
     if (!RequireIdentifier(t, name)) return;
   }
-  RequireCharacter(t, ':', kColonRequired);
+  RequireCharacter(t, ':', Error::ColonRequired);
   std::string type;
   if (!RequireIdentifier(t, type)) return;
-  if (type != "INTEGER") RaiseError(t, kBadType);
-  RequireCharacter(t, ';', kSemicolonRequired);
+  if (type != "INTEGER") RaiseError(t, Error::BadType);
+  RequireCharacter(t, ';', Error::SemicolonRequired);
 }
 
 // const-declaration = identifier "=" [ "+" | "-" ] number ";"
@@ -71,12 +71,12 @@ void ParseConstDeclaration(Translation& t, const std::string& name) {
   if (Failed(t)) return;
   Table<Constant>& constants = t.tables.constants;
   if (constants.Full()) {
-    RaiseError(t, kConstantTableFull);
+    RaiseError(t, Error::ConstantTableFull);
     return;
   }
   Constant& entry = constants.entries[constants.count++];
   entry.name = name;
-  RequireCharacter(t, '=', kEqualsRequired);
+  RequireCharacter(t, '=', Error::EqualsRequired);
   SkipBlanks(t);
   if (Failed(t)) return;
   int sign = 1;
@@ -88,11 +88,11 @@ void ParseConstDeclaration(Translation& t, const std::string& name) {
   }
   int64_t number = 0;
   if (!ReadNumber(t, number)) {
-    RaiseError(t, kIntegerConstantRequired);
+    RaiseError(t, Error::IntegerConstantRequired);
     return;
   }
   entry.value = static_cast<int32_t>(sign * number);
-  RequireCharacter(t, ';', kSemicolonRequired);
+  RequireCharacter(t, ';', Error::SemicolonRequired);
 }
 
 // var-section = "VAR" var-declaration { var-declaration }
@@ -118,27 +118,27 @@ void ParseConstSection(Translation& t) {
 void ParseProgramHeader(Translation& t) {
   const SourceMark mark = SetMark(t);
   std::string word;
-  if (!ReadIdentifier(t, word) || ReservedIndex(word) != kProgramWord) {
+  if (!ReadIdentifier(t, word) || ReservedIndex(word) != ReservedWord::Program) {
     if (!Failed(t)) BackToMark(t, mark);
     return;
   }
   std::string programName;  // read and forgotten
   if (!RequireIdentifier(t, programName)) return;
-  RequireCharacter(t, ';', kSemicolonRequired);
+  RequireCharacter(t, ';', Error::SemicolonRequired);
 }
 
 bool ParseSections(Translation& t) {
   const SourceMark mark = SetMark(t);
   std::string word;
   if (!ReadIdentifier(t, word)) {
-    RaiseError(t, kSyntaxError);
+    RaiseError(t, Error::Syntax);
     return false;
   }
   switch (ReservedIndex(word)) {
-    case kConstWord:
+    case ReservedWord::Const:
       ParseConstSection(t);
       return !Failed(t);
-    case kVarWord:
+    case ReservedWord::Var:
       ParseVarSection(t);
       return !Failed(t);
     default:

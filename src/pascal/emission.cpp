@@ -19,8 +19,6 @@ constexpr std::string_view kInput = "INPUT  ";
 constexpr std::string_view kOutput = "OUTPUT ";
 constexpr std::string_view kStop = "STOP   ";
 constexpr std::string_view kNop = "NOP    ";
-constexpr std::array<std::string_view, 7> kOperationOf = {
-    "", "ADD    ", "SUB    ", "MUL    ", "DIV    ", "MOD    ", "SUB    "};  // by operator 1..6
 
 constexpr std::string_view kNoLabel = "        ";
 constexpr size_t kLabelFieldWidth = 8;
@@ -59,12 +57,12 @@ std::string ValueText(int32_t value) {
 std::string OperandText(const Emitter& e, CodeItem item) {
   const Tables& tables = e.t.tables;
   switch (item.kind) {
-    case kVariableItem:
+    case ItemKind::Variable:
       return Holds(tables.variables, item.value) ? tables.variables.At(item.value) : "";
-    case kConstantItem:
+    case ItemKind::Constant:
       return Holds(tables.constants, item.value) ? ValueText(tables.constants.At(item.value).value)
                                                  : "";
-    case kNumberItem:
+    case ItemKind::Number:
       return Holds(tables.numbers, item.value) ? ValueText(tables.numbers.At(item.value)) : "";
     default:
       return "";
@@ -73,15 +71,16 @@ std::string OperandText(const Emitter& e, CodeItem item) {
 
 std::string LabelName(const Emitter& e, CodeItem item) {
   const Table<std::string>& labels = e.t.tables.labels;
-  return item.kind == kLabelItem && Holds(labels, item.value) ? labels.At(item.value) : "";
+  return item.kind == ItemKind::Label && Holds(labels, item.value) ? labels.At(item.value) : "";
 }
 
 bool IsOperand(CodeItem item) {
-  return item.kind == kVariableItem || item.kind == kConstantItem || item.kind == kNumberItem;
+  return item.kind == ItemKind::Variable || item.kind == ItemKind::Constant ||
+         item.kind == ItemKind::Number;
 }
 
 bool IsAssignment(CodeItem item) {
-  return item.kind == kCommandItem && item.value == kAssignCommand;
+  return item.Is(Command::Assign);
 }
 
 // label field, mnemonic field, then the operands separated by commas
@@ -89,7 +88,7 @@ void EmitLine(Emitter& e, std::string_view mnemonic, std::string_view operand1 =
               std::string_view operand2 = {}, std::string_view result = {}) {
   if (Failed(e.t)) return;
   if (e.out.count >= core::kMaxLines) {
-    RaiseError(e.t, kMemoryOverflow);
+    RaiseError(e.t, Error::MemoryOverflow);
     return;
   }
   std::string line = e.labelField;
@@ -107,7 +106,7 @@ void EmitLine(Emitter& e, std::string_view mnemonic, std::string_view operand1 =
 
 // The number of a pass-2 temporary, 0 for any other operand.
 int PassTwoTemporary(const Emitter& e, CodeItem item) {
-  return item.kind == kVariableItem && item.value > e.tempBase ? item.value : 0;
+  return item.kind == ItemKind::Variable && item.value > e.tempBase ? item.value : 0;
 }
 
 // The temporary that receives an operation's result, pushed as its operand:
@@ -117,17 +116,25 @@ std::string ResultTemporary(Emitter& e, CodeItem left, CodeItem right) {
   const int used = std::max(PassTwoTemporary(e, left), PassTwoTemporary(e, right));
   if (used > 0 && used < t.nextTemp) t.nextTemp = used;
   if (t.nextTemp > t.tables.variables.count) NewTemporary(t, t.nextTemp);
-  Push(t, Item(kVariableItem, t.nextTemp));
+  Push(t, Item(ItemKind::Variable, t.nextTemp));
   if (Failed(t)) return "";
   return t.tables.variables.At(t.nextTemp++);
 }
 
+// The mnemonic field of an operator's line; negation subtracts from 0.
+std::string_view MnemonicOf(Operator op) {
+  constexpr std::array<std::string_view, 7> kByOperator = {
+      "", "ADD    ", "SUB    ", "MUL    ", "DIV    ", "MOD    ", "SUB    "};  // Add … Negate
+  if (op < Operator::Add || op > Operator::Negate) return kNop;
+  return kByOperator[static_cast<size_t>(op)];
+}
+
 // One three-address line; its result goes straight into an assignment's target.
-void EmitOperation(Emitter& e, int op) {
+void EmitOperation(Emitter& e, Operator op) {
   WorkStack& stack = e.t.stack;
   const CodeItem right = Pop(stack);
-  const CodeItem left = op == kNegate ? CodeItem{} : Pop(stack);
-  const std::string operand1 = op == kNegate ? ValueText(0) : OperandText(e, left);
+  const CodeItem left = op == Operator::Negate ? CodeItem{} : Pop(stack);
+  const std::string operand1 = op == Operator::Negate ? ValueText(0) : OperandText(e, left);
   std::string result;
   if (IsAssignment(PeekNext(e))) {
     TakeNext(e);
@@ -135,8 +142,7 @@ void EmitOperation(Emitter& e, int op) {
   } else {
     result = ResultTemporary(e, left, right);
   }
-  const std::string_view mnemonic = op >= kAdd && op <= kNegate ? kOperationOf[op] : kNop;
-  EmitLine(e, mnemonic, operand1, OperandText(e, right), result);
+  EmitLine(e, MnemonicOf(op), operand1, OperandText(e, right), result);
 }
 
 // Operands and operators up to the next item of another kind; an assignment
@@ -150,9 +156,9 @@ void EmitOperandRun(Emitter& e, CodeItem first) {
       if (e.t.stack.height == 0) e.pascalLine = e.t.code.lines[e.next];
       TakeNext(e);
       Push(e.t, item);
-    } else if (item.kind == kOperatorItem) {
+    } else if (item.kind == ItemKind::Operator) {
       TakeNext(e);
-      EmitOperation(e, item.value);
+      EmitOperation(e, item.AsOperator());
     } else {
       if (IsAssignment(item)) {
         TakeNext(e);
@@ -168,7 +174,7 @@ void EmitOperandRun(Emitter& e, CodeItem first) {
 void EmitList(Emitter& e, std::string_view mnemonic) {
   while (!Failed(e.t) && HasNext(e)) {
     const CodeItem item = TakeNext(e);
-    if (item.kind == kCommandItem) return;
+    if (item.kind == ItemKind::Command) return;
     EmitLine(e, mnemonic, OperandText(e, item));
   }
 }
@@ -181,24 +187,24 @@ void SetLabelField(Emitter& e, CodeItem label) {
     do {
       e.labelField += ' ';
     } while (e.labelField.size() < kLabelFieldWidth);
-    if (Failed(e.t) || PeekNext(e).kind != kLabelItem) return;
+    if (Failed(e.t) || PeekNext(e).kind != ItemKind::Label) return;
     EmitLine(e, kNop);
     label = TakeNext(e);
   }
 }
 
-void EmitCommand(Emitter& e, int command) {
+void EmitCommand(Emitter& e, Command command) {
   switch (command) {
-    case kGoCommand:
+    case Command::Go:
       EmitLine(e, kGo, LabelName(e, TakeNext(e)));
       break;
-    case kIfGoCommand:
+    case Command::IfGo:
       EmitLine(e, kIfGo, LabelName(e, TakeNext(e)));
       break;
-    case kReadStart:
+    case Command::ReadStart:
       EmitList(e, kInput);
       break;
-    case kWriteStart:
+    case Command::WriteStart:
       EmitList(e, kOutput);
       break;
   }
@@ -217,11 +223,11 @@ void EmitAutocode(Translation& t, core::SourceText& autocodeText, PascalLines& o
   while (!Failed(t) && HasNext(e)) {
     e.pascalLine = t.code.lines[e.next];
     const CodeItem item = TakeNext(e);
-    if (item.kind == kCommandItem) {
-      EmitCommand(e, item.value);
+    if (item.kind == ItemKind::Command) {
+      EmitCommand(e, item.AsCommand());
     } else if (IsOperand(item)) {
       EmitOperandRun(e, item);
-    } else if (item.kind == kLabelItem) {
+    } else if (item.kind == ItemKind::Label) {
       SetLabelField(e, item);
     }
   }

@@ -7,7 +7,7 @@
 
 namespace pascal {
 
-const std::string& ErrorText(int code) {
+const std::string& ErrorText(Error error) {
   // Written as the user reads them; converted to the code page once.
   static const std::array<std::string, kErrorCount> texts = [] {
     constexpr std::array<const char*, kErrorCount> utf8 = {
@@ -51,7 +51,8 @@ const std::string& ErrorText(int code) {
     return converted;
   }();
   static const std::string none;
-  return code >= 0 && code < kErrorCount ? texts[code] : none;
+  const int number = static_cast<int>(error);
+  return number >= 0 && number < kErrorCount ? texts[number] : none;
 }
 
 }  // namespace pascal

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "pascal/expressions.h"
 
+#include <optional>
 #include <string>
 
 #include "pascal/translation.h"
@@ -8,38 +9,38 @@
 namespace pascal {
 namespace {
 
-enum Rank { kLowRank = 1, kHighRank = 2 };
+enum class Rank { Low = 1, High = 2 };
 
-Rank RankOf(int op) {
-  return op == kAdd || op == kSubtract ? kLowRank : kHighRank;
+Rank RankOf(Operator op) {
+  return op == Operator::Add || op == Operator::Subtract ? Rank::Low : Rank::High;
 }
 
 bool IsOpenParenthesis(CodeItem item) {
-  return item.kind == kOperatorItem && item.value == kOpenParenthesis;
+  return item.Is(Operator::OpenParenthesis);
 }
 
-// The relation of a single "=", "<" or ">"; 0 for any other character.
-int SingleRelation(char c) {
+// The relation of a single "=", "<" or ">"; none for any other character.
+std::optional<Relation> SingleRelation(char c) {
   switch (c) {
     case '=':
-      return kEqual;
+      return Relation::Equal;
     case '<':
-      return kLess;
+      return Relation::Less;
     case '>':
-      return kGreater;
+      return Relation::Greater;
     default:
-      return 0;
+      return std::nullopt;
   }
 }
 
 // The relation written with two different characters of "=", "<", ">".
-Relation PairRelation(int first, int second) {
+Relation PairRelation(Relation first, Relation second) {
   const auto spells = [&](Relation a, Relation b) {
     return (first == a && second == b) || (first == b && second == a);
   };
-  if (spells(kLess, kEqual)) return kLessOrEqual;
-  if (spells(kGreater, kEqual)) return kGreaterOrEqual;
-  return kNotEqual;  // "<>" or "><"
+  if (spells(Relation::Less, Relation::Equal)) return Relation::LessOrEqual;
+  if (spells(Relation::Greater, Relation::Equal)) return Relation::GreaterOrEqual;
+  return Relation::NotEqual;  // "<>" or "><"
 }
 
 // Moves every item above `height` from the stack to the code.
@@ -55,12 +56,12 @@ void ParseSign(Translation& t) {
     Pass(t.cursor);
   } else if (Current(t.cursor) == '-') {
     Pass(t.cursor);
-    Push(t, Item(kOperatorItem, kNegate));
+    Push(t, Item(Operator::Negate));
   }
 }
 
 void OpenParenthesis(Translation& t) {
-  Push(t, Item(kOperatorItem, kOpenParenthesis));
+  Push(t, Item(Operator::OpenParenthesis));
   Pass(t.cursor);
 }
 
@@ -68,7 +69,7 @@ void OpenParenthesis(Translation& t) {
 void CloseParenthesis(Translation& t) {
   for (;;) {
     const CodeItem item = Pop(t.stack);
-    if (item.kind == kNoItem || IsOpenParenthesis(item)) break;
+    if (item.kind == ItemKind::None || IsOpenParenthesis(item)) break;
     Append(t, item);
   }
   Pass(t.cursor);
@@ -79,18 +80,19 @@ bool ParseValue(Translation& t) {
   std::string name;
   if (ReadIdentifier(t, name)) {
     if (const int variable = FindVariable(t.tables, name)) {
-      Append(t, Item(kVariableItem, variable));
+      Append(t, Item(ItemKind::Variable, variable));
     } else if (const int constant = FindConstant(t.tables, name)) {
-      Append(t, Item(kConstantItem, constant));
+      Append(t, Item(ItemKind::Constant, constant));
     } else {
-      RaiseError(t, ReservedIndex(name) != kNotReserved ? kReservedIdentifier : kUnknownIdentifier);
+      RaiseError(t, ReservedIndex(name) != ReservedWord::None ? Error::ReservedIdentifier
+                                                              : Error::UnknownIdentifier);
     }
     return true;
   }
   int64_t value = 0;
   if (!ReadNumber(t, value)) return false;
   const int number = NumberIndex(t, static_cast<int32_t>(value));
-  Append(t, Item(kNumberItem, number));
+  Append(t, Item(ItemKind::Number, number));
   return true;
 }
 
@@ -98,42 +100,42 @@ bool ParseValue(Translation& t) {
 bool ParseOperator(Translation& t) {
   SkipBlanks(t);
   if (Failed(t)) return false;
-  int op = 0;
+  std::optional<Operator> op;
   switch (Current(t.cursor)) {
     case '+':
-      op = kAdd;
+      op = Operator::Add;
       break;
     case '-':
-      op = kSubtract;
+      op = Operator::Subtract;
       break;
     case '*':
-      op = kMultiply;
+      op = Operator::Multiply;
       break;
   }
-  if (op != 0) {
+  if (op) {
     Pass(t.cursor);
   } else {
     const SourceMark mark = SetMark(t);
     std::string word;
     if (!ReadIdentifier(t, word)) return false;
     const ReservedWord reserved = ReservedIndex(word);
-    if (reserved == kDivWord) {
-      op = kDivide;
-    } else if (reserved == kModWord) {
-      op = kModulo;
+    if (reserved == ReservedWord::Div) {
+      op = Operator::Divide;
+    } else if (reserved == ReservedWord::Mod) {
+      op = Operator::Modulo;
     } else {
       BackToMark(t, mark);
       return false;
     }
   }
   // Operators of at least the new one's rank that wait on the stack are done.
-  for (CodeItem top = Top(t.stack);
-       top.kind == kOperatorItem && !IsOpenParenthesis(top) && RankOf(top.value) >= RankOf(op);
+  for (CodeItem top = Top(t.stack); top.kind == ItemKind::Operator && !IsOpenParenthesis(top) &&
+                                    RankOf(top.AsOperator()) >= RankOf(*op);
        top = Top(t.stack)) {
     Append(t, Pop(t.stack));
     if (Failed(t)) return false;
   }
-  Push(t, Item(kOperatorItem, op));
+  Push(t, Item(*op));
   return !Failed(t);
 }
 
@@ -141,20 +143,20 @@ bool ParseOperator(Translation& t) {
 bool ParseRelation(Translation& t) {
   SkipBlanks(t);
   if (Failed(t)) return false;
-  const int first = SingleRelation(Current(t.cursor));
-  if (first == 0) return false;
-  const int second = SingleRelation(CharAt(t.cursor, t.cursor.pos + 1));
+  const std::optional<Relation> first = SingleRelation(Current(t.cursor));
+  if (!first) return false;
+  const std::optional<Relation> second = SingleRelation(CharAt(t.cursor, t.cursor.pos + 1));
   if (second == first) {  // "==", "<<" and ">>" are no relations
-    RaiseError(t, kRelationRequired);
+    RaiseError(t, Error::RelationRequired);
     return false;
   }
   Pass(t.cursor);
-  int relation = first;
-  if (second != 0) {
+  Relation relation = *first;
+  if (second) {
     Pass(t.cursor);
-    relation = PairRelation(first, second);
+    relation = PairRelation(*first, *second);
   }
-  Push(t, Item(kRelationItem, relation));
+  Push(t, Item(relation));
   return !Failed(t);
 }
 
@@ -165,7 +167,7 @@ bool ParseGroup(Translation& t, int height) {
   OpenParenthesis(t);
   if (Failed(t) || !ParseTerms(t, height)) return false;
   if (Current(t.cursor) != ')') {
-    RaiseError(t, kUnpairedParentheses);
+    RaiseError(t, Error::UnpairedParentheses);
     return false;
   }
   CloseParenthesis(t);
@@ -179,7 +181,7 @@ bool ParseOperand(Translation& t, int height) {
   if (ParseValue(t)) return !Failed(t);
   if (Failed(t)) return false;
   if (Current(t.cursor) == '(') return ParseGroup(t, height);
-  if (t.stack.height != height) RaiseError(t, kBadExpression);
+  if (t.stack.height != height) RaiseError(t, Error::BadExpression);
   return false;
 }
 
@@ -201,7 +203,7 @@ bool ParseExpression(Translation& t) {
   const int height = t.stack.height;
   if (!ParseTerms(t, height)) return false;
   if (Current(t.cursor) == ')') {
-    RaiseError(t, kUnpairedParentheses);
+    RaiseError(t, Error::UnpairedParentheses);
     return false;
   }
   PopDownTo(t, height);
@@ -209,72 +211,73 @@ bool ParseExpression(Translation& t) {
 }
 
 void AssignToTemp(Translation& t, int temp) {
-  Append(t, Item(kVariableItem, temp));
+  Append(t, Item(ItemKind::Variable, temp));
   if (!ParseExpression(t)) {
-    RaiseError(t, kExpressionRequired);
+    RaiseError(t, Error::ExpressionRequired);
     return;
   }
-  Append(t, Item(kCommandItem, kAssignCommand));
+  Append(t, Item(Command::Assign));
 }
 
-void CompareJump(Translation& t, int r, int x, int y, int label) {
-  Append(t, Item(kVariableItem, r));
-  Append(t, Item(kVariableItem, x));
-  Append(t, Item(kVariableItem, y));
-  Append(t, Item(kOperatorItem, kSubtract));
-  Append(t, Item(kCommandItem, kAssignCommand));
-  AppendJump(t, kIfGoCommand, label);
+void CompareJump(Translation& t, int difference, int x, int y, int label) {
+  Append(t, Item(ItemKind::Variable, difference));
+  Append(t, Item(ItemKind::Variable, x));
+  Append(t, Item(ItemKind::Variable, y));
+  Append(t, Item(Operator::Subtract));
+  Append(t, Item(Command::Assign));
+  AppendJump(t, Command::IfGo, label);
 }
 
-void AppendJump(Translation& t, int command, int label) {
-  Append(t, Item(kCommandItem, command));
-  Append(t, Item(kLabelItem, label));
+void AppendJump(Translation& t, Command command, int label) {
+  Append(t, Item(command));
+  Append(t, Item(ItemKind::Label, label));
 }
 
 void PlaceLabel(Translation& t, int label) {
-  Append(t, Item(kLabelItem, label));
+  Append(t, Item(ItemKind::Label, label));
 }
 
-void ParseCondition(Translation& t, int& p, int& q) {
-  const int a = t.nextTemp;  // left value
-  const int b = a + 1;       // right value
-  const int d = a + 2;       // difference
-  EnsureTemporaries(t, a);
-  AssignToTemp(t, a);
+void ParseCondition(Translation& t, int& whenTrue, int& whenFalse) {
+  // Temporaries for the two values and their difference.
+  const int left = t.nextTemp;
+  const int right = left + 1;
+  const int difference = left + 2;
+  EnsureTemporaries(t, left);
+  AssignToTemp(t, left);
   if (Failed(t)) return;
   if (!ParseRelation(t)) {
-    RaiseError(t, kRelationRequired);
+    RaiseError(t, Error::RelationRequired);
     return;
   }
-  AssignToTemp(t, b);
-  p = NewLabel(t);
-  q = NewLabel(t);
+  AssignToTemp(t, right);
+  whenTrue = NewLabel(t);
+  whenFalse = NewLabel(t);
   if (Failed(t)) return;
   // The machine jumps only on a result above 0, so each relation becomes one
-  // or two subtractions whose jumps lead to p or q.
-  switch (Pop(t.stack).value) {
-    case kEqual:  // false when a − b > 0 or b − a > 0
-      CompareJump(t, d, a, b, q);
-      CompareJump(t, d, b, a, q);
+  // or two subtractions whose jumps lead to whenTrue or whenFalse.
+  switch (Pop(t.stack).AsRelation()) {
+    case Relation::Equal:  // false when left − right > 0 or right − left > 0
+      CompareJump(t, difference, left, right, whenFalse);
+      CompareJump(t, difference, right, left, whenFalse);
       break;
-    case kLess:
-      CompareJump(t, d, b, a, p);
-      AppendJump(t, kGoCommand, q);
+    case Relation::Less:
+      CompareJump(t, difference, right, left, whenTrue);
+      AppendJump(t, Command::Go, whenFalse);
       break;
-    case kGreater:
-      CompareJump(t, d, a, b, p);
-      AppendJump(t, kGoCommand, q);
+    case Relation::Greater:
+      CompareJump(t, difference, left, right, whenTrue);
+      AppendJump(t, Command::Go, whenFalse);
       break;
-    case kLessOrEqual:  // false when a − b > 0
-      CompareJump(t, d, a, b, q);
+    case Relation::LessOrEqual:  // false when left − right > 0
+      CompareJump(t, difference, left, right, whenFalse);
       break;
-    case kGreaterOrEqual:  // false when b − a > 0
-      CompareJump(t, d, b, a, q);
+    case Relation::GreaterOrEqual:  // false when right − left > 0
+      CompareJump(t, difference, right, left, whenFalse);
       break;
-    case kNotEqual:
-      CompareJump(t, d, a, b, p);
-      CompareJump(t, d, b, a, p);
-      AppendJump(t, kGoCommand, q);
+    case Relation::NotEqual:
+      CompareJump(t, difference, left, right, whenTrue);
+      CompareJump(t, difference, right, left, whenTrue);
+      AppendJump(t, Command::Go, whenFalse);
       break;
   }
 }

@@ -4,6 +4,8 @@
 // subtractions and conditional jumps. One function per grammar rule.
 #pragma once
 
+#include "pascal/intermediate_code.h"
+
 namespace pascal {
 
 struct Translation;
@@ -17,17 +19,17 @@ bool ParseExpression(Translation& t);
 // `temp` (error 19 when there is no expression).
 void AssignToTemp(Translation& t, int temp);
 
-// Appends the assignment of x − y to r, then a jump to `label` taken when it
-// is greater than 0; r, x and y are variable table entries.
-void CompareJump(Translation& t, int r, int x, int y, int label);
+// Appends the assignment of x − y to `difference`, then a jump to `label`
+// taken when it is greater than 0; all three are variable table entries.
+void CompareJump(Translation& t, int difference, int x, int y, int label);
 
 // Appends a jump command (GO or IFGO) to `label`.
-void AppendJump(Translation& t, int command, int label);
+void AppendJump(Translation& t, Command command, int label);
 // Appends the label item that marks the place where `label` stands.
 void PlaceLabel(Translation& t, int label);
 
 // condition = expression relation expression
-// Sets the labels where the code goes on when it holds (p) and when not (q).
-void ParseCondition(Translation& t, int& p, int& q);
+// Sets the labels where the code goes on when it holds and when not.
+void ParseCondition(Translation& t, int& whenTrue, int& whenFalse);
 
 }  // namespace pascal

@@ -9,7 +9,7 @@ void Append(Translation& t, CodeItem item) {
   if (Failed(t)) return;
   IntermediateCode& code = t.code;
   if (code.count >= kCodeCapacity) {
-    RaiseError(t, kMemoryOverflow);
+    RaiseError(t, Error::MemoryOverflow);
     return;
   }
   code.lines[code.count] = t.cursor.lineNo;
@@ -20,7 +20,7 @@ void Push(Translation& t, CodeItem item) {
   if (Failed(t)) return;
   WorkStack& stack = t.stack;
   if (stack.height >= kStackCapacity) {
-    RaiseError(t, kStackOverflow);
+    RaiseError(t, Error::StackOverflow);
     return;
   }
   stack.items[stack.height++] = item;

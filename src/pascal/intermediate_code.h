@@ -12,56 +12,74 @@ namespace pascal {
 
 struct Translation;
 
-enum ItemKind : uint8_t {
-  kNoItem = 0,  // what Top and Pop give for an empty stack
-  kCommandItem = 1,
-  kVariableItem = 2,  // value: entry of the variable table
-  kConstantItem = 3,  // value: entry of the constant table
-  kNumberItem = 4,    // value: entry of the number table
-  kLabelItem = 5,     // value: entry of the label table
-  kOperatorItem = 6,
-  kRelationItem = 7,  // value: a Relation
+enum class ItemKind : uint8_t {
+  None = 0,  // what Top and Pop give for an empty stack
+  Command = 1,
+  Variable = 2,  // value: entry of the variable table
+  Constant = 3,  // value: entry of the constant table
+  Number = 4,    // value: entry of the number table
+  Label = 5,     // value: entry of the label table
+  Operator = 6,
+  Relation = 7,
 };
 
-enum Relation : uint16_t {
-  kEqual = 1,           // "="
-  kLess = 2,            // "<"
-  kGreater = 3,         // ">"
-  kLessOrEqual = 4,     // "<=" or "=<"
-  kGreaterOrEqual = 5,  // ">=" or "=>"
-  kNotEqual = 6,        // "<>" or "><"
+enum class Relation : uint16_t {
+  Equal = 1,           // "="
+  Less = 2,            // "<"
+  Greater = 3,         // ">"
+  LessOrEqual = 4,     // "<=" or "=<"
+  GreaterOrEqual = 5,  // ">=" or "=>"
+  NotEqual = 6,        // "<>" or "><"
 };
 
-enum Command : uint16_t {
-  kGoCommand = 7,  // the next item is its target label
-  kIfMark = 8,
-  kForMark = 11,
-  kAssignCommand = 15,
-  kIfGoCommand = 16,  // the next item is its target label
-  kReadStart = 17,
-  kWriteStart = 18,
-  kReadEnd = 19,
-  kWriteEnd = 20,
-  kWhileMark = 21,
+enum class Command : uint16_t {
+  Go = 7,  // the next item is its target label
+  IfMark = 8,
+  ForMark = 11,
+  Assign = 15,
+  IfGo = 16,  // the next item is its target label
+  ReadStart = 17,
+  WriteStart = 18,
+  ReadEnd = 19,
+  WriteEnd = 20,
+  WhileMark = 21,
 };
 
-enum Operator : uint16_t {
-  kAdd = 1,
-  kSubtract = 2,
-  kMultiply = 3,
-  kDivide = 4,
-  kModulo = 5,
-  kNegate = 6,
-  kOpenParenthesis = 7,
+enum class Operator : uint16_t {
+  Add = 1,
+  Subtract = 2,
+  Multiply = 3,
+  Divide = 4,
+  Modulo = 5,
+  Negate = 6,
+  OpenParenthesis = 7,
 };
 
+// An item: its kind, and the table entry of an operand or a label, or the
+// command, operator or relation it stands for.
 struct CodeItem {
-  uint8_t kind = kNoItem;
+  ItemKind kind = ItemKind::None;
   uint16_t value = 0;
+
+  Command AsCommand() const { return static_cast<Command>(value); }
+  Operator AsOperator() const { return static_cast<Operator>(value); }
+  Relation AsRelation() const { return static_cast<Relation>(value); }
+  bool Is(Command command) const { return kind == ItemKind::Command && AsCommand() == command; }
+  bool Is(Operator op) const { return kind == ItemKind::Operator && AsOperator() == op; }
 };
 
-constexpr CodeItem Item(ItemKind kind, int value) {
-  return CodeItem{kind, static_cast<uint16_t>(value)};
+// An operand or a label: the entry of its table.
+constexpr CodeItem Item(ItemKind kind, int entry) {
+  return CodeItem{kind, static_cast<uint16_t>(entry)};
+}
+constexpr CodeItem Item(Command command) {
+  return CodeItem{ItemKind::Command, static_cast<uint16_t>(command)};
+}
+constexpr CodeItem Item(Operator op) {
+  return CodeItem{ItemKind::Operator, static_cast<uint16_t>(op)};
+}
+constexpr CodeItem Item(Relation relation) {
+  return CodeItem{ItemKind::Relation, static_cast<uint16_t>(relation)};
 }
 
 inline constexpr int kCodeCapacity = 400;

@@ -74,7 +74,7 @@ void NextLine(Translation& t) {
   if (Failed(t)) return;
   SourceCursor& cursor = t.cursor;
   if (cursor.lineNo >= cursor.lineCount) {
-    RaiseError(t, kUnexpectedEnd);
+    RaiseError(t, Error::UnexpectedEnd);
     return;
   }
   ++cursor.lineNo;
@@ -106,7 +106,7 @@ bool ReadIdentifier(Translation& t, std::string& name) {
   name.clear();
   while (IsNameCharacter(Current(cursor))) {
     if (static_cast<int>(name.size()) == kMaxNameLength) {
-      RaiseError(t, kIdentifierTooLong);
+      RaiseError(t, Error::IdentifierTooLong);
       return false;
     }
     name += UpperCase(Current(cursor));
@@ -117,7 +117,7 @@ bool ReadIdentifier(Translation& t, std::string& name) {
 
 bool RequireIdentifier(Translation& t, std::string& name) {
   const bool found = ReadIdentifier(t, name);
-  if (!found) RaiseError(t, kIdentifierRequired);
+  if (!found) RaiseError(t, Error::IdentifierRequired);
   return found && !Failed(t);
 }
 
@@ -129,20 +129,20 @@ bool ReadNumber(Translation& t, int64_t& value) {
   value = 0;
   for (int digits = 0; core::IsDigit(Current(cursor)); ++digits) {
     if (digits == kMaxDigits) {
-      RaiseError(t, kBadIntegerConstant);
+      RaiseError(t, Error::BadIntegerConstant);
       return false;
     }
     value = value * 10 + (Current(cursor) - '0');
     Pass(cursor);
   }
   if (value > kLargestNumber) {
-    RaiseError(t, kBadIntegerConstant);
+    RaiseError(t, Error::BadIntegerConstant);
     return false;
   }
   return true;
 }
 
-void RequireWord(Translation& t, ReservedWord word, ErrorCode error) {
+void RequireWord(Translation& t, ReservedWord word, Error error) {
   std::string name;
   const bool found = ReadIdentifier(t, name);
   if (!found || ReservedIndex(name) != word) RaiseError(t, error);

@@ -49,7 +49,7 @@ bool RequireIdentifier(Translation& t, std::string& name);
 // An unsigned integer 0 … 2147483647, when one begins after the blanks (error 13 otherwise).
 bool ReadNumber(Translation& t, int64_t& value);
 // A reserved word that must come next, else `error`.
-void RequireWord(Translation& t, ReservedWord word, ErrorCode error);
+void RequireWord(Translation& t, ReservedWord word, Error error);
 
 SourceMark SetMark(const Translation& t);
 void BackToMark(Translation& t, const SourceMark& mark);

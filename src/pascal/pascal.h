@@ -16,7 +16,7 @@ namespace pascal {
 using PascalLines = std::array<int, core::kMaxLines>;
 
 // Translates `pascalText` into Автокод lines written into `autocodeText` (replacing its count and
-// lines) and returns the first error, if any (kNoError after success). On an error found in the
+// lines) and returns the first error, if any (Error::None after success). On an error found in the
 // Pascal text, the failure holds its position and the "?" is inserted into that line of
 // `pascalText` (a line of 255 characters stays at 255); an error found while writing the Автокод
 // has line 0. When `origins` is given, it receives the Pascal line of each Автокод line written.

@@ -28,21 +28,21 @@ bool ParseAssignment(Translation& t, const std::string& name) {
     return false;
   Pass(t.cursor);
   Pass(t.cursor);
-  Append(t, Item(kVariableItem, variable));
-  Push(t, Item(kCommandItem, kAssignCommand));
-  if (!ParseExpression(t)) RaiseError(t, kExpressionRequired);
+  Append(t, Item(ItemKind::Variable, variable));
+  Push(t, Item(Command::Assign));
+  if (!ParseExpression(t)) RaiseError(t, Error::ExpressionRequired);
   Pop(t.stack);
-  Append(t, Item(kCommandItem, kAssignCommand));
+  Append(t, Item(Command::Assign));
   return true;
 }
 
 // read-write = ( "READ" | "WRITE" ) "(" variable { "," variable } ")"
 void ParseReadWrite(Translation& t, bool isRead) {
-  Append(t, Item(kCommandItem, isRead ? kReadStart : kWriteStart));
+  Append(t, Item(isRead ? Command::ReadStart : Command::WriteStart));
   SkipBlanks(t);
   if (Failed(t)) return;
   if (Current(t.cursor) != '(') {
-    RaiseError(t, kOpenParenRequired);
+    RaiseError(t, Error::OpenParenRequired);
     return;
   }
   Pass(t.cursor);
@@ -51,20 +51,20 @@ void ParseReadWrite(Translation& t, bool isRead) {
     if (!RequireIdentifier(t, name)) return;
     const int variable = FindVariable(t.tables, name);
     if (variable == 0) {
-      RaiseError(t, kUnknownIdentifier);
+      RaiseError(t, Error::UnknownIdentifier);
       return;
     }
-    Append(t, Item(kVariableItem, variable));
+    Append(t, Item(ItemKind::Variable, variable));
     SkipBlanks(t);
     if (Failed(t)) return;
     const char c = Current(t.cursor);
     if (c == ')') {
       Pass(t.cursor);
-      Append(t, Item(kCommandItem, isRead ? kReadEnd : kWriteEnd));
+      Append(t, Item(isRead ? Command::ReadEnd : Command::WriteEnd));
       return;
     }
     if (c != ',') {
-      RaiseError(t, kCloseParenRequired);
+      RaiseError(t, Error::CloseParenRequired);
       return;
     }
     Pass(t.cursor);
@@ -84,108 +84,110 @@ void ParseThenBranch(Translation& t) {
 
 // if = "IF" condition "THEN" statements [ "ELSE" statements ]
 void ParseIf(Translation& t) {
-  Push(t, Item(kCommandItem, kIfMark));
-  int p = 0;
-  int q = 0;
-  ParseCondition(t, p, q);
-  RequireWord(t, kThenWord, kThenRequired);
-  PlaceLabel(t, p);
+  Push(t, Item(Command::IfMark));
+  int whenTrue = 0;
+  int whenFalse = 0;
+  ParseCondition(t, whenTrue, whenFalse);
+  RequireWord(t, ReservedWord::Then, Error::ThenRequired);
+  PlaceLabel(t, whenTrue);
   if (Failed(t)) return;
   ParseThenBranch(t);
   SkipBlanks(t);
   if (Failed(t)) return;
   if (Current(t.cursor) == ';') {
-    PlaceLabel(t, q);  // the ";" is left for the enclosing sequence
+    PlaceLabel(t, whenFalse);  // the ";" is left for the enclosing sequence
   } else {
-    RequireWord(t, kElseWord, kBadStatement);
-    const int r = NewLabel(t);
-    AppendJump(t, kGoCommand, r);
-    PlaceLabel(t, q);
+    RequireWord(t, ReservedWord::Else, Error::BadStatement);
+    const int afterElse = NewLabel(t);
+    AppendJump(t, Command::Go, afterElse);
+    PlaceLabel(t, whenFalse);
     if (Failed(t)) return;
     ParseStatementSequence(t);
     GiveBackSemicolon(t);
-    PlaceLabel(t, r);
+    PlaceLabel(t, afterElse);
   }
   Pop(t.stack);
 }
 
 // while = "WHILE" condition "DO" statements
 void ParseWhile(Translation& t) {
-  Push(t, Item(kCommandItem, kWhileMark));
-  const int s = NewLabel(t);
-  PlaceLabel(t, s);
-  int p = 0;
-  int q = 0;
-  ParseCondition(t, p, q);
-  RequireWord(t, kDoWord, kDoRequired);
-  PlaceLabel(t, p);
+  Push(t, Item(Command::WhileMark));
+  const int loopStart = NewLabel(t);
+  PlaceLabel(t, loopStart);
+  int whenTrue = 0;
+  int whenFalse = 0;
+  ParseCondition(t, whenTrue, whenFalse);
+  RequireWord(t, ReservedWord::Do, Error::DoRequired);
+  PlaceLabel(t, whenTrue);
   if (Failed(t)) return;
   ParseStatementSequence(t);
   GiveBackSemicolon(t);
-  AppendJump(t, kGoCommand, s);
-  PlaceLabel(t, q);
+  AppendJump(t, Command::Go, loopStart);
+  PlaceLabel(t, whenFalse);
   Pop(t.stack);
 }
 
-// Appends v := v + 1 (TO) or v := v − 1 (DOWNTO).
-void AppendStep(Translation& t, int v, bool down) {
-  Append(t, Item(kVariableItem, v));
-  Append(t, Item(kVariableItem, v));
-  Append(t, Item(kNumberItem, NumberIndex(t, 1)));
-  Append(t, Item(kOperatorItem, down ? kSubtract : kAdd));
-  Append(t, Item(kCommandItem, kAssignCommand));
+// Appends counter := counter + 1 (TO) or counter := counter − 1 (DOWNTO).
+void AppendStep(Translation& t, int counter, bool down) {
+  Append(t, Item(ItemKind::Variable, counter));
+  Append(t, Item(ItemKind::Variable, counter));
+  Append(t, Item(ItemKind::Number, NumberIndex(t, 1)));
+  Append(t, Item(down ? Operator::Subtract : Operator::Add));
+  Append(t, Item(Command::Assign));
 }
 
 // for = "FOR" variable ":=" expression ( "TO" | "DOWNTO" ) expression "DO" statements
 void ParseFor(Translation& t) {
-  Push(t, Item(kCommandItem, kForMark));
+  Push(t, Item(Command::ForMark));
   std::string name;
   const bool named = ReadIdentifier(t, name);
-  const int v = named ? FindVariable(t.tables, name) : 0;
-  if (v == 0) RaiseError(t, kUnknownIdentifier);
+  const int counter = named ? FindVariable(t.tables, name) : 0;
+  if (counter == 0) RaiseError(t, Error::UnknownIdentifier);
   SkipBlanks(t);
   if (Failed(t)) return;
   if (Current(t.cursor) != ':' || CharAt(t.cursor, t.cursor.pos + 1) != '=') {
-    RaiseError(t, kSyntaxError);
+    RaiseError(t, Error::Syntax);
     return;
   }
   Pass(t.cursor);
   Pass(t.cursor);
-  const int a = t.nextTemp;  // start value
-  const int b = a + 1;       // final value
-  const int c = a + 2;       // difference
-  EnsureTemporaries(t, a);
+  // Temporaries for the start and final values and a difference of two values.
+  const int startValue = t.nextTemp;
+  const int finalValue = startValue + 1;
+  const int difference = startValue + 2;
+  EnsureTemporaries(t, startValue);
   t.nextTemp += 3;
-  AssignToTemp(t, a);
+  AssignToTemp(t, startValue);
   std::string word;
   const bool worded = ReadIdentifier(t, word);
-  const ReservedWord direction = worded ? ReservedIndex(word) : kNotReserved;
-  if (direction != kToWord && direction != kDowntoWord) RaiseError(t, kToOrDowntoRequired);
-  const bool down = direction == kDowntoWord;
-  AssignToTemp(t, b);
+  const ReservedWord direction = worded ? ReservedIndex(word) : ReservedWord::None;
+  if (direction != ReservedWord::To && direction != ReservedWord::Downto)
+    RaiseError(t, Error::ToOrDowntoRequired);
+  const bool down = direction == ReservedWord::Downto;
+  AssignToTemp(t, finalValue);
   const int loop = NewLabel(t);
   const int exit = NewLabel(t);
   // The loop is skipped when the start value lies beyond the final value.
   if (down) {
-    CompareJump(t, c, b, a, exit);
+    CompareJump(t, difference, finalValue, startValue, exit);
   } else {
-    CompareJump(t, c, a, b, exit);
+    CompareJump(t, difference, startValue, finalValue, exit);
   }
-  Append(t, Item(kVariableItem, v));
-  Append(t, Item(kVariableItem, a));
-  Append(t, Item(kCommandItem, kAssignCommand));
+  Append(t, Item(ItemKind::Variable, counter));
+  Append(t, Item(ItemKind::Variable, startValue));
+  Append(t, Item(Command::Assign));
   PlaceLabel(t, loop);
-  RequireWord(t, kDoWord, kDoRequired);
+  RequireWord(t, ReservedWord::Do, Error::DoRequired);
   if (Failed(t)) return;
   ParseStatementSequence(t);
   GiveBackSemicolon(t);
-  AppendStep(t, v, down);
+  AppendStep(t, counter, down);
   if (down) {
-    CompareJump(t, c, b, v, exit);
+    CompareJump(t, difference, finalValue, counter, exit);
   } else {
-    CompareJump(t, c, v, b, exit);
+    CompareJump(t, difference, counter, finalValue, exit);
   }
-  AppendJump(t, kGoCommand, loop);
+  AppendJump(t, Command::Go, loop);
   PlaceLabel(t, exit);
   Pop(t.stack);
   t.nextTemp -= 3;
@@ -197,39 +199,39 @@ void ParseStatement(Translation& t) {
   t.afterBegin = false;
   std::string word;
   if (!ReadIdentifier(t, word)) {
-    if (!Failed(t) && Current(t.cursor) != ';') RaiseError(t, kBadStatement);
+    if (!Failed(t) && Current(t.cursor) != ';') RaiseError(t, Error::BadStatement);
     return;
   }
   switch (ReservedIndex(word)) {
-    case kBeginWord:
+    case ReservedWord::Begin:
       t.afterBegin = true;
       ++t.blockDepth;
       break;
-    case kEndWord:
+    case ReservedWord::End:
       // An END with no block left open closes nothing: it is out of place.
       if (t.blockDepth == 0) {
-        RaiseError(t, kSyntaxError);
+        RaiseError(t, Error::Syntax);
       } else {
         --t.blockDepth;
       }
       break;
-    case kReadWord:
+    case ReservedWord::Read:
       ParseReadWrite(t, true);
       break;
-    case kWriteWord:
+    case ReservedWord::Write:
       ParseReadWrite(t, false);
       break;
-    case kIfWord:
+    case ReservedWord::If:
       ParseIf(t);
       break;
-    case kWhileWord:
+    case ReservedWord::While:
       ParseWhile(t);
       break;
-    case kForWord:
+    case ReservedWord::For:
       ParseFor(t);
       break;
     default:
-      if (!ParseAssignment(t, word)) RaiseError(t, kSyntaxError);
+      if (!ParseAssignment(t, word)) RaiseError(t, Error::Syntax);
   }
 }
 
@@ -249,7 +251,7 @@ void CheckSeparator(Translation& t) {
   const bool found = ReadIdentifier(t, word);
   if (Failed(t)) return;
   BackToMark(t, mark);
-  if (!found || ReservedIndex(word) != kEndWord) RaiseError(t, kSemicolonRequired);
+  if (!found || ReservedIndex(word) != ReservedWord::End) RaiseError(t, Error::SemicolonRequired);
 }
 
 // statements = one statement, or a BEGIN with everything up to its END
@@ -277,14 +279,14 @@ void ParseProgram(Translation& t) {
   const SourceMark mark = SetMark(t);
   std::string word;
   const bool found = ReadIdentifier(t, word);
-  if (!found || ReservedIndex(word) != kBeginWord) {
-    RaiseError(t, kBeginRequired);
+  if (!found || ReservedIndex(word) != ReservedWord::Begin) {
+    RaiseError(t, Error::BeginRequired);
     return;
   }
   BackToMark(t, mark);
   ParseStatementSequence(t);
   SkipBlanks(t);
-  if (!Failed(t) && Current(t.cursor) != '.') RaiseError(t, kFullStopRequired);
+  if (!Failed(t) && Current(t.cursor) != '.') RaiseError(t, Error::FullStopRequired);
 }
 
 }  // namespace pascal

@@ -21,7 +21,7 @@ int FindName(const Table<std::string>& table, std::string_view name) {
 ReservedWord ReservedIndex(std::string_view name) {
   for (size_t i = 0; i < kReservedWords.size(); ++i)
     if (kReservedWords[i] == name) return static_cast<ReservedWord>(i + 1);
-  return kNotReserved;
+  return ReservedWord::None;
 }
 
 int FindVariable(const Tables& tables, std::string_view name) {
@@ -44,7 +44,7 @@ int NumberIndex(Translation& t, int32_t value) {
   for (int i = 1; i <= numbers.count; ++i)
     if (numbers.At(i) == value) return i;
   if (numbers.Full()) {
-    RaiseError(t, kNumberTableFull);
+    RaiseError(t, Error::NumberTableFull);
     return 0;
   }
   numbers.entries[numbers.count++] = value;
@@ -53,11 +53,11 @@ int NumberIndex(Translation& t, int32_t value) {
 
 void CheckNewName(Translation& t, std::string_view name) {
   if (Failed(t)) return;
-  if (ReservedIndex(name) != kNotReserved) {
-    RaiseError(t, kReservedIdentifier);
+  if (ReservedIndex(name) != ReservedWord::None) {
+    RaiseError(t, Error::ReservedIdentifier);
   } else if (FindConstant(t.tables, name) || FindVariable(t.tables, name) ||
              FindLabel(t.tables, name)) {
-    RaiseError(t, kDuplicateIdentifier);
+    RaiseError(t, Error::DuplicateIdentifier);
   }
 }
 
@@ -65,7 +65,7 @@ void NewTemporary(Translation& t, int i) {
   if (Failed(t)) return;
   Table<std::string>& variables = t.tables.variables;
   if (variables.Full()) {
-    RaiseError(t, kVariableTableFull);
+    RaiseError(t, Error::VariableTableFull);
     return;
   }
   variables.entries[variables.count++] = "$wr" + std::to_string(i);
@@ -80,7 +80,7 @@ int NewLabel(Translation& t) {
   if (Failed(t)) return 0;
   Table<std::string>& labels = t.tables.labels;
   if (labels.Full()) {
-    RaiseError(t, kLabelTableFull);
+    RaiseError(t, Error::LabelTableFull);
     return 0;
   }
   labels.entries[labels.count] = "$L" + std::to_string(labels.count + 1);

@@ -38,28 +38,28 @@ struct Tables {
   Table<std::string> labels;  // "$L" + entry number
 };
 
-// Reserved words by their number; 0 is no reserved word.
-enum ReservedWord : int {
-  kNotReserved = 0,
-  kProgramWord,
-  kLabelWord,
-  kConstWord,
-  kVarWord,
-  kBeginWord,
-  kEndWord,
-  kGotoWord,
-  kIfWord,
-  kThenWord,
-  kElseWord,
-  kForWord,
-  kToWord,
-  kDowntoWord,
-  kDoWord,
-  kWhileWord,
-  kReadWord,
-  kWriteWord,
-  kDivWord,
-  kModWord,
+// Reserved words by their number; None is no reserved word.
+enum class ReservedWord {
+  None = 0,
+  Program,
+  Label,
+  Const,
+  Var,
+  Begin,
+  End,
+  Goto,
+  If,
+  Then,
+  Else,
+  For,
+  To,
+  Downto,
+  Do,
+  While,
+  Read,
+  Write,
+  Div,
+  Mod,
 };
 
 ReservedWord ReservedIndex(std::string_view name);

@@ -9,12 +9,12 @@ void StartTranslation(Translation& t, const core::SourceText& pascalText) {
 }
 
 bool Failed(const Translation& t) {
-  return t.error != kNoError;
+  return t.error != Error::None;
 }
 
-void RaiseError(Translation& t, ErrorCode code) {
+void RaiseError(Translation& t, Error error) {
   if (Failed(t)) return;
-  t.error = code;
+  t.error = error;
   t.errorLine = t.cursor.lineNo;
   t.errorColumn = t.cursor.pos;
 }

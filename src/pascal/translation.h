@@ -21,7 +21,7 @@ struct Translation {
   int thenDepth = 0;   // blockDepth where the innermost enclosing THEN branch began
   bool afterBegin = false;
   bool inThen = false;
-  ErrorCode error = kNoError;
+  Error error = Error::None;
   int errorLine = 0;  // the cursor when the error was raised
   int errorColumn = 0;
 };
@@ -32,6 +32,6 @@ void StartTranslation(Translation& t, const core::SourceText& pascalText);
 bool Failed(const Translation& t);
 
 // Records the first error and where the cursor stands; later errors are ignored.
-void RaiseError(Translation& t, ErrorCode code);
+void RaiseError(Translation& t, Error error);
 
 }  // namespace pascal

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // What the console and keyboard need from a backend: show the screen, deliver
-// keys, ring the bell, end the program. The terminal backend and the headless
-// test backend implement it.
+// keys, ring the bell, end the program. The terminal and page backends
+// implement it, and the tests' headless backend (tests/support).
 #pragma once
 
 #include <chrono>
@@ -49,6 +49,9 @@ class Device {
   // A program that only polls (an automatic run) looks at the keyboard about
   // this often; zero: at every chance.
   virtual std::chrono::nanoseconds PollInterval() const { return {}; }
+
+  // The clock a polling program measures that interval by.
+  virtual std::chrono::steady_clock::time_point Now() { return std::chrono::steady_clock::now(); }
 
   // Whether the next PollKey shows the screen, asked just before it: a
   // program that paints only what is seen paints first when it is due.

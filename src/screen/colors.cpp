@@ -11,7 +11,7 @@ ColorScheme DefaultColors() {
 ColorScheme MonochromeColors() {
   constexpr uint16_t kPlain = 7, kBold = 15, kOnLight = 0, kBlack = 0, kLight = 7;
   ColorScheme scheme;
-  auto set = [&](ColorRole role, uint16_t value) { scheme.values[role] = value; };
+  auto set = [&](ColorRole role, uint16_t value) { scheme.Value(role) = value; };
   for (ColorRole back : {HelpBack, MenuBack, PanelBack, PromptBack, BoxBack, EditBack, MapBack})
     set(back, kBlack);
   for (ColorRole back :

@@ -3,11 +3,12 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace screen {
 
-enum ColorRole {
+enum class ColorRole : uint8_t {
   HelpBack,
   HelpText,
   TitleBack,
@@ -42,14 +43,20 @@ enum ColorRole {
   MapSelBack,
   MapSelText,
   MapText,
-  kColorRoles
 };
+// The screens name a role without its type: screen::MenuBack.
+using enum ColorRole;
 
+inline constexpr int kColorRoles = static_cast<int>(MapText) + 1;
+
+// The values in the order of the roles, as the colour file lists them.
 struct ColorScheme {
   std::array<uint16_t, kColorRoles> values{};
 
+  uint16_t& Value(ColorRole role) { return values[static_cast<size_t>(role)]; }
+  uint16_t Value(ColorRole role) const { return values[static_cast<size_t>(role)]; }
   // Only the low byte of a value is a colour.
-  int operator[](ColorRole role) const { return values[role] & 0xFF; }
+  int operator[](ColorRole role) const { return Value(role) & 0xFF; }
 };
 
 ColorScheme DefaultColors();

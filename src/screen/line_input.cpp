@@ -4,14 +4,14 @@
 #include <algorithm>
 
 #include "core/char_classes.h"
+#include "platform/glyphs.h"
 
 namespace screen {
 namespace {
 
 namespace key = platform::key;
 namespace scan = platform::scan;
-
-constexpr uint8_t kShade = 0xB0;
+namespace glyph = platform::glyph;
 
 bool Accepted(uint8_t c) {
   return core::IsLatinLetter(c) || core::IsDigit(c) || core::IsSeparator(c);
@@ -36,7 +36,7 @@ struct Field {
     first = std::clamp(first, cursor - width + 1, cursor);
     first = std::min(first, std::max(0, Length() - width));
     std::string shown = text.substr(first, width);
-    shown.resize(width, static_cast<char>(kShade));
+    shown.resize(width, static_cast<char>(glyph::LightShade));
     ui.con.WriteAt(x1, y, shown);
     ui.con.GotoXY(x1 + cursor - first, y);
   }
@@ -97,9 +97,9 @@ bool LineInput(Ui& ui, std::string& text, int x1, int x2, int y) {
       field.HandleExtended(ui.keys.ReadKey());
     } else if (code == key::Enter) {
       text = field.text;
-      return false;
-    } else if (code == key::Esc) {
       return true;
+    } else if (code == key::Esc) {
+      return false;
     } else if (code == key::Backspace) {
       if (field.cursor > 0) {
         --field.cursor;

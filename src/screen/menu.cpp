@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/cp866.h"
+#include "platform/glyphs.h"
 #include "screen/skeleton.h"
 
 namespace screen {
@@ -11,6 +12,7 @@ namespace {
 
 namespace key = platform::key;
 namespace scan = platform::scan;
+namespace glyph = platform::glyph;
 
 constexpr int kLeft = 20;   // left frame column
 constexpr int kRight = 61;  // right frame column
@@ -19,8 +21,8 @@ constexpr int kInner = 40;
 // "║", the text centred in 40 columns in the line colours, "║".
 void PaintLine(Ui& ui, int row, std::string_view text, bool selected) {
   ui.Colors(MenuBack, MenuText);
-  ui.con.PokeChar(kLeft, row, 0xBA);
-  ui.con.PokeChar(kRight, row, 0xBA);
+  ui.con.PokeChar(kLeft, row, glyph::DoubleVertical);
+  ui.con.PokeChar(kRight, row, glyph::DoubleVertical);
   std::string line(text.size() >= kInner ? 0 : (kInner - text.size()) / 2, ' ');
   line += text;
   do line += ' ';
@@ -32,7 +34,7 @@ void PaintLine(Ui& ui, int row, std::string_view text, bool selected) {
 void PaintRule(Ui& ui, int row, uint8_t left, uint8_t right) {
   ui.Colors(MenuBack, MenuText);
   ui.con.PokeChar(kLeft, row, left);
-  for (int x = kLeft + 1; x < kRight; ++x) ui.con.PokeChar(x, row, 0xCD);
+  for (int x = kLeft + 1; x < kRight; ++x) ui.con.PokeChar(x, row, glyph::DoubleHorizontal);
   ui.con.PokeChar(kRight, row, right);
 }
 
@@ -40,10 +42,10 @@ void PaintShadow(Ui& ui, int top, int count) {
   KeepAttr keep(ui.con);
   ui.con.TextColor(0);
   int bottom = top + count + 4;  // the bottom frame row
-  for (int x = 22; x <= 63; ++x) ui.con.PokeChar(x, bottom + 1, 0xDB);
+  for (int x = 22; x <= 63; ++x) ui.con.PokeChar(x, bottom + 1, glyph::FullBlock);
   for (int row = top + 1; row <= bottom; ++row) {
-    ui.con.PokeChar(62, row, 0xDB);
-    ui.con.PokeChar(63, row, 0xDB);
+    ui.con.PokeChar(62, row, glyph::FullBlock);
+    ui.con.PokeChar(63, row, glyph::FullBlock);
   }
 }
 
@@ -58,13 +60,13 @@ void DrawMenuScreen(Ui& ui, int top, std::string_view title, std::span<const std
   ui.con.ClrScr();
   ui.FullScreen();
   int count = static_cast<int>(items.size());
-  PaintRule(ui, top, 0xC9, 0xBB);
+  PaintRule(ui, top, glyph::DoubleTopLeft, glyph::DoubleTopRight);
   PaintLine(ui, top + 1, title, false);
-  PaintRule(ui, top + 2, 0xCC, 0xB9);
+  PaintRule(ui, top + 2, glyph::DoubleTeeRight, glyph::DoubleTeeLeft);
   for (int i = 0; i < count; ++i) PaintLine(ui, top + 3 + i, items[i], false);
   int lines = count < 10 ? count + 1 : count;
   if (count < 10) PaintLine(ui, top + 3 + count, "", false);
-  PaintRule(ui, top + 3 + lines, 0xC8, 0xBC);
+  PaintRule(ui, top + 3 + lines, glyph::DoubleBottomLeft, glyph::DoubleBottomRight);
   PaintShadow(ui, top, count);
 }
 

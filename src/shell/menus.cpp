@@ -55,7 +55,10 @@ void StartUp(screen::Ui& ui, ProgramStores& stores) {
 void RunMenus(screen::Ui& ui, ProgramStores& stores, platform::HostFiles& files) {
   const auto items = MainItems();
   for (;;) {
-    switch (screen::RunMenu(ui, stores.noEscape, stores.mainChoice, "Главное Меню"_cp, items)) {
+    int item = static_cast<int>(stores.mainChoice);
+    const MenuResult result = screen::RunMenu(ui, stores.noEscape, item, "Главное Меню"_cp, items);
+    stores.mainChoice = static_cast<core::ProgramKind>(item);
+    switch (result) {
       case MenuResult::Quit:
         return;
       case MenuResult::Back:
@@ -64,7 +67,7 @@ void RunMenus(screen::Ui& ui, ProgramStores& stores, platform::HostFiles& files)
         help::HelpForLanguage(ui, stores.mainChoice);
         break;
       case MenuResult::Chosen:
-        stores.fileName = FileMask(ChosenKind(stores));
+        stores.fileName = FileMask(stores.mainChoice);
         stores.noEscape = false;
         if (!RunOptionsMenu(ui, stores, files)) return;
         break;

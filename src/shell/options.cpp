@@ -12,25 +12,25 @@ namespace shell {
 static void EditSourceText(screen::Ui& ui, ProgramStores& stores) {
   srcedit::Workspace workspace{stores.autocodeText, stores.machine, stores.tables,
                                stores.translationMessage};
-  const core::ProgramKind kind = ChosenKind(stores);
+  const core::ProgramKind kind = stores.mainChoice;
   srcedit::EditSource(ui, kind,
                       kind == core::ProgramKind::Autocode ? stores.autocodeText : stores.pascalText,
                       workspace);
 }
 
 void CarryOutOption(screen::Ui& ui, ProgramStores& stores, platform::HostFiles& files) {
-  switch (stores.optionChoice) {
-    case EditAndRun:
-      if (ChosenKind(stores) == core::ProgramKind::Yamk) {
+  switch (static_cast<Option>(stores.optionChoice)) {
+    case Option::EditAndRun:
+      if (stores.mainChoice == core::ProgramKind::Yamk) {
         codeedit::EditMachineCode(ui, stores.machine);
       } else {
         EditSourceText(ui, stores);
       }
       break;
-    case LoadFromFile:
+    case Option::LoadFromFile:
       LoadProgram(ui, stores, files);
       break;
-    case SaveToFile:
+    case Option::SaveToFile:
       SaveProgram(ui, stores, files);
       break;
   }

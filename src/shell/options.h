@@ -9,7 +9,7 @@
 namespace shell {
 
 // The items of the options menu, as `optionChoice` numbers them.
-enum Option { EditAndRun = 1, LoadFromFile = 2, SaveToFile = 3 };
+enum class Option { EditAndRun = 1, LoadFromFile = 2, SaveToFile = 3 };
 
 // Carries out the option `optionChoice` names.
 void CarryOutOption(screen::Ui& ui, ProgramStores& stores, platform::HostFiles& files);

@@ -37,11 +37,11 @@ void LoadProgram(screen::Ui& ui, ProgramStores& stores, platform::HostFiles& fil
     ui.FullScreen();
     return;
   }
-  if (ChosenKind(stores) == core::ProgramKind::Yamk) {
+  if (stores.mainChoice == core::ProgramKind::Yamk) {
     for (int badLine : LoadCells(lines, stores.machine)) ShowBadLine(ui, badLine);
   } else {
-    LoadText(lines, ChosenKind(stores) == core::ProgramKind::Autocode ? stores.autocodeText
-                                                                      : stores.pascalText);
+    LoadText(lines, stores.mainChoice == core::ProgramKind::Autocode ? stores.autocodeText
+                                                                     : stores.pascalText);
   }
   stores.loadedHostPath = hostPath;
   ui.FullScreen();

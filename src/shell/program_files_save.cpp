@@ -20,9 +20,9 @@ std::vector<std::string> TextLines(const core::SourceText& text) {
 }
 
 std::vector<std::string> StoreLines(const ProgramStores& stores) {
-  if (ChosenKind(stores) == core::ProgramKind::Yamk) return JmkLines(stores.machine);
-  return TextLines(ChosenKind(stores) == core::ProgramKind::Autocode ? stores.autocodeText
-                                                                     : stores.pascalText);
+  if (stores.mainChoice == core::ProgramKind::Yamk) return JmkLines(stores.machine);
+  return TextLines(stores.mainChoice == core::ProgramKind::Autocode ? stores.autocodeText
+                                                                    : stores.pascalText);
 }
 
 // The name dialog; leaves the colours of its input field set.
@@ -80,7 +80,7 @@ void SaveProgram(screen::Ui& ui, ProgramStores& stores, platform::HostFiles& fil
   const std::vector<std::string> lines = StoreLines(stores);
   for (;;) {
     DrawNameDialog(ui);
-    if (screen::LineInput(ui, fileName, 3, 58, 8)) return;
+    if (!screen::LineInput(ui, fileName, 3, 58, 8)) return;
     std::string path = HostPathOfName(stores);
     bool writable = !IsFileMask(fileName) || path == stores.loadedHostPath;
     if (writable && files.IsRegularFile(path) && !ConfirmOverwrite(ui, fileName)) continue;

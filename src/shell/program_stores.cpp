@@ -11,7 +11,7 @@ void ResetStores(ProgramStores& stores) {
   stores.machine.nextFreeCell = 0;
   stores.machine.displayRadix = 16;
   stores.machine.registers = core::Registers{};
-  stores.mainChoice = static_cast<int>(core::ProgramKind::Yamk);
+  stores.mainChoice = core::ProgramKind::Yamk;
   stores.optionChoice = 1;
   stores.noEscape = true;
   stores.fileName.clear();

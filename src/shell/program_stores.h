@@ -21,19 +21,15 @@ struct ProgramStores {
   // The host's own spelling of the file last loaded, whose name `fileName`
   // may only show with "?" for characters the code page lacks.
   std::string loadedHostPath;
-  int mainChoice = 1;  // the main menu's item, a core::ProgramKind
+  // The language the main menu has chosen (its item number is the kind's
+  // value): it selects the program store, the file mask and the help topic.
+  core::ProgramKind mainChoice = core::ProgramKind::Yamk;
   int optionChoice = 1;
   bool noEscape = true;  // ESC refused in the main menu until the options menu was left once
   std::string translationMessage;
   autocode::Tables tables;  // of the last Автокод translation, for the memory distribution view
   screen::ColorScheme colors = screen::DefaultColors();
 };
-
-// The language the main menu has chosen: it selects the program store, the
-// file mask and the help topic.
-inline core::ProgramKind ChosenKind(const ProgramStores& stores) {
-  return static_cast<core::ProgramKind>(stores.mainChoice);
-}
 
 // Start-up state of every store but the colours.
 void ResetStores(ProgramStores& stores);

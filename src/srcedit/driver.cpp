@@ -42,7 +42,7 @@ void Refuse(Ui& ui, int screenColumn, std::string_view text) {
 
 // The message of the first error, and the cursor on its line and column when
 // it has a position (the Pascal translator's own limits have none).
-void RunTranslators(Editor& ed, const Workspace& ws) {
+void RunTranslators(Editor& ed, Workspace& ws) {
   const std::optional<translate::Error> error =
       translate::TranslateProgram(ed.kind, ed.text, ws.autocodeText, ws.machine, ws.tables);
   ws.translationMessage = error ? translate::MessageOf(*error) : "";
@@ -62,7 +62,7 @@ void ShowErrorPage(Editor& ed) {
 
 }  // namespace
 
-void Translate(Ui& ui, Editor& ed, const Workspace& ws) {
+void Translate(Ui& ui, Editor& ed, Workspace& ws) {
   screen::KeepAttr keep(ui.con);
   OpenDriverBox(ui, screen::BusyBack, screen::BusyText);
   WriteInBox(ui, 33, "Трансляция..."_cp);
@@ -82,7 +82,7 @@ void Translate(Ui& ui, Editor& ed, const Workspace& ws) {
   ui.FullScreen();
 }
 
-void ViewDistribution(Ui& ui, const Editor& ed, const Workspace& ws) {
+void ViewDistribution(Ui& ui, const Editor& ed, Workspace& ws) {
   if (ed.needsTranslation) {
     Refuse(ui, 30, "Выполните трансляцию"_cp);
     return;
@@ -90,7 +90,7 @@ void ViewDistribution(Ui& ui, const Editor& ed, const Workspace& ws) {
   ShowMemoryDistribution(ui, ws.machine, ws.tables);
 }
 
-void Run(Ui& ui, const Editor& ed, const Workspace& ws) {
+void Run(Ui& ui, const Editor& ed, Workspace& ws) {
   if (ed.needsTranslation) {
     Refuse(ui, 30, "Выполните трансляцию"_cp);
     return;

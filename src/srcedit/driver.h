@@ -14,12 +14,12 @@ namespace srcedit {
 // first, then into memory). After a success the cursor is at the start of the
 // text and F3 and F9 are allowed; after an error the cursor is on its line,
 // the page holding it is shown and errorColumn is set.
-void Translate(screen::Ui& ui, Editor& ed, const Workspace& workspace);
+void Translate(screen::Ui& ui, Editor& ed, Workspace& workspace);
 
 // F3: the memory distribution of the last translation.
-void ViewDistribution(screen::Ui& ui, const Editor& ed, const Workspace& workspace);
+void ViewDistribution(screen::Ui& ui, const Editor& ed, Workspace& workspace);
 
 // F9: run control on the translated program.
-void Run(screen::Ui& ui, const Editor& ed, const Workspace& workspace);
+void Run(screen::Ui& ui, const Editor& ed, Workspace& workspace);
 
 }  // namespace srcedit

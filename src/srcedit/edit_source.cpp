@@ -2,6 +2,7 @@
 #include "srcedit/edit_source.h"
 
 #include <algorithm>
+#include <string>
 
 #include "help/help.h"
 #include "platform/cp866.h"
@@ -36,19 +37,19 @@ void ShowRefusal(Ui& ui, Refusal refusal) {
 }
 
 // After F1, F2, F3 and F9: the whole screen again, the cursor on the error
-// column the driver handed over, if any.
-void Redraw(Ui& ui, Editor& ed, const Workspace& workspace) {
+// column the driver handed over, if any, and the translation's message.
+void Redraw(Ui& ui, Editor& ed, const std::string& translationMessage) {
   MakeCurrent(ed);
   if (ed.errorColumn > 0) {
     ed.col = std::min(ed.errorColumn, ed.Length() + 1);
     ed.errorColumn = 0;
     FollowCursor(ed);
   }
-  DrawEditorScreen(ui, ed, ed.needsTranslation ? workspace.translationMessage : "");
+  DrawEditorScreen(ui, ed, ed.needsTranslation ? translationMessage : "");
 }
 
 // F1, F2, F3, F9: commit, hand over, redraw.
-void LeaveForFunction(Ui& ui, Editor& ed, const Workspace& workspace, uint8_t scanCode) {
+void LeaveForFunction(Ui& ui, Editor& ed, Workspace& workspace, uint8_t scanCode) {
   Commit(ed);
   switch (scanCode) {
     case scan::F1:
@@ -64,11 +65,11 @@ void LeaveForFunction(Ui& ui, Editor& ed, const Workspace& workspace, uint8_t sc
       Run(ui, ed, workspace);
       break;
   }
-  Redraw(ui, ed, workspace);
+  Redraw(ui, ed, workspace.translationMessage);
 }
 
 // The extended keys: function keys, cursor and paging keys, Delete.
-void HandleExtended(Ui& ui, Editor& ed, const Workspace& workspace, uint8_t scanCode) {
+void HandleExtended(Ui& ui, Editor& ed, Workspace& workspace, uint8_t scanCode) {
   switch (scanCode) {
     case scan::F1:
     case scan::F2:
@@ -134,12 +135,11 @@ void HandlePlain(Ui& ui, Editor& ed, uint8_t code) {
 
 }  // namespace
 
-void EditSource(Ui& ui, core::ProgramKind kind, core::SourceText& text,
-                const Workspace& workspace) {
+void EditSource(Ui& ui, core::ProgramKind kind, core::SourceText& text, Workspace& workspace) {
   text.count = std::clamp(text.count, 0, core::kMaxLines);
   workspace.translationMessage.clear();
   Editor ed(text, kind);
-  Redraw(ui, ed, workspace);
+  Redraw(ui, ed, workspace.translationMessage);
   for (;;) {
     ShowPosition(ui, ed);
     uint8_t code = ui.keys.ReadKey();

@@ -16,6 +16,6 @@ namespace srcedit {
 // Every call starts on line 1 with an empty TranslationMessage, and F3 and F9
 // are refused until F2 has succeeded within the call.
 void EditSource(screen::Ui& ui, core::ProgramKind kind, core::SourceText& text,
-                const Workspace& workspace);
+                Workspace& workspace);
 
 }  // namespace srcedit

@@ -3,6 +3,7 @@
 
 #include "autocode/map_rows.h"
 #include "platform/cp866.h"
+#include "platform/glyphs.h"
 #include "screen/frames.h"
 #include "screen/skeleton.h"
 
@@ -10,6 +11,7 @@ namespace srcedit {
 namespace {
 
 namespace scan = platform::scan;
+namespace glyph = platform::glyph;
 using platform::literals::operator""_cp;
 using screen::Ui;
 
@@ -28,18 +30,19 @@ struct MapCursor {
 };
 
 void DrawRule(Ui& ui, int y) {
-  ui.con.PokeChar(1, y, 0xC3);
-  for (int x = 2; x < kBoxWidth; ++x) ui.con.PokeChar(x, y, 0xC4);
-  ui.con.PokeChar(kBoxWidth, y, 0xB4);
+  ui.con.PokeChar(1, y, glyph::TeeRight);
+  for (int x = 2; x < kBoxWidth; ++x) ui.con.PokeChar(x, y, glyph::Horizontal);
+  ui.con.PokeChar(kBoxWidth, y, glyph::TeeLeft);
 }
 
 void DrawColumnRules(Ui& ui) {
   for (int x : kRuleColumns) {
-    ui.con.PokeChar(x, 3, 0xC2);
-    ui.con.PokeChar(x, 4, 0xB3);
-    ui.con.PokeChar(x, 5, 0xC5);
-    for (int y = kFirstDataRow; y < kFirstDataRow + kPageRows; ++y) ui.con.PokeChar(x, y, 0xB3);
-    ui.con.PokeChar(x, kBoxBottom - kBoxTop + 1, 0xC1);
+    ui.con.PokeChar(x, 3, glyph::TeeDown);
+    ui.con.PokeChar(x, 4, glyph::Vertical);
+    ui.con.PokeChar(x, 5, glyph::Cross);
+    for (int y = kFirstDataRow; y < kFirstDataRow + kPageRows; ++y)
+      ui.con.PokeChar(x, y, glyph::Vertical);
+    ui.con.PokeChar(x, kBoxBottom - kBoxTop + 1, glyph::TeeUp);
   }
 }
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The program stores that the source editor and its translate-and-run driver
 // work on besides the text being edited. Every member refers to a store of the
-// caller that lives for the whole run.
+// caller that lives for the whole run; a translation and a run write them, so
+// a Workspace is handed on by a non-const reference.
 #pragma once
 
 #include <string>

@@ -6,8 +6,9 @@
 namespace translate {
 
 std::string MessageOf(const Error& error) {
-  if (error.stage == Stage::Pascal) return pascal::ErrorText(error.code);
-  return autocode::MessageOf(static_cast<autocode::Error>(error.code));
+  if (const auto* pascalError = std::get_if<pascal::Error>(&error.error))
+    return pascal::ErrorText(*pascalError);
+  return autocode::MessageOf(std::get<autocode::Error>(error.error));
 }
 
 }  // namespace translate

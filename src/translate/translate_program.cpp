@@ -20,15 +20,14 @@ std::optional<Error> TranslateProgram(core::ProgramKind kind, core::SourceText& 
   pascal::PascalLines origins{};
   if (pascalMode) {
     const pascal::Failure failure = pascal::TranslatePascal(text, generated, &origins);
-    if (failure.code != pascal::kNoError)
-      return Error{Stage::Pascal, failure.code, failure.line, failure.column};
+    if (failure.error != pascal::Error::None)
+      return Error{failure.error, failure.line, failure.column};
   }
   core::SourceText& autocodeText = pascalMode ? generated : text;
   const autocode::Failure failure =
       autocode::TranslateAutocode(autocodeText, pascalMode, machine, tables);
-  if (failure.error != autocode::Error::kNone)
-    return Error{Stage::Autocode, static_cast<int>(failure.error), failure.line, failure.column,
-                 PascalLineOf(origins, failure.line)};
+  if (failure.error != autocode::Error::None)
+    return Error{failure.error, failure.line, failure.column, PascalLineOf(origins, failure.line)};
   return std::nullopt;
 }
 

@@ -7,31 +7,37 @@
 
 #include <optional>
 #include <string>
+#include <variant>
 
 #include "autocode/autocode.h"
+#include "autocode/errors.h"
 #include "core/program_kind.h"
 #include "core/source_text.h"
 #include "core/word.h"
+#include "pascal/errors.h"
 
 namespace translate {
 
 // The translator that found the error.
 enum class Stage { Pascal, Autocode };
 
-// The first error of a translation. `code` is a pascal::ErrorCode for the
-// Pascal stage and an autocode::Error for the Автокод stage. `line` 0 is an
+// The first error of a translation: the error of the translator that found
+// it (its stage, StageOf). `line` 0 is an
 // error without a position (a limit of the Pascal emission); otherwise the
 // line of the stage's text in which a "?" now stands at `column`. For an
 // error of the Автокод stage in a Pascal program's generated text,
 // `pascalLine` is the Pascal line that generated line was emitted for (0
 // otherwise).
 struct Error {
-  Stage stage = Stage::Autocode;
-  int code = 0;
+  std::variant<pascal::Error, autocode::Error> error;
   int line = 0;
   int column = 0;
   int pascalLine = 0;
 };
+
+inline Stage StageOf(const Error& error) {
+  return std::holds_alternative<pascal::Error>(error.error) ? Stage::Pascal : Stage::Autocode;
+}
 
 // Translates `text` of the kind Autocode or Pascal. A Pascal text's Автокод
 // is written into `generated` (replacing it) and then assembled; an Автокод

@@ -28,7 +28,7 @@ struct Translation {
     const autocode::Failure failure =
         autocode::TranslateAutocode(text, pascalMode, machine, tables);
     message = platform::Utf8(autocode::MessageOf(failure.error));
-    if (failure.error == autocode::Error::kNone) return;
+    if (failure.error == autocode::Error::None) return;
     line = failure.line;
     column = failure.column;
   }

@@ -19,9 +19,15 @@ using testing_rig::End;
 using Opener = void (*)(screen::Ui&);
 
 // Every place that opens help, with the choice it hands over.
-inline constexpr Opener kJmk = [](screen::Ui& ui) { help::HelpForLanguage(ui, 1); };
-inline constexpr Opener kAutocode = [](screen::Ui& ui) { help::HelpForLanguage(ui, 2); };
-inline constexpr Opener kPascal = [](screen::Ui& ui) { help::HelpForLanguage(ui, 3); };
+inline constexpr Opener kJmk = [](screen::Ui& ui) {
+  help::HelpForLanguage(ui, core::ProgramKind::Yamk);
+};
+inline constexpr Opener kAutocode = [](screen::Ui& ui) {
+  help::HelpForLanguage(ui, core::ProgramKind::Autocode);
+};
+inline constexpr Opener kPascal = [](screen::Ui& ui) {
+  help::HelpForLanguage(ui, core::ProgramKind::Pascal);
+};
 inline constexpr Opener kEditOption = [](screen::Ui& ui) { help::HelpForOption(ui, 1); };
 inline constexpr Opener kLoadOption = [](screen::Ui& ui) { help::HelpForOption(ui, 2); };
 inline constexpr Opener kSaveOption = [](screen::Ui& ui) { help::HelpForOption(ui, 3); };

@@ -108,8 +108,8 @@ TEST(HelpTopics, EscapeFromAnyPageRestoresTheAttributeAndTheWindow) {
 
 TEST(HelpTopics, ChoicesWithoutATopicShowNothing) {
   for (Opener open : std::initializer_list<Opener>{
-           [](screen::Ui& ui) { HelpForLanguage(ui, 0); },
-           [](screen::Ui& ui) { HelpForLanguage(ui, 4); },
+           [](screen::Ui& ui) { HelpForLanguage(ui, static_cast<core::ProgramKind>(0)); },
+           [](screen::Ui& ui) { HelpForLanguage(ui, static_cast<core::ProgramKind>(4)); },
            [](screen::Ui& ui) { HelpForOption(ui, -1); },
            [](screen::Ui& ui) { HelpForOption(ui, 4); },
            [](screen::Ui& ui) { HelpSourceEditor(ui, core::ProgramKind::Yamk); },

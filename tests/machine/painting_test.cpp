@@ -16,17 +16,18 @@ namespace machine {
 namespace {
 
 using Cells = std::vector<std::pair<int, uint32_t>>;
-using Script = std::function<void(platform::HeadlessDevice&)>;
+using Script = std::function<void(testing_rig::HeadlessDevice&)>;
 
 constexpr uint32_t kLoops = 20000;
 
 // The screen at the end of the script, the keys looked at after every
-// instruction (no interval) or every few microseconds.
+// instruction (no interval) or every few microseconds of the device's clock.
 platform::TextScreen ScreenAfter(const Cells& cells, const Script& script,
                                  std::chrono::nanoseconds interval) {
   testing_rig::MachineRig rig;
   for (auto [cell, word] : cells) rig.Set(cell, word);
   rig.device.SetPollInterval(interval);
+  rig.device.SetClockStep(std::chrono::microseconds(3));  // read every 4096 instructions
   script(rig.device);
   rig.Run([&] { RunProgram(rig.ui, rig.m); });
   return rig.con.Screen();
@@ -36,7 +37,7 @@ void ExpectSameScreens(const Cells& cells, const Script& script) {
   platform::TextScreen eager = ScreenAfter(cells, script, {});
   platform::TextScreen lazy = ScreenAfter(cells, script, std::chrono::microseconds(10));
   for (int row = 1; row <= platform::kScreenHeight; ++row) {
-    EXPECT_EQ(platform::RowText(lazy, row), platform::RowText(eager, row)) << "row " << row;
+    EXPECT_EQ(testing_rig::RowText(lazy, row), testing_rig::RowText(eager, row)) << "row " << row;
     for (int x = 1; x <= platform::kScreenWidth; ++x) {
       ASSERT_EQ(lazy.AttrAt(x, row), eager.AttrAt(x, row)) << x << ", " << row;
     }

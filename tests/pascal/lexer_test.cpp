@@ -36,28 +36,35 @@ TEST(Lexer, ALineOfTheFullLengthIsReadToItsLastCharacter) {
 INSTANTIATE_TEST_SUITE_P(
     Lexer, ErrorCases,
     ::testing::Values(
-        ErrorCase{"EmptyLine", {""}, 1, 1, 1, "?"},
+        ErrorCase{"EmptyLine", {""}, Error::UnexpectedEnd, 1, 1, "?"},
         ErrorCase{"StopsBeforeTheFinalEnd",
                   {"var x: integer;", "begin x := 1;", "x := 2"},
-                  1,
+                  Error::UnexpectedEnd,
                   3,
                   7,
                   "x := 2?"},
         ErrorCase{"NameOfNineCharacters",
                   {"var abcdefghi: integer;"},
-                  3,
+                  Error::IdentifierTooLong,
                   1,
                   13,
                   "var abcdefgh?i: integer;"},
-        ErrorCase{"UnclosedComment", {"begin { not closed", "end."}, 1, 2, 5, "end.?"},
-        ErrorCase{"PercentEndsTheLastLine", {"begin end%."}, 1, 1, 10, "begin end?%."},
+        ErrorCase{
+            "UnclosedComment", {"begin { not closed", "end."}, Error::UnexpectedEnd, 2, 5, "end.?"},
+        ErrorCase{
+            "PercentEndsTheLastLine", {"begin end%."}, Error::UnexpectedEnd, 1, 10, "begin end?%."},
         ErrorCase{"CyrillicLetterBeginsNoName",
                   {"var x: integer; begin \xE5 := 1 end."},  // Cyrillic х
-                  24,
+                  Error::BadStatement,
                   1,
                   23,
                   "var x: integer; begin ?\xE5 := 1 end."},
-        ErrorCase{"CharacterOutsideTheClasses", {"begin ? end."}, 24, 1, 7, "begin ?? end."}),
+        ErrorCase{"CharacterOutsideTheClasses",
+                  {"begin ? end."},
+                  Error::BadStatement,
+                  1,
+                  7,
+                  "begin ?? end."}),
     ErrorCaseName);
 
 TEST(Lexer, EmptyStoreIsReadAsOneEmptyLine) {
@@ -65,7 +72,7 @@ TEST(Lexer, EmptyStoreIsReadAsOneEmptyLine) {
   pascal.count = 0;
   core::SourceText autocode;
   const pascal::Failure failure = pascal::TranslatePascal(pascal, autocode);
-  EXPECT_EQ(failure.code, pascal::kUnexpectedEnd);
+  EXPECT_EQ(failure.error, pascal::Error::UnexpectedEnd);
   EXPECT_EQ(failure.line, 1);
   EXPECT_EQ(failure.column, 1);
   EXPECT_EQ(pascal.count, 1) << "the marked line belongs to the text";
@@ -77,7 +84,7 @@ TEST(Lexer, MarkInALineOfTheFullLengthKeepsItAt255) {
   const std::string line = "var x: integer; begin" + std::string(223, ' ') + "y := 1 end.";
   ASSERT_EQ(line.size(), 255u);
   const Outcome outcome = Translate({line});
-  EXPECT_EQ(outcome.message, pascal::ErrorText(0));
+  EXPECT_EQ(outcome.message, pascal::ErrorText(Error::Syntax));
   EXPECT_EQ(outcome.column, 246);
   const std::string& marked = outcome.pascal.Line(1);
   EXPECT_EQ(marked.size(), 255u);
@@ -88,7 +95,7 @@ TEST(Lexer, ErrorPastTheLastColumnOfAFullLineLeavesItWhole) {
   const std::string line = "begin" + std::string(246, ' ') + "goto";
   ASSERT_EQ(line.size(), 255u);
   const Outcome outcome = Translate({line});
-  EXPECT_EQ(outcome.message, pascal::ErrorText(0));
+  EXPECT_EQ(outcome.message, pascal::ErrorText(Error::Syntax));
   EXPECT_EQ(outcome.line, 1);
   EXPECT_EQ(outcome.column, 256);
   EXPECT_EQ(outcome.pascal.Line(1), line);

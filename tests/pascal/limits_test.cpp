@@ -23,8 +23,9 @@ std::string Repeated(const std::string& piece, int times) {
   return text;
 }
 
-void ExpectErrorAt(const Outcome& outcome, int code, int line, int column) {
-  EXPECT_EQ(outcome.message, pascal::ErrorText(code));
+void ExpectErrorAt(const Outcome& outcome, Error error, int line, int column) {
+  EXPECT_EQ(outcome.error, error);
+  EXPECT_EQ(outcome.message, pascal::ErrorText(error));
   EXPECT_EQ(outcome.line, line);
   EXPECT_EQ(outcome.column, column);
   EXPECT_EQ(outcome.pascal.Line(line)[column - 1], '?');
@@ -33,13 +34,16 @@ void ExpectErrorAt(const Outcome& outcome, int code, int line, int column) {
 TEST(Limits, TwentyVariablesFitTheTwentyFirstDoesNot) {
   EXPECT_EQ(Translate({Variables(20), "begin v20 := 1 end."}).message, "");
   const std::string text = Variables(21);
-  ExpectErrorAt(Translate({text}), 30, 1, static_cast<int>(text.find(':')) + 1);
+  ExpectErrorAt(Translate({text}), Error::VariableTableFull, 1,
+                static_cast<int>(text.find(':')) + 1);
 }
 
 TEST(Limits, TemporariesShareTheVariableTable) {
   EXPECT_EQ(Translate({Variables(17), "begin if v1 > v2 then ; end."}).message, "");
-  ExpectErrorAt(Translate({Variables(18), "begin if v1 > v2 then ; end."}), 30, 2, 9);
-  ExpectErrorAt(Translate({Variables(20), "begin for v1 := 1 to 2 do ; end."}), 30, 2, 16);
+  ExpectErrorAt(Translate({Variables(18), "begin if v1 > v2 then ; end."}),
+                Error::VariableTableFull, 2, 9);
+  ExpectErrorAt(Translate({Variables(20), "begin for v1 := 1 to 2 do ; end."}),
+                Error::VariableTableFull, 2, 16);
 }
 
 TEST(Limits, TemporaryOfPassTwoBeyondTheTableHasNoPosition) {
@@ -48,7 +52,7 @@ TEST(Limits, TemporaryOfPassTwoBeyondTheTableHasNoPosition) {
                                          "begin v1 := v2 * v3 + (v4 * v5 + v6 * v7) end."};
   EXPECT_EQ(Translate({text[0], text[1]}).message, "");
   const Outcome outcome = Translate({text[0], text[2]});
-  EXPECT_EQ(outcome.message, pascal::ErrorText(30));
+  EXPECT_EQ(outcome.message, pascal::ErrorText(Error::VariableTableFull));
   EXPECT_EQ(outcome.line, -1);
   EXPECT_EQ(outcome.column, -1);
   EXPECT_EQ(LinesOf(outcome.pascal), (std::vector<std::string>{text[0], text[2]}));
@@ -60,7 +64,8 @@ TEST(Limits, Constants) {
   std::string text = "const";
   for (int i = 1; i <= 20; ++i) text += " c" + std::to_string(i) + " = " + std::to_string(i) + ";";
   EXPECT_EQ(Translate({text, "begin end."}).message, "");
-  ExpectErrorAt(Translate({text + " c21 = 21;"}), 31, 1, static_cast<int>(text.size()) + 5);
+  ExpectErrorAt(Translate({text + " c21 = 21;"}), Error::ConstantTableFull, 1,
+                static_cast<int>(text.size()) + 5);
 }
 
 TEST(Limits, Numbers) {
@@ -68,8 +73,8 @@ TEST(Limits, Numbers) {
   for (int i = 2; i <= 20; ++i) sum += "+" + std::to_string(i);
   EXPECT_EQ(Translate({"var x: integer; begin", sum + "+20+1", "end."}).message, "")
       << "a value met again takes no entry";
-  ExpectErrorAt(Translate({"var x: integer; begin", sum + "+21", "end."}), 32, 2,
-                static_cast<int>(sum.size()) + 4);
+  ExpectErrorAt(Translate({"var x: integer; begin", sum + "+21", "end."}), Error::NumberTableFull,
+                2, static_cast<int>(sum.size()) + 4);
 }
 
 TEST(Limits, NumberOfTheForStepCountsToo) {
@@ -77,7 +82,7 @@ TEST(Limits, NumberOfTheForStepCountsToo) {
   for (int i = 3; i <= 21; ++i) sum += "+" + std::to_string(i);
   const Outcome outcome =
       Translate({"var x: integer; begin", sum + ";", "for x := 2 to 3 do ;", "end."});
-  ExpectErrorAt(outcome, 32, 3, 20);
+  ExpectErrorAt(outcome, Error::NumberTableFull, 3, 20);
 }
 
 TEST(Limits, Labels) {
@@ -86,7 +91,7 @@ TEST(Limits, Labels) {
   text.push_back("end.");
   EXPECT_EQ(Translate(text).message, "");
   text.insert(text.end() - 1, "if a > 0 then ;");
-  ExpectErrorAt(Translate(text), 33, 12, 10);
+  ExpectErrorAt(Translate(text), Error::LabelTableFull, 12, 10);
 }
 
 TEST(Limits, DeepParenthesesFillTheStack) {
@@ -94,7 +99,8 @@ TEST(Limits, DeepParenthesesFillTheStack) {
   const std::string fits = "x := " + Repeated("(", 48) + "a" + Repeated(")", 48);
   EXPECT_EQ(Translate({"var x, a: integer; begin", fits, "end."}).message, "");
   const std::string deeper = "x := " + Repeated("(", 49) + "a" + Repeated(")", 49);
-  ExpectErrorAt(Translate({"var x, a: integer; begin", deeper, "end."}), 28, 2, 54);
+  ExpectErrorAt(Translate({"var x, a: integer; begin", deeper, "end."}), Error::StackOverflow, 2,
+                54);
 }
 
 TEST(Limits, StatementMarksCountTowardTheStack) {
@@ -109,7 +115,7 @@ TEST(Limits, StatementMarksCountTowardTheStack) {
     return text;
   };
   EXPECT_EQ(Translate(nested(39)).message, "");
-  ExpectErrorAt(Translate(nested(40)), 28, 11, 43);
+  ExpectErrorAt(Translate(nested(40)), Error::StackOverflow, 11, 43);
 }
 
 TEST(Limits, IntermediateCodeHoldsFourHundredItems) {
@@ -117,7 +123,7 @@ TEST(Limits, IntermediateCodeHoldsFourHundredItems) {
   // the 32nd of line 4.
   const std::string line = Repeated("x:=a;", 51);
   const Outcome outcome = Translate({"var x, a: integer; begin", line, line, line, "end."});
-  ExpectErrorAt(outcome, 29, 4, 31 * 5 + 5);
+  ExpectErrorAt(outcome, Error::MemoryOverflow, 4, 31 * 5 + 5);
 }
 
 TEST(Limits, AutocodeTextHoldsSixtyFourLines) {
@@ -128,7 +134,7 @@ TEST(Limits, AutocodeTextHoldsSixtyFourLines) {
   EXPECT_EQ(fits.autocode.Line(64), "        STOP   ");
 
   const Outcome over = Translate({"var x, a: integer; begin", line, line, line, "x:=a end."});
-  EXPECT_EQ(over.message, pascal::ErrorText(29));
+  EXPECT_EQ(over.message, pascal::ErrorText(Error::MemoryOverflow));
   EXPECT_EQ(over.line, -1);
   EXPECT_EQ(over.column, -1);
   EXPECT_EQ(over.autocode.count, 64);

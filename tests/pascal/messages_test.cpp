@@ -52,11 +52,11 @@ TEST(Messages, TextsAndLengths) {
       {33, "Переполнение таблицы меток", 26},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(ErrorText(c.code), platform::Cp866(c.utf8)) << c.code;
-    EXPECT_EQ(ErrorText(c.code).size(), c.length) << c.code;
+    EXPECT_EQ(ErrorText(static_cast<Error>(c.code)), platform::Cp866(c.utf8)) << c.code;
+    EXPECT_EQ(ErrorText(static_cast<Error>(c.code)).size(), c.length) << c.code;
   }
-  EXPECT_EQ(ErrorText(-1), "");
-  EXPECT_EQ(ErrorText(34), "");
+  EXPECT_EQ(ErrorText(Error::None), "");
+  EXPECT_EQ(ErrorText(static_cast<Error>(34)), "");
 }
 
 }  // namespace

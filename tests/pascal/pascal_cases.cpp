@@ -24,8 +24,9 @@ Outcome Translate(const std::vector<std::string>& lines) {
   outcome.pascal = TextOf(lines);
   outcome.autocode = TextOf({"old line"});
   const pascal::Failure failure = pascal::TranslatePascal(outcome.pascal, outcome.autocode);
-  if (failure.code == pascal::kNoError) return outcome;
-  outcome.message = pascal::ErrorText(failure.code);
+  outcome.error = failure.error;
+  if (failure.error == pascal::Error::None) return outcome;
+  outcome.message = pascal::ErrorText(failure.error);
   if (failure.line == 0) return outcome;
   outcome.line = failure.line;
   outcome.column = failure.column;
@@ -43,30 +44,30 @@ std::string ItemText(const pascal::Translation& t, pascal::CodeItem item) {
   using namespace pascal;
   const Tables& tables = t.tables;
   switch (item.kind) {
-    case kVariableItem:
+    case ItemKind::Variable:
       return tables.variables.At(item.value);
-    case kConstantItem:
+    case ItemKind::Constant:
       return "const " + tables.constants.At(item.value).name;
-    case kNumberItem:
+    case ItemKind::Number:
       return "num " + std::to_string(tables.numbers.At(item.value));
-    case kLabelItem:
+    case ItemKind::Label:
       return tables.labels.At(item.value);
-    case kOperatorItem:
+    case ItemKind::Operator:
       return std::vector<std::string>{"?", "+", "-", "*", "DIV", "MOD", "NEG", "("}[item.value];
-    case kCommandItem:
-      switch (item.value) {
-        case kGoCommand:
+    case ItemKind::Command:
+      switch (item.AsCommand()) {
+        case Command::Go:
           return "GO";
-        case kAssignCommand:
+        case Command::Assign:
           return ":=";
-        case kIfGoCommand:
+        case Command::IfGo:
           return "IFGO";
-        case kReadStart:
+        case Command::ReadStart:
           return "READ (";
-        case kWriteStart:
+        case Command::WriteStart:
           return "WRITE (";
-        case kReadEnd:
-        case kWriteEnd:
+        case Command::ReadEnd:
+        case Command::WriteEnd:
           return ")";
       }
   }
@@ -111,17 +112,16 @@ std::string ItemsOf(const std::vector<std::string>& lines) {
   pascal::Translation t;
   pascal::StartTranslation(t, text);
   pascal::ParseProgram(t);
-  if (pascal::Failed(t)) return "error " + std::to_string(t.error);
+  if (pascal::Failed(t)) return "error " + std::to_string(static_cast<int>(t.error));
   std::string items;
   for (int i = 0; i < t.code.count; ++i) {
     const pascal::CodeItem item = t.code.items[i];
     if (!items.empty()) items += ' ';
     items += ItemText(t, item);
     const pascal::CodeItem before = i > 0 ? t.code.items[i - 1] : pascal::CodeItem{};
-    const bool jumpTarget =
-        before.kind == pascal::kCommandItem &&
-        (before.value == pascal::kGoCommand || before.value == pascal::kIfGoCommand);
-    if (item.kind == pascal::kLabelItem && !jumpTarget) items += ':';
+    const bool jumpTarget = before.kind == pascal::ItemKind::Command &&
+                            (before.Is(pascal::Command::Go) || before.Is(pascal::Command::IfGo));
+    if (item.kind == pascal::ItemKind::Label && !jumpTarget) items += ':';
   }
   return items;
 }
@@ -137,7 +137,8 @@ std::string ErrorCaseName(const ::testing::TestParamInfo<ErrorCase>& info) {
 TEST_P(ErrorCases, AreReportedAndMarked) {
   const ErrorCase& c = GetParam();
   const Outcome outcome = Translate(c.pascal);
-  EXPECT_EQ(outcome.message, pascal::ErrorText(c.code)) << "expected error " << c.code;
+  EXPECT_EQ(outcome.error, c.error);
+  EXPECT_EQ(outcome.message, pascal::ErrorText(c.error));
   EXPECT_EQ(outcome.line, c.line);
   EXPECT_EQ(outcome.column, c.column);
   std::vector<std::string> expected = c.pascal;

@@ -9,10 +9,14 @@
 #include <vector>
 
 #include "core/source_text.h"
+#include "pascal/errors.h"
 
 namespace pascal_test {
 
+using pascal::Error;
+
 struct Outcome {
+  Error error = Error::None;
   std::string message;  // code page 866, empty after success
   int line = -1;        // -1 while no position was reported
   int column = -1;
@@ -45,12 +49,12 @@ struct AcceptedCase {
   std::string lines;
 };
 
-// A text that fails: the error's number, where it is reported, and the line
-// as it reads with the "?" inserted.
+// A text that fails: the error, where it is reported, and the line as it
+// reads with the "?" inserted.
 struct ErrorCase {
   const char* name;
   std::vector<std::string> pascal;
-  int code;
+  Error error;
   int line;
   int column;
   std::string marked;

@@ -220,7 +220,7 @@ TEST(Emission, ReplacesEveryLineOfTheAutocodeText) {
   core::SourceText autocode = TextOf({"a", "b", "c"});
   autocode.lines[40] = "left over";
   const pascal::Failure failure = pascal::TranslatePascal(pascal, autocode);
-  EXPECT_EQ(failure.code, pascal::kNoError);
+  EXPECT_EQ(failure.error, pascal::Error::None);
   EXPECT_EQ(autocode.count, 1);
   EXPECT_EQ(autocode.Line(1), "        STOP   ");
   for (int i = 2; i <= core::kMaxLines; ++i) EXPECT_EQ(autocode.Line(i), "") << i;
@@ -235,7 +235,7 @@ TEST(Emission, EachLineNamesThePascalLineItCameFrom) {
   core::SourceText autocode;
   pascal::PascalLines origins;
   origins.fill(-1);
-  ASSERT_EQ(pascal::TranslatePascal(pascal, autocode, &origins).code, pascal::kNoError);
+  ASSERT_EQ(pascal::TranslatePascal(pascal, autocode, &origins).error, pascal::Error::None);
   std::vector<std::string> lines;
   for (int line = 1; line <= autocode.count; ++line) {
     lines.push_back(std::to_string(origins[line - 1]) + " " + Compact(autocode.Line(line)));

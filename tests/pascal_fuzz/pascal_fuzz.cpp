@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "fuzz_checks.h"
 #include "pascal/errors.h"
@@ -56,10 +57,10 @@ void CheckAutocode(core::SourceText autocodeText, const std::optional<translate:
   Require(std::string_view(autocodeText.Line(autocodeText.count)).substr(8, 7) == "STOP   ",
           "the last line is no STOP");
   if (!error) return;
-  const auto code = static_cast<autocode::Error>(error->code);
+  const autocode::Error code = std::get<autocode::Error>(error->error);
   const bool overflow =
-      code == autocode::Error::kVariableTableFull || code == autocode::Error::kConstantTableFull ||
-      code == autocode::Error::kLabelTableFull || code == autocode::Error::kMemoryFull;
+      code == autocode::Error::VariableTableFull || code == autocode::Error::ConstantTableFull ||
+      code == autocode::Error::LabelTableFull || code == autocode::Error::MemoryFull;
   Require(overflow || longNames, "the Автокод translator refuses the output");
 }
 
@@ -77,12 +78,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::optional<translate::Error> error = translate::TranslateProgram(
       core::ProgramKind::Pascal, pascalText, autocodeText, machine, tables);
 
-  if (!error || error->stage == translate::Stage::Autocode) {
+  if (!error || translate::StageOf(*error) == translate::Stage::Autocode) {
     Require(SameLines(pascalText, before), "the Pascal text changed after its stage passed");
     CheckAutocode(autocodeText, error);
     return 0;
   }
-  const int code = error->code;
+  const int code = static_cast<int>(std::get<pascal::Error>(error->error));
   Require(code >= 0 && code < pascal::kErrorCount && code != 15 && code != 20 && code != 22,
           "an unknown error");
   Require(!translate::MessageOf(*error).empty(), "an error without a message");

@@ -3,12 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include "headless_device.h"
 #include "platform/cp866.h"
-#include "platform/headless.h"
 #include "platform/keyboard.h"
 
 namespace platform {
 namespace {
+
+using testing_rig::HeadlessDevice;
+using testing_rig::RowText;
+using testing_rig::TextAt;
 
 struct ConsoleRig {
   HeadlessDevice device;

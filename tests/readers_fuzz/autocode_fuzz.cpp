@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Require(tables.variableCount >= 0 && tables.variableCount <= autocode::kTableSize, "variables");
   Require(tables.constantCount >= 0 && tables.constantCount <= autocode::kTableSize, "constants");
   Require(tables.labelCount >= 0 && tables.labelCount <= autocode::kTableSize, "labels");
-  if (failure.error == autocode::Error::kNone) {
+  if (failure.error == autocode::Error::None) {
     Require(text.count == before.count && text.lines == before.lines, "text changed on success");
     Require(machine.programLength >= 0 && machine.programLength <= 64, "program length");
     Require(machine.nextFreeCell >= machine.programLength + 1 && machine.nextFreeCell <= 65,
@@ -42,9 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       Require(machine.memory[cell - 1].IsDefined(), "a program cell left undefined");
     return 0;
   }
-  Require(
-      failure.error >= autocode::Error::kSyntax && failure.error <= autocode::Error::kMemoryFull,
-      "an unknown error");
+  Require(failure.error >= autocode::Error::Syntax && failure.error <= autocode::Error::MemoryFull,
+          "an unknown error");
   CheckMarkedError(before, text, failure.line, failure.column);
   return 0;
 }

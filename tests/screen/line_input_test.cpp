@@ -15,7 +15,7 @@ using testing_rig::Rig;
 
 struct FieldRun {
   std::string text;
-  bool cancelled = false;
+  bool accepted = false;
   End end = End::Returned;
   int cursorX = 0;
   std::string field;  // the 10 field cells as shown
@@ -23,12 +23,12 @@ struct FieldRun {
 
 // Runs a field of 10 columns (3..12 of row 8) on `initial` with the keys the script adds.
 FieldRun RunField(const std::string& initial,
-                  const std::function<void(platform::HeadlessDevice&)>& keys, int x2 = 12) {
+                  const std::function<void(testing_rig::HeadlessDevice&)>& keys, int x2 = 12) {
   Rig rig;
   keys(rig.device);
   FieldRun run;
   run.text = platform::Cp866(initial);
-  run.end = rig.Run([&] { run.cancelled = LineInput(rig.ui, run.text, 3, x2, 8); });
+  run.end = rig.Run([&] { run.accepted = LineInput(rig.ui, run.text, 3, x2, 8); });
   run.text = platform::Utf8(run.text);
   run.cursorX = rig.con.Screen().cursorX;
   run.field = rig.Text(3, 8, x2 - 2);
@@ -38,7 +38,7 @@ FieldRun RunField(const std::string& initial,
 TEST(LineInput, FirstAcceptedKeyReplacesTheDefaultAMoveKeepsIt) {
   auto replaced = RunField("*.jmk", [](auto& d) { d.Type("a").Press("Enter"); });
   EXPECT_EQ(replaced.text, "a");
-  EXPECT_FALSE(replaced.cancelled);
+  EXPECT_TRUE(replaced.accepted);
   auto appended = RunField("*.jmk", [](auto& d) { d.Press("End").Type("a").Press("Enter"); });
   EXPECT_EQ(appended.text, "*.jmka");
   auto ignoredFirst = RunField("*.jmk", [](auto& d) { d.Type("Ж").Type("b").Press("Enter"); });
@@ -48,15 +48,15 @@ TEST(LineInput, FirstAcceptedKeyReplacesTheDefaultAMoveKeepsIt) {
 TEST(LineInput, EscapeGivesBackTheEntryText) {
   auto run = RunField("*.pas", [](auto& d) { d.Type("xyz").Press("Backspace").Press("Esc"); });
   EXPECT_EQ(run.text, "*.pas");
-  EXPECT_TRUE(run.cancelled);
+  EXPECT_FALSE(run.accepted);
   auto empty = RunField("*.pas", [](auto& d) { d.Press("Del", 5).Press("Enter"); });
   EXPECT_EQ(empty.text, "");
-  EXPECT_FALSE(empty.cancelled);
+  EXPECT_TRUE(empty.accepted);
 }
 
 TEST(LineInput, EditingKeys) {
   struct Case {
-    std::function<void(platform::HeadlessDevice&)> keys;
+    std::function<void(testing_rig::HeadlessDevice&)> keys;
     std::string text;
   };
   for (const Case& c : std::vector<Case>{
@@ -100,7 +100,7 @@ TEST(LineInput, TheCursorNeverLeavesAFullField) {
 // never written.
 TEST(LineInput, DefaultLongerThanTheFieldScrollsInsideTheField) {
   struct Case {
-    std::function<void(platform::HeadlessDevice&)> keys;
+    std::function<void(testing_rig::HeadlessDevice&)> keys;
     std::string field;
     int cursorX;
   };

@@ -31,9 +31,9 @@ TEST(ColorFile, FullFileWithCommentsSetsAllRoles) {
 
 TEST(ColorFile, TextLinesSignsAndBlanksAreSkipped) {
   auto scheme = Read("colours of rudoro\r\n\r\n-3 no number\r\n \t\b7 after blanks\r\n+2\r\n9");
-  EXPECT_EQ(scheme.values[screen::HelpBack], 7);
-  EXPECT_EQ(scheme.values[screen::HelpText], 9);  // the last line may end without CR
-  EXPECT_EQ(scheme.values[screen::TitleBack], screen::DefaultColors().values[screen::TitleBack]);
+  EXPECT_EQ(scheme.Value(screen::HelpBack), 7);
+  EXPECT_EQ(scheme.Value(screen::HelpText), 9);  // the last line may end without CR
+  EXPECT_EQ(scheme.Value(screen::TitleBack), screen::DefaultColors().Value(screen::TitleBack));
 }
 
 TEST(ColorFile, LineConventions) {

@@ -55,7 +55,7 @@ TEST(Menus, EscapeNeverLeavesTheMainMenuAndF10EndsIt) {
   ShellRig rig;
   rig.device.Press("Down").Press("Esc").Press("F10");
   EXPECT_EQ(rig.RunShell(), End::Returned);
-  EXPECT_EQ(rig.stores.mainChoice, 2);
+  EXPECT_EQ(rig.stores.mainChoice, core::ProgramKind::Autocode);
   ShellRig typed;
   typed.device.Type("D");  // the code of F10
   EXPECT_EQ(typed.RunShell(), End::Returned);
@@ -76,7 +76,7 @@ TEST(Menus, EscapeBackKeepsBothChoicesAndAllowsEscapeInTheMainMenu) {
   rig.device.Press("Down").Press("Enter").Press("Down", 2).Press("Esc").Press("Esc").Press("Enter");
   EXPECT_EQ(rig.RunShell(), End::ScriptEnded);
   EXPECT_TRUE(rig.OnMenu("Меню опций"));
-  EXPECT_EQ(rig.stores.mainChoice, 2);
+  EXPECT_EQ(rig.stores.mainChoice, core::ProgramKind::Autocode);
   EXPECT_EQ(rig.stores.optionChoice, 3);
   EXPECT_EQ(rig.Attr(30, 13), rig.AttrOf(screen::MenuSelBack, screen::MenuSelText));
   EXPECT_EQ(rig.stores.fileName, "*.avt");

@@ -19,6 +19,10 @@ using testing_rig::TreeFiles;
 using testing_rig::FileCall;
 using testing_rig::FileFault;
 
+constexpr core::ProgramKind kYamk = core::ProgramKind::Yamk;
+constexpr core::ProgramKind kAutocode = core::ProgramKind::Autocode;
+constexpr core::ProgramKind kPascal = core::ProgramKind::Pascal;
+
 // The stores and the load and save dialogs over a host file system. Its root
 // is drive A and the current directory, so a file alone in it is the
 // browser's first entry.
@@ -31,19 +35,19 @@ struct StoresRig : testing_rig::Rig {
   core::SourceText& pascal = stores.pascalText;
   std::string& fileName = stores.fileName;
 
-  End Save(int choice) {
-    stores.mainChoice = choice;
+  End Save(core::ProgramKind kind) {
+    stores.mainChoice = kind;
     return Run([&] { SaveProgram(ui, stores, files); });
   }
   // Picks the first entry of the browser.
-  End Load(int choice) {
-    stores.mainChoice = choice;
+  End Load(core::ProgramKind kind) {
+    stores.mainChoice = kind;
     device.Press("Enter");
     return Run([&] { LoadProgram(ui, stores, files); });
   }
-  End SaveAs(int choice, std::string_view name) {
+  End SaveAs(core::ProgramKind kind, std::string_view name) {
     device.Type(name).Press("Enter");
-    return Save(choice);
+    return Save(kind);
   }
 };
 
@@ -84,7 +88,7 @@ TEST(ProgramFiles, JmkRoundTrip) {
   SetCell(rig.machine.memory[2], 0x7FFFFFFF, true);
   SetCell(rig.machine.memory[3], 0x11111111, true);  // beyond the saved range
   rig.machine.nextFreeCell = 4;
-  EXPECT_EQ(rig.SaveAs(1, "P.JMK"), End::Returned);
+  EXPECT_EQ(rig.SaveAs(kYamk, "P.JMK"), End::Returned);
   EXPECT_EQ(rig.tree.Read("P.JMK"),
             "0  0  15  12  0  0  0  8  1\r\n"
             "1  2  3  4  5  6  7  8  0\r\n"
@@ -94,7 +98,7 @@ TEST(ProgramFiles, JmkRoundTrip) {
   FilesRig back;
   back.tree.File("P.JMK", rig.tree.Read("P.JMK"));
   back.fileName = "*.jmk";
-  EXPECT_EQ(back.Load(1), End::Returned);
+  EXPECT_EQ(back.Load(kYamk), End::Returned);
   EXPECT_EQ(back.fileName, back.tree.Path("P.JMK"));
   EXPECT_EQ(back.machine.programLength, 3);
   EXPECT_EQ(back.machine.nextFreeCell, 4);
@@ -106,21 +110,22 @@ TEST(ProgramFiles, JmkRoundTrip) {
 }
 
 TEST(ProgramFiles, TextRoundTrips) {
-  for (int choice : {2, 3}) {
+  for (core::ProgramKind kind : {kAutocode, kPascal}) {
     FilesRig rig;
-    core::SourceText& text = choice == 2 ? rig.autocode : rig.pascal;
+    core::SourceText& text = kind == kAutocode ? rig.autocode : rig.pascal;
     text.Line(1) = Cp866("ВВОД A  ");
     text.Line(2) = "";
     text.Line(3) = "\tEND.";
     text.count = 3;
-    rig.SaveAs(choice, "P.TXT");
-    EXPECT_EQ(rig.tree.Read("P.TXT"), Cp866("ВВОД A  ") + "\r\n\r\n\tEND.\r\n") << choice;
+    rig.SaveAs(kind, "P.TXT");
+    EXPECT_EQ(rig.tree.Read("P.TXT"), Cp866("ВВОД A  ") + "\r\n\r\n\tEND.\r\n")
+        << static_cast<int>(kind);
 
     FilesRig back;
     back.tree.File("P.TXT", rig.tree.Read("P.TXT"));
-    back.Load(choice);
-    const core::SourceText& loaded = choice == 2 ? back.autocode : back.pascal;
-    const core::SourceText& other = choice == 2 ? back.pascal : back.autocode;
+    back.Load(kind);
+    const core::SourceText& loaded = kind == kAutocode ? back.autocode : back.pascal;
+    const core::SourceText& other = kind == kAutocode ? back.pascal : back.autocode;
     EXPECT_EQ(loaded.count, 3);
     for (int n = 1; n <= 3; ++n) EXPECT_EQ(loaded.Line(n), text.Line(n)) << n;
     EXPECT_EQ(other.count, 1);
@@ -135,7 +140,7 @@ TEST(ProgramFiles, SeventyLinesLoadSixtyFourAndAnEmptyFileNone) {
   }
   FilesRig cells;
   cells.tree.File("P", seventyCells);
-  cells.Load(1);
+  cells.Load(kYamk);
   EXPECT_EQ(cells.machine.programLength, 64);
   EXPECT_EQ(cells.machine.nextFreeCell, 65);
   EXPECT_EQ(core::Digit(cells.machine.memory[63], 7), 0);  // 64 % 16
@@ -143,17 +148,17 @@ TEST(ProgramFiles, SeventyLinesLoadSixtyFourAndAnEmptyFileNone) {
 
   FilesRig lines;
   lines.tree.File("P", seventyLines);
-  lines.Load(2);
+  lines.Load(kAutocode);
   EXPECT_EQ(lines.autocode.count, 64);
   EXPECT_EQ(lines.autocode.Line(64), "L64");
 
   FilesRig empty;
   empty.tree.File("P", "");
   empty.machine.programLength = 9;
-  empty.Load(1);
+  empty.Load(kYamk);
   EXPECT_EQ(empty.machine.programLength, 0);
   EXPECT_EQ(empty.machine.nextFreeCell, 1);
-  empty.Load(3);
+  empty.Load(kPascal);
   EXPECT_EQ(empty.pascal.count, 0);
 }
 
@@ -161,7 +166,7 @@ TEST(ProgramFiles, ABadJmkLineIsReportedAndLeavesItsCellClear) {
   FilesRig rig;
   rig.tree.File("P.JMK", "0 0 0 0 0 0 0 1\r\n1  2  3\r\n0 0 0 0 0 0 0 3\r\n");
   SetCell(rig.machine.memory[1], 0xFFFFFFFF, true);
-  EXPECT_EQ(rig.Load(1), End::ScriptEnded);  // the box waits for Enter
+  EXPECT_EQ(rig.Load(kYamk), End::ScriptEnded);  // the box waits for Enter
   EXPECT_EQ(rig.Text(21, 16, 36), "Ошибка : команда с номером 2 неверна");
   EXPECT_EQ(rig.Attr(21, 16), rig.AttrOf(screen::BoxBack, screen::BoxText));
   EXPECT_EQ(rig.device.Bells(), 1);
@@ -170,7 +175,7 @@ TEST(ProgramFiles, ABadJmkLineIsReportedAndLeavesItsCellClear) {
   on.tree.File("P.JMK", rig.tree.Read("P.JMK"));
   SetCell(on.machine.memory[1], 0xFFFFFFFF, true);
   on.device.Press("Enter");  // after the browser's Enter: the box
-  EXPECT_EQ(on.Load(1), End::Returned);
+  EXPECT_EQ(on.Load(kYamk), End::Returned);
   EXPECT_FALSE(on.machine.memory[1].IsDefined());
   EXPECT_EQ(on.machine.memory[1].word, 0u);
   EXPECT_EQ(core::Digit(on.machine.memory[2], 7), 3);
@@ -181,7 +186,7 @@ TEST(ProgramFiles, ALoadLeavesWhatLiesBeyondItsLines) {
   FilesRig rig;
   for (int cell = 0; cell < 10; ++cell) SetCell(rig.machine.memory[cell], 0xAAAAAAAA, true);
   rig.tree.File("P", Repeated("0 0 0 0 0 0 0 0\r\n", 5));
-  rig.Load(1);
+  rig.Load(kYamk);
   EXPECT_EQ(rig.machine.programLength, 5);
   EXPECT_EQ(core::Digit(rig.machine.memory[4], 0), 0);
   for (int cell = 5; cell < 10; ++cell) {
@@ -193,7 +198,7 @@ TEST(ProgramFiles, ALoadLeavesWhatLiesBeyondItsLines) {
   for (int n = 1; n <= 10; ++n) text.pascal.Line(n) = "OLD";
   text.pascal.count = 10;
   text.tree.File("P", "A\r\nB\r\n");
-  text.Load(3);
+  text.Load(kPascal);
   EXPECT_EQ(text.pascal.count, 2);
   EXPECT_EQ(text.pascal.Line(2), "B");
   EXPECT_EQ(text.pascal.Line(3), "OLD");
@@ -202,7 +207,7 @@ TEST(ProgramFiles, ALoadLeavesWhatLiesBeyondItsLines) {
 TEST(ProgramFiles, AUtf8FileFromAModernEditorIsConverted) {
   FilesRig rig;
   rig.tree.File("P.PAS", "BEGIN { начало }\r\nEND.\r\n");
-  rig.Load(3);
+  rig.Load(kPascal);
   EXPECT_EQ(rig.pascal.Line(1), Cp866("BEGIN { начало }"));
 }
 
@@ -221,7 +226,7 @@ TEST(ProgramFiles, AFileThatCannotBeReadIsNotFound) {
     MemoryRig rig;
     rig.FailingFile(FileCall::ReadLines, fault, "X\r\n");
     rig.pascal.Line(1) = "KEPT";
-    EXPECT_EQ(rig.Load(3), End::ScriptEnded);  // the message waits for Enter
+    EXPECT_EQ(rig.Load(kPascal), End::ScriptEnded);  // the message waits for Enter
     EXPECT_EQ(rig.Text(27, 16, 25), "Файл  /A/P.PAS  не найден");
     EXPECT_EQ(rig.device.Bells(), 1);
     EXPECT_EQ(rig.pascal.Line(1), "KEPT");
@@ -236,7 +241,7 @@ TEST(ProgramFiles, EscapeInTheBrowserNeverReloadsTheLastFile) {
   rig.pascal.Line(1) = "EDITED";
   rig.device.Press("Esc");
   EXPECT_EQ(rig.Run([&] {
-    rig.stores.mainChoice = 3;
+    rig.stores.mainChoice = kPascal;
     LoadProgram(rig.ui, rig.stores, rig.files);
   }),
             End::Returned);
@@ -247,7 +252,7 @@ TEST(ProgramFiles, EscapeInTheBrowserNeverReloadsTheLastFile) {
 TEST(ProgramFiles, TheNameDialog) {
   FilesRig rig;
   rig.fileName = "*.pas";
-  EXPECT_EQ(rig.Save(3), End::ScriptEnded);
+  EXPECT_EQ(rig.Save(kPascal), End::ScriptEnded);
   EXPECT_EQ(rig.Row(1), Padded("                             У К   \"R U D O R O\""));
   EXPECT_EQ(rig.Row(6),
             Padded("           ┌────────────────────────────────────────────────────────╖"));
@@ -267,7 +272,7 @@ TEST(ProgramFiles, EscapeInTheNameFieldWritesNothing) {
   FilesRig rig;
   rig.fileName = "*.pas";
   rig.device.Type("X.PAS").Press("Esc");
-  EXPECT_EQ(rig.Save(3), End::Returned);
+  EXPECT_EQ(rig.Save(kPascal), End::Returned);
   EXPECT_EQ(rig.fileName, "*.pas");
   EXPECT_TRUE(rig.tree.Names().empty());
 }
@@ -275,7 +280,7 @@ TEST(ProgramFiles, EscapeInTheNameFieldWritesNothing) {
 TEST(ProgramFiles, TheOverwriteQuestion) {
   FilesRig rig;
   rig.tree.File("P.PAS", "OLD\r\n");
-  rig.SaveAs(3, "P.PAS");
+  rig.SaveAs(kPascal, "P.PAS");
   EXPECT_EQ(rig.Text(27, 15, 27), "Файл  P.PAS  уже существует");
   EXPECT_EQ(rig.Text(36, 17, 12), "Переписать ?");
   EXPECT_EQ(rig.Text(35, 20, 13), " Да      Нет ");
@@ -286,7 +291,7 @@ TEST(ProgramFiles, TheOverwriteQuestion) {
   no.tree.File("P.PAS", "OLD\r\n");
   no.pascal.Line(1) = "NEW";
   no.device.Type("P.PAS").Press("Enter").Press("Enter");
-  EXPECT_EQ(no.Save(3), End::ScriptEnded);
+  EXPECT_EQ(no.Save(kPascal), End::ScriptEnded);
   EXPECT_EQ(no.Text(13, 13, 6), "P.PAS░");
   EXPECT_EQ(no.tree.Read("P.PAS"), "OLD\r\n");
 
@@ -294,7 +299,7 @@ TEST(ProgramFiles, TheOverwriteQuestion) {
   yes.tree.File("P.PAS", "OLD\r\n");
   yes.pascal.Line(1) = "NEW";
   yes.device.Type("P.PAS").Press("Enter").Press("Left").Press("Enter");
-  EXPECT_EQ(yes.Save(3), End::Returned);
+  EXPECT_EQ(yes.Save(kPascal), End::Returned);
   EXPECT_EQ(yes.tree.Read("P.PAS"), "NEW\r\n");
 }
 
@@ -305,14 +310,14 @@ TEST(ProgramFiles, AMaskOrAFailedWriteIsAWriteError) {
     rig.memory.Dir("DIR");
     rig.fileName = name;
     rig.device.Press("End").Press("Enter");
-    EXPECT_EQ(rig.Save(3), End::ScriptEnded) << name;
+    EXPECT_EQ(rig.Save(kPascal), End::ScriptEnded) << name;
     EXPECT_EQ(rig.Text(32, 16, 14), "Ошибка записи!") << name;
     EXPECT_EQ(rig.memory.Names("/A"), (std::vector<std::string>{"DIR", "NODIR"})) << name;
 
     MemoryRig again;  // after Enter: the dialog again with the name
     again.fileName = name;
     again.device.Press("End").Press("Enter").Press("Enter").Press("Esc");
-    EXPECT_EQ(again.Save(3), End::Returned) << name;
+    EXPECT_EQ(again.Save(kPascal), End::Returned) << name;
     EXPECT_EQ(again.fileName, name);
   }
 }
@@ -326,7 +331,7 @@ TEST(ProgramFiles, AWriteTheDiskRefusesKeepsTheOldFile) {
     rig.pascal.Line(1) = "NEW";
     rig.device.Type("P.PAS").Press("Enter").Press("Left").Press("Enter");  // the name, "Да"
     rig.FailingFile(FileCall::WriteLines, fault, "OLD\r\n");
-    EXPECT_EQ(rig.Save(3), End::ScriptEnded);
+    EXPECT_EQ(rig.Save(kPascal), End::ScriptEnded);
     EXPECT_EQ(rig.Text(32, 16, 14), "Ошибка записи!");
     EXPECT_EQ(rig.memory.Content("P.PAS"), "OLD\r\n");
   }
@@ -334,7 +339,7 @@ TEST(ProgramFiles, AWriteTheDiskRefusesKeepsTheOldFile) {
 
 TEST(ProgramFiles, SavingBeforeAnythingWritesAnEmptyJmkFile) {
   FilesRig rig;
-  rig.SaveAs(1, "E.JMK");
+  rig.SaveAs(kYamk, "E.JMK");
   EXPECT_TRUE(rig.tree.Exists("E.JMK"));
   EXPECT_EQ(rig.tree.Read("E.JMK"), "");
 }
@@ -342,12 +347,12 @@ TEST(ProgramFiles, SavingBeforeAnythingWritesAnEmptyJmkFile) {
 TEST(ProgramFiles, NamesWithBlanksAndCyrillicLetters) {
   FilesRig rig;
   rig.tree.File("моя программа.pas", "BEGIN\r\n");
-  rig.Load(3);
+  rig.Load(kPascal);
   EXPECT_EQ(rig.fileName, Cp866(rig.tree.Path("моя программа.pas")));
   EXPECT_EQ(rig.pascal.Line(1), "BEGIN");
   rig.pascal.Line(1) = "END.";
   rig.device.Press("Enter").Press("Left").Press("Enter");  // keep the name, "Да"
-  EXPECT_EQ(rig.Save(3), End::Returned);
+  EXPECT_EQ(rig.Save(kPascal), End::Returned);
   EXPECT_EQ(rig.tree.Read("моя программа.pas"), "END.\r\n");
 }
 
@@ -357,7 +362,7 @@ TEST(ProgramFiles, AFileWhoseNameTheCodePageCannotShowLoadsAllTheSame) {
   for (std::string name : {"річ.pas", "\xE2\x82\xAC.pas", "\xFF.pas", "what?.pas", "a*b.pas"}) {
     FilesRig rig;
     rig.tree.File(name, "BEGIN\r\n");
-    EXPECT_EQ(rig.Load(3), End::Returned) << name;
+    EXPECT_EQ(rig.Load(kPascal), End::Returned) << name;
     EXPECT_EQ(rig.pascal.Line(1), "BEGIN") << name;
     EXPECT_EQ(rig.device.Bells(), 0) << name;
     EXPECT_EQ(rig.fileName, platform::DisplayName(rig.tree.Path(name))) << name;
@@ -370,11 +375,11 @@ TEST(ProgramFiles, SavingALoadedFileUnderItsOfferedNameWritesThatFile) {
   for (std::string name : {"café.jmk", "річ.jmk", "what?.jmk"}) {
     FilesRig rig;
     rig.tree.File(name, "");
-    EXPECT_EQ(rig.Load(1), End::Returned) << name;
+    EXPECT_EQ(rig.Load(kYamk), End::Returned) << name;
     SetCell(rig.machine.memory[0], 0x77000000, true);
     rig.machine.nextFreeCell = 2;
     rig.device.Press("Enter").Press("Left").Press("Enter");  // the offered name, "Да"
-    EXPECT_EQ(rig.Save(1), End::Returned) << name;
+    EXPECT_EQ(rig.Save(kYamk), End::Returned) << name;
     EXPECT_EQ(rig.tree.Names().size(), 1u) << name;
     EXPECT_EQ(rig.tree.Read(name).substr(0, 3), "7  ") << name;
   }
@@ -394,21 +399,21 @@ TEST(ProgramFiles, ALongOfferedNameStaysInsideTheBoxes) {
   FilesRig start;
   const std::string name = longName(start);
   ASSERT_GT(name.size(), 60u);
-  EXPECT_EQ(start.Save(3), End::ScriptEnded);
+  EXPECT_EQ(start.Save(kPascal), End::ScriptEnded);
   EXPECT_EQ(start.Row(13), Padded("           │" + name.substr(0, 56) + "║ ██"));
   EXPECT_EQ(start.Row(14), Padded("           │" + std::string(56, ' ') + "║ ██"));
 
   FilesRig atEnd;
   const std::string endName = longName(atEnd);
   atEnd.device.Press("End");
-  EXPECT_EQ(atEnd.Save(3), End::ScriptEnded);
+  EXPECT_EQ(atEnd.Save(kPascal), End::ScriptEnded);
   EXPECT_EQ(atEnd.Row(13), Padded("           │" + endName.substr(endName.size() - 56) + "║ ██"));
   EXPECT_EQ(atEnd.con.Screen().cursorX, 68);  // on the last character, in the field
 
   FilesRig asked;
   const std::string askedName = longName(asked);
   asked.device.Press("Enter");
-  EXPECT_EQ(asked.Save(3), End::ScriptEnded);
+  EXPECT_EQ(asked.Save(kPascal), End::ScriptEnded);
   const std::string shown =
       askedName.substr(0, 10) + "..." + askedName.substr(askedName.size() - 10);
   EXPECT_EQ(asked.Text(9, 15, 64), asked.Text(9, 14, 1) + std::string(17, ' ') + "Файл  " + shown +
@@ -424,7 +429,7 @@ TEST(ProgramFiles, APathOfAnyLengthIsSavedWhereItNames) {
   ASSERT_GT(rig.fileName.size(), 300u);
   rig.pascal.Line(1) = "X";
   rig.device.Press("Enter");  // the offered name as it is
-  EXPECT_EQ(rig.Save(3), End::Returned);
+  EXPECT_EQ(rig.Save(kPascal), End::Returned);
   EXPECT_EQ(rig.tree.Read(dirs + "/P.PAS"), "X\r\n");
 }
 
@@ -434,7 +439,7 @@ TEST(ProgramFiles, BinaryGarbageGivesTheMessagesAndAtMost64Cells) {
   FilesRig rig;
   rig.tree.File("BIN", garbage);
   rig.device.Press("Enter", 64);  // one Enter per bad line at most
-  rig.Load(1);
+  rig.Load(kYamk);
   EXPECT_LE(rig.machine.programLength, 64);
   for (const core::Cell& cell : rig.machine.memory) {
     for (uint16_t digit : core::DigitsOfCell(cell)) EXPECT_LE(digit, 15);

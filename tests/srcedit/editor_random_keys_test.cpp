@@ -17,7 +17,7 @@ constexpr const char* kKeyNames[] = {"Left", "Right",     "Home",   "End",      
                                      "F2",   "F3",        "F1",     "Tab"};
 
 // ESC would leave the editor and Ctrl+C end the program at a box's prompt.
-void PressRandomKeys(platform::HeadlessDevice& device, std::mt19937& random, int count) {
+void PressRandomKeys(testing_rig::HeadlessDevice& device, std::mt19937& random, int count) {
   std::uniform_int_distribution<int> kind(0, 2);
   std::uniform_int_distribution<int> name(0, std::size(kKeyNames) - 1);
   std::uniform_int_distribution<int> code(1, 255);

@@ -18,7 +18,7 @@ using testing_rig::Padded;
 void Translate(EditorRig& rig, std::initializer_list<std::string_view> lines) {
   rig.SetText(lines);
   ASSERT_EQ(autocode::TranslateAutocode(rig.autocodeText, false, rig.machine, rig.tables).error,
-            autocode::Error::kNone);
+            autocode::Error::None);
 }
 
 struct Fields {

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "headless_device.h"
 #include "platform/console.h"
 #include "platform/cp866.h"
-#include "platform/headless.h"
 #include "platform/keyboard.h"
 #include "screen/colors.h"
 #include "screen/ui.h"
@@ -18,7 +18,7 @@ namespace testing_rig {
 enum class End { Returned, ScriptEnded, ProgramEnded };
 
 struct Rig {
-  platform::HeadlessDevice device;
+  testing_rig::HeadlessDevice device;
   platform::Console con{device};
   platform::Keyboard keys{device, con};
   screen::ColorScheme colors = screen::DefaultColors();
@@ -31,17 +31,17 @@ struct Rig {
     try {
       screen();
       return End::Returned;
-    } catch (const platform::ScriptEnded&) {
+    } catch (const testing_rig::ScriptEnded&) {
       return End::ScriptEnded;
-    } catch (const platform::ProgramEnded& ended) {
+    } catch (const testing_rig::ProgramEnded& ended) {
       exitCode = ended.code;
       return End::ProgramEnded;
     }
   }
 
-  std::string Row(int row) const { return platform::RowText(con.Screen(), row); }
+  std::string Row(int row) const { return testing_rig::RowText(con.Screen(), row); }
   std::string Text(int x, int y, int length) const {
-    return platform::TextAt(con.Screen(), x, y, length);
+    return testing_rig::TextAt(con.Screen(), x, y, length);
   }
   uint8_t Attr(int x, int y) const { return con.Screen().AttrAt(x, y); }
   int Fore(int x, int y) const { return platform::Foreground(Attr(x, y)); }

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "platform/cp866.h"
@@ -38,6 +39,7 @@ struct ErrorCase {
   ProgramKind kind;
   std::vector<std::string> lines;
   Stage stage;
+  std::variant<pascal::Error, autocode::Error> error;
   int line;
   int column;
   const char* message;  // UTF-8
@@ -51,7 +53,8 @@ TEST_P(TranslateErrors, TheFirstErrorIsReportedByItsStage) {
   const ErrorCase& c = GetParam();
   Stores s(c.kind, c.lines);
   ASSERT_TRUE(s.error.has_value());
-  EXPECT_EQ(s.error->stage, c.stage);
+  EXPECT_EQ(StageOf(*s.error), c.stage);
+  EXPECT_EQ(s.error->error, c.error);
   EXPECT_EQ(s.error->line, c.line);
   EXPECT_EQ(s.error->column, c.column);
   EXPECT_EQ(platform::Utf8(MessageOf(*s.error)), c.message);
@@ -66,6 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                               ProgramKind::Autocode,
                               {"        STOP", "L:  FOO"},
                               Stage::Autocode,
+                              autocode::Error::OperationCode,
                               2,
                               8,
                               "Ошибка в коде операции",
@@ -74,6 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                               ProgramKind::Pascal,
                               {"begin x := 1 end."},
                               Stage::Pascal,
+                              pascal::Error::Syntax,
                               1,
                               8,
                               "Синтаксическая ошибка",
@@ -84,6 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                               {"var a_b, c: integer;", "begin", "  read(c);", "  write(c);",
                                "  a_b := c", "end."},
                               Stage::Autocode,
+                              autocode::Error::LineEnd,
                               3,
                               19,
                               "Неверный конец строки",

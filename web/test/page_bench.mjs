@@ -12,7 +12,8 @@ import path from 'node:path';
 import { openBrowser, pageDir, pageUrl, press, typeLines, waitForText } from './browser.mjs';
 
 const LOADS = 5;
-const ITERATIONS = 5000000;
+const ITERATIONS = 20000000;
+const ROUNDS = 3;
 const LOOP = ['var i, s: integer;', 'begin', '  s := 0;', `  for i := 1 to ${ITERATIONS} do s := s + 1;`,
               '  write(s)', 'end.'];
 
@@ -134,12 +135,18 @@ try {
               `(${loads.map((t) => t.toFixed(0)).join(', ')})`);
   console.log(`build-web/: ${(folderBytes(pageDir) / 1024).toFixed(0)} KiB ` +
               `(rudoro.js ${(statSync(path.join(pageDir, 'rudoro.js')).size / 1024).toFixed(0)} KiB)`);
-  const pageMs = await pageRun(session.browser);
-  const nativeMs = await terminalRun();
+  // The two take turns; the best round of each counts.
+  let pageMs = Infinity;
+  let nativeMs = Infinity;
+  for (let round = 0; round < ROUNDS; round++) {
+    pageMs = Math.min(pageMs, await pageRun(session.browser));
+    nativeMs = Math.min(nativeMs, await terminalRun());
+  }
   const rate = (ms) => (ITERATIONS / ms * 1000).toFixed(0);
-  console.log(`automatic run, live panel, ${ITERATIONS} loop turns: page ${pageMs.toFixed(0)} ms ` +
-              `(${rate(pageMs)} turns/s), terminal ${nativeMs} ms (${rate(nativeMs)} turns/s), ` +
-              `page/terminal ${(nativeMs / pageMs).toFixed(2)}`);
+  console.log(`automatic run, live panel, ${ITERATIONS} loop turns, best of ${ROUNDS} rounds: ` +
+              `page ${pageMs.toFixed(0)} ms (${rate(pageMs)} turns/s), terminal ${nativeMs} ms ` +
+              `(${rate(nativeMs)} turns/s), page/terminal ${(nativeMs / pageMs).toFixed(2)} ` +
+              '(goal at least 0.8)');
   const pasteMs = await pasteRun(session.browser);
   const keys = PASTED_LINES * 61;
   console.log(`paste into the editor: ${keys} keys in ${pasteMs.toFixed(0)} ms ` +

@@ -27,7 +27,7 @@ std::string JsonString(std::string_view text) {
 void PrintScreen(const platform::TextScreen& screen) {
   std::printf("{\"rows\": [");
   for (int y = 1; y <= platform::kScreenHeight; ++y) {
-    std::printf("%s%s", y > 1 ? ", " : "", JsonString(platform::RowText(screen, y)).c_str());
+    std::printf("%s%s", y > 1 ? ", " : "", JsonString(testing_rig::RowText(screen, y)).c_str());
   }
   std::printf("],\n \"attrs\": [");
   for (int y = 1; y <= platform::kScreenHeight; ++y) {
