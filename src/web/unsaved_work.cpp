@@ -39,7 +39,7 @@ UnsavedWork::UnsavedWork(const shell::ProgramStores& stores) : stores_(stores) {
 }
 
 void UnsavedWork::Saved() {
-  switch (shell::ChosenKind(stores_)) {
+  switch (stores_.mainChoice) {
     case ProgramKind::Yamk:
       kept_.memory = stores_.machine.memory;
       break;
@@ -59,7 +59,7 @@ void UnsavedWork::Loaded() {
 bool UnsavedWork::Check() {
   if (loadPending_) Saved();
   loadPending_ = false;
-  const ProgramKind chosen = shell::ChosenKind(stores_);
+  const ProgramKind chosen = stores_.mainChoice;
   bool yamk = Follow(stores_.machine.memory, seen_.memory, kept_.memory,
                      chosen == ProgramKind::Yamk, SameMemory);
   bool autocode = Follow(stores_.autocodeText, seen_.autocodeText, kept_.autocodeText,

@@ -36,7 +36,7 @@ struct Case {
 };
 
 auto Choose(ProgramKind kind) {
-  return [kind](Desk& desk) { desk.stores.mainChoice = static_cast<int>(kind); };
+  return [kind](Desk& desk) { desk.stores.mainChoice = kind; };
 }
 auto TypePascal(std::string line) {
   return [line](Desk& desk) { desk.stores.pascalText.lines[0] = line; };
