@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 namespace screen {
 
@@ -43,6 +44,18 @@ enum ColorRole {
   MapSelText,
   MapText,
   kColorRoles
+};
+
+// The roles by name, in the order of the colour file; the manual pages and
+// the sample colour file list them so.
+inline constexpr std::array<std::string_view, kColorRoles> kColorRoleNames{
+    "HelpBack",     "HelpText",       "TitleBack",    "TitleText",     "RadixText",
+    "MenuBack",     "MenuSelBack",    "MenuText",     "MenuSelText",   "KeysBack",
+    "KeysKey",      "KeysText",       "DeskBack",     "CaptionText",   "PanelBack",
+    "PanelSelBack", "PanelFrameText", "PanelText",    "PromptBack",    "PromptText",
+    "BoxBack",      "BoxText",        "StatusBack",   "StatusPosText", "StatusMsgText",
+    "EditBack",     "EditText",       "EditLineText", "BusyBack",      "BusyText",
+    "MapBack",      "MapSelBack",     "MapSelText",   "MapText",
 };
 
 struct ColorScheme {
