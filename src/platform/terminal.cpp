@@ -103,19 +103,17 @@ bool ChooseUtf8Locale() {
 
 // The screens place every character: a terminal that cannot move its cursor
 // (TERM=dumb) would show a blank screen. Looked up before anything is sent.
-bool CanPositionTheCursor(std::string& error) {
+bool CanPositionTheCursor(OpenFailure& failure) {
   int status = 0;
   if (setupterm(nullptr, STDOUT_FILENO, &status) != OK) {
-    error = "rudoro cannot use this terminal (is TERM set?).";
+    failure = OpenFailure::UnusableTerminal;
     return false;
   }
   char* cup = tigetstr(const_cast<char*>("cup"));
   bool canPosition = cup != nullptr && cup != reinterpret_cast<char*>(-1);
   del_curterm(cur_term);
   if (canPosition) return true;
-  const char* term = std::getenv("TERM");
-  error = std::string("rudoro: this terminal (TERM=") + (term != nullptr ? term : "") +
-          ") cannot position the cursor.";
+  failure = OpenFailure::CannotPositionCursor;
   return false;
 }
 
@@ -213,19 +211,19 @@ void CellOf(uint8_t ch, uint8_t attr, bool sixteenColors, cchar_t& cell) {
 
 TerminalDevice::TerminalDevice() = default;
 
-std::unique_ptr<TerminalDevice> TerminalDevice::Open(std::string& error) {
+std::unique_ptr<TerminalDevice> TerminalDevice::Open(OpenFailure& failure) {
   if (!ChooseUtf8Locale()) {
-    error = "rudoro needs a UTF-8 locale (such as C.UTF-8), and this machine has none.";
+    failure = OpenFailure::NoUtf8Locale;
     return nullptr;
   }
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
-    error = "rudoro must be started in a terminal.";
+    failure = OpenFailure::NotATerminal;
     return nullptr;
   }
-  if (!CanPositionTheCursor(error)) return nullptr;
+  if (!CanPositionTheCursor(failure)) return nullptr;
   savedTerminal.saved = tcgetattr(STDIN_FILENO, &savedTerminal.modes) == 0;
   if (newterm(nullptr, stdout, stdin) == nullptr) {
-    error = "rudoro cannot use this terminal (is TERM set?).";
+    failure = OpenFailure::UnusableTerminal;
     return nullptr;
   }
   std::unique_ptr<TerminalDevice> device(new TerminalDevice());
