@@ -4,10 +4,12 @@
 #include <curses.h>
 #include <langinfo.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <term.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <clocale>
 #include <csignal>
 #include <cstdlib>
@@ -115,6 +117,30 @@ bool CanPositionTheCursor(OpenFailure& failure) {
   if (canPosition) return true;
   failure = OpenFailure::CannotPositionCursor;
   return false;
+}
+
+// How long a terminal asked to grow is given to do so.
+constexpr auto kGrowWait = std::chrono::milliseconds(500);
+
+// A terminal smaller than the picture is asked to grow to at least 80 x 25
+// (xterm and the VTE terminals honour the request; others ignore it) and
+// given a moment to do so; one that stays small shows the size notice. A
+// terminal large enough is never asked.
+void AskToGrow() {
+  if (COLS >= kScreenWidth && LINES >= kScreenHeight) return;
+  const std::string request = "\033[8;" + std::to_string(std::max(LINES, kScreenHeight)) + ";" +
+                              std::to_string(std::max(COLS, kScreenWidth)) + "t";
+  if (write(STDOUT_FILENO, request.data(), request.size()) < 0) return;
+  const auto deadline = std::chrono::steady_clock::now() + kGrowWait;
+  while (std::chrono::steady_clock::now() < deadline) {
+    winsize size{};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col >= kScreenWidth &&
+        size.ws_row >= kScreenHeight) {
+      resize_term(size.ws_row, size.ws_col);
+      return;
+    }
+    poll(nullptr, 0, 10);
+  }
 }
 
 int KeyOfCapability(const char* name) {
@@ -238,6 +264,7 @@ std::unique_ptr<TerminalDevice> TerminalDevice::Open(OpenFailure& failure) {
   keypad(device->input_, TRUE);
   device->keys_ = KeyDecoder(BuildKeyTable());
   InstallSignalHandlers();
+  AskToGrow();
   return device;
 }
 
