@@ -32,6 +32,7 @@ packages_of() {
       libgtest-dev \
       locales \
       mount \
+      python3 \
       tmux \
       util-linux ;;
     package) printf '%s\n' \
