@@ -12,7 +12,8 @@ PREFIX ?= /usr/local
 # The programs alone need the build group; the tests switch the build's tests on.
 GROUPS = build
 TESTING = OFF
-test sanitize bench: GROUPS = build test package page page-test
+test: GROUPS = build test package page page-test
+sanitize bench: GROUPS = build test
 test sanitize bench: TESTING = ON
 deb: GROUPS = build package
 web: GROUPS = build page
