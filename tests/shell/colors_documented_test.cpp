@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/host_files.h"
@@ -22,6 +22,17 @@ std::string SourceFile(const std::string& path) {
   std::stringstream text;
   text << file.rdbuf();
   return text.str();
+}
+
+bool IsNumber(std::string_view word) {
+  return !word.empty() && word.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// A role's name: Latin letters, the first a capital.
+bool IsRoleName(std::string_view word) {
+  return !word.empty() && word[0] >= 'A' && word[0] <= 'Z' &&
+         word.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") ==
+             std::string_view::npos;
 }
 
 // "place name colour" of each role, as color_table prints them.
@@ -41,26 +52,30 @@ TEST(ColorsDocumented, TheSampleFileHoldsTheBuiltInColoursRoleByRole) {
   EXPECT_EQ(LoadColorsFrom(files, {sample}).values, screen::DefaultColors().values);
 
   // Each numbered line names the role it sets, in the program's order.
+  // "12  TitleBack       role  3: title bar (row 1), background"
   std::vector<std::string> rows;
   std::istringstream lines(SourceFile("packaging/config.clr"));
-  const std::regex numbered(R"(^(\d+) +(\w+) +role +(\d+):)");
   for (std::string line; std::getline(lines, line);) {
-    std::smatch match;
-    if (std::regex_search(line, match, numbered))
-      rows.push_back(match.str(3) + " " + match.str(2) + " " + match.str(1));
+    std::istringstream words(line);
+    std::string colour, name, role, place;
+    if (!IsNumber(line.substr(0, 1)) || !(words >> colour >> name >> role >> place)) continue;
+    EXPECT_EQ(role, "role") << line;
+    rows.push_back(place.substr(0, place.size() - 1) + " " + name + " " + colour);
   }
   EXPECT_EQ(rows, ProgramTable());
 }
 
 TEST(ColorsDocumented, TheManualPagesListTheRolesInOrderWithTheirColours) {
   for (const char* page : {"man/rudoro.1.in", "man/ru/rudoro.1.in"}) {
+    // " 3  TitleBack       12  title bar (row 1), background"
     std::vector<std::string> rows;
     std::istringstream lines(SourceFile(page));
-    const std::regex role(R"(^ *(\d+) +([A-Z]\w+) +(\d+)  )");
     for (std::string line; std::getline(lines, line);) {
-      std::smatch match;
-      if (std::regex_search(line, match, role))
-        rows.push_back(match.str(1) + " " + match.str(2) + " " + match.str(3));
+      std::istringstream words(line);
+      std::string place, name, colour;
+      if (!(words >> place >> name >> colour)) continue;
+      if (IsNumber(place) && IsRoleName(name) && IsNumber(colour))
+        rows.push_back(place + " " + name + " " + colour);
     }
     EXPECT_EQ(rows, ProgramTable()) << page;
   }
