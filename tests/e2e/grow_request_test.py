@@ -35,9 +35,9 @@ class Program:
             os.execve(path, [path], env)
         self.output = b""
 
-    def wait_for(self, text):
+    def wait_for(self, text, timeout=TIMEOUT):
         """Reads until `text` has been written; False when it never comes."""
-        deadline = time.monotonic() + TIMEOUT
+        deadline = time.monotonic() + timeout
         while text not in self.output:
             left = deadline - time.monotonic()
             if left <= 0 or not select.select([self.fd], [], [], left)[0]:
@@ -47,6 +47,18 @@ class Program:
             except OSError:
                 return text in self.output
         return True
+
+    def grow(self):
+        """The terminal made 80 x 25 by its user; True when the main menu
+        comes. The window-change signal is sent again now and then: one that
+        arrives just before curses blocks reading a key is only seen with the
+        next key or signal."""
+        set_size(self.fd, 25, 80)
+        for _ in range(5):
+            os.kill(self.pid, signal.SIGWINCH)
+            if self.wait_for(MENU, TIMEOUT / 5):
+                return True
+        return False
 
     def end(self):
         """F10 in the main menu; the exit code."""
@@ -65,10 +77,12 @@ class Program:
 failures = []
 
 
-def check(what, condition):
+def check(what, condition, program=None):
     if not condition:
         failures.append(what)
         print("FAILED:", what)
+        if program is not None:
+            print("  the program wrote, last:", program.output[-400:])
 
 
 def main(path):
@@ -76,20 +90,18 @@ def main(path):
     check("80 x 24: the request is sent", grows.wait_for(REQUEST))
     set_size(grows.fd, 25, 80)  # the terminal honours it
     os.kill(grows.pid, signal.SIGWINCH)
-    check("80 x 24 that grows: the main menu", grows.wait_for(MENU))
+    check("80 x 24 that grows: the main menu", grows.wait_for(MENU), grows)
     check("80 x 24 that grows: no size notice", NOTICE not in grows.output)
     check("80 x 24 that grows: ends with 0", grows.end() == 0)
 
     stays = Program(path, 24, 80)
     check("80 x 24 that stays: the request", stays.wait_for(REQUEST))
-    check("80 x 24 that stays: the notice", stays.wait_for(NOTICE))
-    set_size(stays.fd, 25, 80)
-    os.kill(stays.pid, signal.SIGWINCH)
-    check("80 x 24 made larger by hand: the main menu", stays.wait_for(MENU))
+    check("80 x 24 that stays: the notice", stays.wait_for(NOTICE), stays)
+    check("80 x 24 made larger by hand: the main menu", stays.grow(), stays)
     check("80 x 24 made larger by hand: ends with 0", stays.end() == 0)
 
     large = Program(path, 25, 80)
-    check("80 x 25: the main menu", large.wait_for(MENU))
+    check("80 x 25: the main menu", large.wait_for(MENU), large)
     check("80 x 25: ends with 0", large.end() == 0)
     check("80 x 25: no request", REQUEST not in large.output)
     check("80 x 25: no notice", NOTICE not in large.output)
