@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: MIT
 # Set-up, build, run and test. `make run` starts the program, `make test` runs every test.
-# `make install` installs under PREFIX (and DESTDIR), `make deb` builds the Debian package.
+# `make install` installs under PREFIX (and DESTDIR), `make deb` builds the Debian packages.
+# Each target installs only the package groups of scripts/deps.sh it needs.
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc)
@@ -8,11 +9,22 @@ PREFIX ?= /usr/local
 
 .PHONY: run test build configure deps bench clean sanitize install deb web bench-web
 
+# The programs alone need the build group; the tests switch the build's tests on.
+GROUPS = build
+TESTING = OFF
+test: GROUPS = build test package page page-test
+sanitize bench: GROUPS = build test
+test sanitize bench: TESTING = ON
+deb: GROUPS = build package
+web: GROUPS = build page
+bench-web: GROUPS = build test page page-test
+bench-web: TESTING = ON
+
 deps:
-	@./scripts/deps.sh
+	@./scripts/deps.sh $(GROUPS)
 
 configure: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=$(TESTING) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
@@ -34,8 +46,17 @@ sanitize: deps
 install: build
 	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
-deb: build
-	@cd $(BUILD) && cpack -G DEB >/dev/null && ls "$$PWD"/rudoro_*.deb
+# As a build service builds them: dpkg-buildpackage from debian/, which
+# writes the packages into the folder above the source. Without emscripten
+# the page's package rudoro-web is left out (profile pkg.rudoro.noweb).
+deb: deps
+	@profile=; if ! command -v emcmake >/dev/null; then \
+	  echo "emscripten is not installed: building rudoro alone, without rudoro-web."; \
+	  profile=-Ppkg.rudoro.noweb; fi; \
+	dpkg-buildpackage -b -us -uc -j$(JOBS) $$profile || exit 1; \
+	version=$$(dpkg-parsechangelog -S Version); \
+	echo "The packages are in $$(dirname "$$PWD")/:"; \
+	ls -1 "$$(dirname "$$PWD")"/rudoro*_$${version}_*.deb
 
 bench: build
 	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; $$b; done

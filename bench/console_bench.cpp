@@ -42,8 +42,8 @@ void HeadlessRedraws() {
 
 // The child: the real terminal backend showing four pictures, each until a key comes.
 [[noreturn]] void ShowPictures() {
-  std::string error;
-  auto terminal = platform::TerminalDevice::Open(error);
+  platform::OpenFailure failure{};
+  auto terminal = platform::TerminalDevice::Open(failure);
   if (!terminal) _exit(1);
   platform::Console con(*terminal);
   FillScreen(con, 0);

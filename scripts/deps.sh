@@ -1,15 +1,60 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Makes sure the Debian packages that building and testing need are present.
+# Makes sure the Debian packages of the groups named are present:
+#   build      building the two programs (make run, make install; the
+#              Build-Depends of debian/control)
+#   test       the tests and benchmarks (make test)
+#   package    building and checking the Debian packages (make deb)
+#   page       building the page edition (make web)
+#   page-test  the page tests in headless Chromium, with the npm packages of
+#              web/test/package-lock.json
 # Installs the missing ones when run as root, otherwise names them and stops.
-# The page edition's packages come second: where they cannot be had, the
-# set-up says so and goes on, and the page tests skip. Last, the page tests'
-# npm packages are installed from their lock file.
+# The page groups may fail: where their packages cannot be had, the set-up
+# says so and goes on, and the page tests skip.
+# Usage: deps.sh [--dry-run] GROUP...   (--dry-run lists the packages of the
+# groups, one a line after the group's name, and installs nothing)
 set -u
-packages=(cmake make g++ libncurses-dev libgtest-dev libbenchmark-dev tmux clang libclang-rt-14-dev
-          clang-format locales util-linux mount dpkg-dev file lintian groff man-db
-          libtomlplusplus-dev nlohmann-json3-dev)
-page_packages=(emscripten node-acorn python3 console-setup-linux chromium nodejs)
+
+packages_of() {
+  case $1 in
+    build) printf '%s\n' \
+      cmake \
+      g++ \
+      libncurses-dev \
+      libtomlplusplus-dev \
+      make \
+      nlohmann-json3-dev ;;
+    test) printf '%s\n' \
+      clang \
+      clang-format \
+      libbenchmark-dev \
+      libclang-rt-14-dev \
+      libgtest-dev \
+      locales \
+      mount \
+      python3 \
+      tmux \
+      util-linux ;;
+    package) printf '%s\n' \
+      debhelper \
+      devscripts \
+      dpkg-dev \
+      fakeroot \
+      groff \
+      libgtest-dev \
+      lintian \
+      man-db ;;
+    page) printf '%s\n' \
+      console-setup-linux \
+      emscripten \
+      node-acorn \
+      python3 ;;
+    page-test) printf '%s\n' \
+      chromium \
+      nodejs ;;
+    *) return 1 ;;
+  esac
+}
 
 missing_of() {
   for p in "$@"; do
@@ -42,14 +87,36 @@ npm_packages() {
   }
 }
 
-mapfile -t missing < <(missing_of "${packages[@]}")
-install_packages "${missing[@]}" || exit 1
+dry_run=false
+if [ "${1:-}" = --dry-run ]; then
+  dry_run=true
+  shift
+fi
+[ $# -gt 0 ] || { echo "Usage: $0 [--dry-run] build|test|package|page|page-test..." >&2; exit 64; }
+for group in "$@"; do
+  packages_of "$group" >/dev/null || { echo "$0: unknown group $group" >&2; exit 64; }
+done
 
-mapfile -t missing < <(missing_of "${page_packages[@]}")
-# Some nodejs packages bring npm along; Debian's own has it apart.
-command -v npm >/dev/null || missing+=(npm)
-if ! install_packages "${missing[@]}"; then
-  echo "The page edition cannot be built here: make web fails and its tests are skipped." >&2
+if $dry_run; then
+  for group in "$@"; do
+    echo "$group:"
+    packages_of "$group" | sed 's/^/  /'
+    [ "$group" = page-test ] && echo "  npm (web/test/package-lock.json)"
+  done
   exit 0
 fi
-npm_packages
+
+for group in "$@"; do
+  mapfile -t wanted < <(packages_of "$group")
+  mapfile -t missing < <(missing_of "${wanted[@]}")
+  # Some nodejs packages bring npm along; Debian's own has it apart.
+  [ "$group" = page-test ] && ! command -v npm >/dev/null && missing+=(npm)
+  if install_packages "${missing[@]}"; then
+    [ "$group" = page-test ] && npm_packages
+  elif [ "$group" = page ] || [ "$group" = page-test ]; then
+    echo "The page edition cannot be built or tested here: make web fails and its tests are skipped." >&2
+  else
+    exit 1
+  fi
+done
+exit 0

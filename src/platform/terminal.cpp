@@ -4,10 +4,12 @@
 #include <curses.h>
 #include <langinfo.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <term.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <clocale>
 #include <csignal>
 #include <cstdlib>
@@ -118,20 +120,42 @@ bool ChooseUtf8Locale() {
 
 // The screens place every character: a terminal that cannot move its cursor
 // (TERM=dumb) would show a blank screen. Looked up before anything is sent.
-bool CanPositionTheCursor(std::string& error) {
+bool CanPositionTheCursor(OpenFailure& failure) {
   int status = 0;
   if (setupterm(nullptr, STDOUT_FILENO, &status) != OK) {
-    error = "rudoro cannot use this terminal (is TERM set?).";
+    failure = OpenFailure::UnusableTerminal;
     return false;
   }
   char* cup = tigetstr(const_cast<char*>("cup"));
   bool canPosition = cup != nullptr && cup != reinterpret_cast<char*>(-1);
   del_curterm(cur_term);
   if (canPosition) return true;
-  const char* term = std::getenv("TERM");
-  error = std::string("rudoro: this terminal (TERM=") + (term != nullptr ? term : "") +
-          ") cannot position the cursor.";
+  failure = OpenFailure::CannotPositionCursor;
   return false;
+}
+
+// How long a terminal asked to grow is given to do so.
+constexpr auto kGrowWait = std::chrono::milliseconds(500);
+
+// A terminal smaller than the picture is asked to grow to at least 80 x 25
+// (xterm and the VTE terminals honour the request; others ignore it) and
+// given a moment to do so; one that stays small shows the size notice. A
+// terminal large enough is never asked.
+void AskToGrow() {
+  if (COLS >= kScreenWidth && LINES >= kScreenHeight) return;
+  const std::string request = "\033[8;" + std::to_string(std::max(LINES, kScreenHeight)) + ";" +
+                              std::to_string(std::max(COLS, kScreenWidth)) + "t";
+  if (write(STDOUT_FILENO, request.data(), request.size()) < 0) return;
+  const auto deadline = std::chrono::steady_clock::now() + kGrowWait;
+  while (std::chrono::steady_clock::now() < deadline) {
+    winsize size{};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col >= kScreenWidth &&
+        size.ws_row >= kScreenHeight) {
+      resize_term(size.ws_row, size.ws_col);
+      return;
+    }
+    poll(nullptr, 0, 10);
+  }
 }
 
 int KeyOfCapability(const char* name) {
@@ -228,19 +252,19 @@ void CellOf(uint8_t ch, uint8_t attr, bool sixteenColors, cchar_t& cell) {
 
 TerminalDevice::TerminalDevice() = default;
 
-std::unique_ptr<TerminalDevice> TerminalDevice::Open(std::string& error) {
+std::unique_ptr<TerminalDevice> TerminalDevice::Open(OpenFailure& failure) {
   if (!ChooseUtf8Locale()) {
-    error = "rudoro needs a UTF-8 locale (such as C.UTF-8), and this machine has none.";
+    failure = OpenFailure::NoUtf8Locale;
     return nullptr;
   }
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
-    error = "rudoro must be started in a terminal.";
+    failure = OpenFailure::NotATerminal;
     return nullptr;
   }
-  if (!CanPositionTheCursor(error)) return nullptr;
+  if (!CanPositionTheCursor(failure)) return nullptr;
   savedTerminal.saved = tcgetattr(STDIN_FILENO, &savedTerminal.modes) == 0;
   if (newterm(nullptr, stdout, stdin) == nullptr) {
-    error = "rudoro cannot use this terminal (is TERM set?).";
+    failure = OpenFailure::UnusableTerminal;
     return nullptr;
   }
   std::unique_ptr<TerminalDevice> device(new TerminalDevice());
@@ -255,6 +279,7 @@ std::unique_ptr<TerminalDevice> TerminalDevice::Open(std::string& error) {
   keypad(device->input_, TRUE);
   device->keys_ = KeyDecoder(BuildKeyTable());
   InstallSignalHandlers();
+  AskToGrow();
   return device;
 }
 

@@ -17,11 +17,14 @@ struct _win_st;  // curses' WINDOW, seen only by terminal.cpp
 
 namespace platform {
 
+// Why the terminal could not be taken over; the shell words it.
+enum class OpenFailure { NoUtf8Locale, NotATerminal, UnusableTerminal, CannotPositionCursor };
+
 class TerminalDevice : public Device {
  public:
-  // Chooses a UTF-8 locale and takes over the terminal. Returns null with a
-  // message when no UTF-8 locale can be had or the terminal cannot be used.
-  static std::unique_ptr<TerminalDevice> Open(std::string& error);
+  // Chooses a UTF-8 locale and takes over the terminal. Returns null with the
+  // reason when no UTF-8 locale can be had or the terminal cannot be used.
+  static std::unique_ptr<TerminalDevice> Open(OpenFailure& failure);
   ~TerminalDevice() override;
 
   KeyEvent WaitKey(const TextScreen& screen) override;

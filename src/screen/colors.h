@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 namespace screen {
 
@@ -48,6 +49,18 @@ enum class ColorRole : uint8_t {
 using enum ColorRole;
 
 inline constexpr int kColorRoles = static_cast<int>(MapText) + 1;
+
+// The roles by name, in the order of the colour file; the manual pages and
+// the sample colour file list them so.
+inline constexpr std::array<std::string_view, kColorRoles> kColorRoleNames{
+    "HelpBack",     "HelpText",       "TitleBack",    "TitleText",     "RadixText",
+    "MenuBack",     "MenuSelBack",    "MenuText",     "MenuSelText",   "KeysBack",
+    "KeysKey",      "KeysText",       "DeskBack",     "CaptionText",   "PanelBack",
+    "PanelSelBack", "PanelFrameText", "PanelText",    "PromptBack",    "PromptText",
+    "BoxBack",      "BoxText",        "StatusBack",   "StatusPosText", "StatusMsgText",
+    "EditBack",     "EditText",       "EditLineText", "BusyBack",      "BusyText",
+    "MapBack",      "MapSelBack",     "MapSelText",   "MapText",
+};
 
 // The values in the order of the roles, as the colour file lists them.
 struct ColorScheme {

@@ -2,7 +2,7 @@
 // rudoro: the educational computer in the terminal. Takes no arguments but
 // --help and --version, which are answered before the terminal is touched.
 #include <csignal>
-#include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -16,14 +16,16 @@
 #include "shell/colors_file.h"
 #include "shell/menus.h"
 #include "shell/start_arguments.h"
+#include "shell/start_texts.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  if (auto code = shell::AnswerStartArguments(args, std::cout, std::cerr)) return *code;
-  std::string error;
-  auto terminal = platform::TerminalDevice::Open(error);
+  const shell::Language language = shell::MessageLanguageOfEnvironment();
+  if (auto code = shell::AnswerStartArguments(args, language, std::cout, std::cerr)) return *code;
+  platform::OpenFailure failure{};
+  auto terminal = platform::TerminalDevice::Open(failure);
   if (!terminal) {
-    std::fprintf(stderr, "%s\n", error.c_str());
+    std::cerr << shell::OpenFailureText(failure, std::getenv("TERM"), language) << '\n';
     return 1;
   }
   platform::Console console(*terminal);

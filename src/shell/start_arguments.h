@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "shell/start_texts.h"
+
 namespace shell {
 
 inline constexpr int kExitUsage = 64;       // an argument the program does not know
@@ -15,7 +17,8 @@ inline constexpr int kExitWriteError = 74;  // the help or version could not be 
 
 // The exit code when the arguments end the program at once (--help,
 // --version, an unknown argument), nothing when the program is to start.
-std::optional<int> AnswerStartArguments(const std::vector<std::string>& args, std::ostream& out,
-                                        std::ostream& err);
+// The help and the error of use are in `language`.
+std::optional<int> AnswerStartArguments(const std::vector<std::string>& args, Language language,
+                                        std::ostream& out, std::ostream& err);
 
 }  // namespace shell

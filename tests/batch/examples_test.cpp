@@ -28,6 +28,8 @@ TEST_F(BatchTest, ExamplesGiveTheSameResultsInEveryLanguage) {
       {"add", "-7 4", "-3\n"},
       {"countdn", "3", "3\n2\n1\n"},
       {"countdn", "1", "1\n"},
+      {"countdn", "0", "0\n"},  // a number below 1 is printed alone
+      {"countdn", "-5", "-5\n"},
       {"maximum", "4 -5 8 2 7", "8\n"},
       {"maximum", "3 -9 -2 -4", "-2\n"},
       {"maximum", "1 6", "6\n"},

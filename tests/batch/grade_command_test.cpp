@@ -233,6 +233,16 @@ TEST_F(Grade, HelpShowsWhatTheCommandPrints) {
   EXPECT_EQ(Batch({"grade", "sum.toml", "class"}).out, table);
 }
 
+// The paragraph on grade's exit codes names each one grade can end with.
+TEST(GradeHelp, NamesEveryExitCodeOfGrade) {
+  std::string help;
+  for (const std::string& line : HelpLines()) help += platform::Utf8(line) + "\n";
+  const std::string grade = help.substr(help.find("grade: 0 - "));
+  for (int code : {kExitDone, kExitSomeFailed, kExitUsage, kExitUnreadable, kExitWriteError}) {
+    EXPECT_NE(grade.find(" " + std::to_string(code) + " - "), std::string::npos) << code;
+  }
+}
+
 TEST(GradeColour, OnlyOnATerminalWithoutNoColor) {
   EXPECT_FALSE(ColourWanted(false, nullptr));
   EXPECT_TRUE(ColourWanted(true, nullptr));
