@@ -4,12 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <memory>
-
-#include "platform/console.h"
-#include "platform/keyboard.h"
-#include "shell/colors_file.h"
-#include "shell/menus.h"
+#include "shell/session.h"
 #include "web/web_device.h"
 #include "web/web_files.h"
 
@@ -18,15 +13,6 @@ int main() {
   web::ProtectExamples();
   chdir(web::kDriveA);  // "config.clr" and the first listing are on A:
   web::WebDevice device;
-  platform::Console console(device);
-  platform::Keyboard keyboard(device, console);
   web::WebFiles files;
-  auto stores = std::make_unique<shell::ProgramStores>();
-  stores->colors = shell::LoadColors(files);
-  screen::Ui ui{console, keyboard, stores->colors};
-  shell::StartUp(ui, *stores);
-  shell::RunMenus(ui, *stores, files);
-  // F10 leaves a cleared screen; Ctrl+C at a prompt ends the program at once.
-  if (!keyboard.QuitRequested()) shell::ClearForExit(ui);
-  device.Exit(0);
+  shell::RunSession(device, files, true);
 }

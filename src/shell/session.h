@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: MIT
+// The program's whole run on a backend, the same for the terminal and the
+// page: the program stores, the colours, the start-up screen, the menus until
+// F10 or Ctrl+C, and the end of the program.
+#pragma once
+
+#include "platform/device.h"
+#include "platform/host_files.h"
+
+namespace shell {
+
+// Runs the program on `device` with `files` and ends it with exit code 0.
+// The colour file is read when the device shows colours; without colours it
+// cannot help, and the monochrome scheme keeps the highlights visible as
+// reverse video and bold.
+[[noreturn]] void RunSession(platform::Device& device, platform::HostFiles& files,
+                             bool showsColors);
+
+}  // namespace shell
