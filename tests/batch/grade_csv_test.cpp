@@ -16,8 +16,8 @@ namespace {
 
 TEST(GradeCsv, FieldsWithACommaOrAQuoteAreQuotedAndARowIsOneLine) {
   GradeTask task;
-  task.cases.push_back(GradeCase{.name = "say \"hi\" now", .input = {2, 3}, .checksOutput = true,
-                                 .output = {5}});
+  task.cases.push_back(
+      GradeCase{.name = "say \"hi\" now", .input = {2, 3}, .checksOutput = true, .output = {5}});
   task.cases.push_back(GradeCase{.name = "two lines", .input = {1}, .error = "one\r\ntwo\nend"});
   FileResult file;
   file.path = "class/a,b.avt";

@@ -58,8 +58,7 @@ std::string PadRow(std::string_view utf8, int width) {
 }
 
 std::string BinaryDir() {
-  const char* dir = std::getenv("RUDORO_BINARY_DIR");
-  return dir != nullptr ? dir : "build";
+  return RUDORO_BUILD_DIR;
 }
 
 TmuxSession::TmuxSession(int width, int height, std::string term)

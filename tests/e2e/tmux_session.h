@@ -99,7 +99,7 @@ std::string Quote(std::string_view text);
 // A UTF-8 text padded with blanks to a width in characters, as a captured row.
 std::string PadRow(std::string_view utf8, int width = 80);
 
-// The directory of the built program, from the test environment.
+// The build folder of the program, the one the tests were built in.
 std::string BinaryDir();
 
 }  // namespace e2e

@@ -59,8 +59,9 @@ var RudoroPage = (function () {
     this.audio = null;
     this.hasEnded = false;
     this.shows = 0;
-    this.shownAt = 0;  // when the program last handed over its screen
-    this.keyAt = 0;    // when the last key reached the queue
+    this.turnsGiven = 0;   // turns the browser handed back to the program
+    this.turnsAtKey = 0;   // turnsGiven when the last key reached the queue
+    this.turnsAtShow = 0;  // turnsGiven when the program last handed over its screen
     this.starts = 0;
     this.module = null;
   }
@@ -76,7 +77,7 @@ var RudoroPage = (function () {
     this.attrs.set(attrs);
     this.cursor = { x: cursorX, y: cursorY };
     this.shows++;
-    this.shownAt = performance.now();
+    this.turnsAtShow = this.turnsGiven;
   };
 
   Page.prototype.takeKey = function () {
@@ -96,6 +97,7 @@ var RudoroPage = (function () {
   Page.prototype.giveTurn = function () {
     var waiters = this.turnWaiters;
     this.turnWaiters = [];
+    this.turnsGiven++;
     waiters.forEach(resume);
   };
 
@@ -145,7 +147,7 @@ var RudoroPage = (function () {
       return;
     }
     if (this.audio && this.audio.state === 'suspended') this.audio.resume();
-    this.keyAt = performance.now();
+    this.turnsAtKey = this.turnsGiven;
     this.keys.push(press);
     var waiter = this.keyWaiter;
     this.keyWaiter = null;
@@ -339,8 +341,8 @@ var RudoroPage = (function () {
       missingGlyphs: function () { return page.missingGlyphs; },
       ended: function () { return page.hasEnded; },
       shows: function () { return page.shows; },
-      // From the last key queued to the screen the program handed over after it (ms).
-      msFromKeyToScreen: function () { return page.shownAt - page.keyAt; },
+      // The turns the program had from the last key queued to the screen it handed over after it.
+      turnsFromKeyToScreen: function () { return page.turnsAtShow - page.turnsAtKey; },
       starts: function () { return page.starts; },
       filesOn: function (drive) { return page.filesOn(drive); },
     };
