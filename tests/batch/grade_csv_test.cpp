@@ -16,13 +16,19 @@ namespace {
 
 TEST(GradeCsv, FieldsWithACommaOrAQuoteAreQuotedAndARowIsOneLine) {
   GradeTask task;
-  task.cases.push_back(
-      GradeCase{.name = "say \"hi\" now", .input = {2, 3}, .checksOutput = true, .output = {5}});
-  task.cases.push_back(GradeCase{.name = "two lines", .input = {1}, .error = "one\r\ntwo\nend"});
+  task.cases.resize(2);
+  task.cases[0].name = "say \"hi\" now";
+  task.cases[0].input = {2, 3};
+  task.cases[0].checksOutput = true;
+  task.cases[0].output = {5};
+  task.cases[1].name = "two lines";
+  task.cases[1].input = {1};
+  task.cases[1].error = "one\r\ntwo\nend";
   FileResult file;
   file.path = "class/a,b.avt";
   file.language = core::ProgramKind::Autocode;
-  file.cases = {CaseResult{.run = CaseRun{.outputs = {-1}}}, CaseResult{}};
+  file.cases.resize(2);
+  file.cases[0].run.outputs = {-1};
   const std::string taskPath = "task.toml";
   const std::vector<FileResult> files = {file};
   std::ostringstream out;
