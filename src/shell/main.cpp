@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   platform::SystemFiles files;  // keeps the directory the browser left the user in
+  auto stores = std::make_unique<shell::ProgramStores>();
   // A file-size limit must fail a save with its message, not end the program.
   std::signal(SIGXFSZ, SIG_IGN);
-  shell::RunSession(*terminal, files, terminal->ShowsColors());
+  shell::RunSession(*terminal, files, *stores, terminal->ShowsColors());
 }

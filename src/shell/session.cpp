@@ -1,25 +1,22 @@
 // SPDX-License-Identifier: MIT
 #include "shell/session.h"
 
-#include <memory>
-
 #include "platform/console.h"
 #include "platform/keyboard.h"
 #include "screen/colors.h"
 #include "shell/colors_file.h"
 #include "shell/menus.h"
-#include "shell/program_stores.h"
 
 namespace shell {
 
-void RunSession(platform::Device& device, platform::HostFiles& files, bool showsColors) {
+void RunSession(platform::Device& device, platform::HostFiles& files, ProgramStores& stores,
+                bool showsColors) {
   platform::Console console(device);
   platform::Keyboard keyboard(device, console);
-  auto stores = std::make_unique<ProgramStores>();
-  stores->colors = showsColors ? LoadColors(files) : screen::MonochromeColors();
-  screen::Ui ui{console, keyboard, stores->colors};
-  StartUp(ui, *stores);
-  RunMenus(ui, *stores, files);
+  stores.colors = showsColors ? LoadColors(files) : screen::MonochromeColors();
+  screen::Ui ui{console, keyboard, stores.colors};
+  StartUp(ui, stores);
+  RunMenus(ui, stores, files);
   // F10 leaves a cleared screen; Ctrl+C at a prompt ends the program at once.
   if (!keyboard.QuitRequested()) ClearForExit(ui);
   device.Exit(0);

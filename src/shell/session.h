@@ -6,14 +6,16 @@
 
 #include "platform/device.h"
 #include "platform/host_files.h"
+#include "shell/program_stores.h"
 
 namespace shell {
 
-// Runs the program on `device` with `files` and ends it with exit code 0.
-// The colour file is read when the device shows colours; without colours it
-// cannot help, and the monochrome scheme keeps the highlights visible as
-// reverse video and bold.
+// Runs the program on `device` with `files` and `stores` (which the caller
+// makes, so that what watches them can be made first) and ends it with exit
+// code 0. The colour file is read when the device shows colours; without
+// colours it cannot help, and the monochrome scheme keeps the highlights
+// visible as reverse video and bold.
 [[noreturn]] void RunSession(platform::Device& device, platform::HostFiles& files,
-                             bool showsColors);
+                             ProgramStores& stores, bool showsColors);
 
 }  // namespace shell

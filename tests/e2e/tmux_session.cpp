@@ -206,6 +206,12 @@ std::string TmuxSession::PaneModes() {
   return modes;
 }
 
+std::string TmuxSession::TtyModes() {
+  std::string tty = Tmux("display -p -t main '#{pane_tty}'");
+  while (!tty.empty() && tty.back() == '\n') tty.pop_back();
+  return RunCommand("stty -a -F " + Quote(tty));
+}
+
 int TmuxSession::WaitExit(std::chrono::milliseconds timeout) {
   int code = -1;
   PollUntil(

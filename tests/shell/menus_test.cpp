@@ -137,7 +137,9 @@ TEST(Session, ColoursOfTheFileOrMonochromeAndExitCodeZero) {
     for (int role = 0; role < screen::kColorRoles; ++role) everyRoleRed += "4\r\n";
     files.File("config.clr", everyRoleRed);
     rig.device.Press("F10");
-    EXPECT_EQ(rig.Run([&] { RunSession(rig.device, files, showsColors); }), End::ProgramEnded);
+    ProgramStores stores;
+    EXPECT_EQ(rig.Run([&] { RunSession(rig.device, files, stores, showsColors); }),
+              End::ProgramEnded);
     EXPECT_EQ(rig.exitCode, 0);
     const platform::TextScreen& menu = rig.device.LastShown();
     EXPECT_NE(testing_rig::RowText(menu, 9).find("Главное Меню"), std::string::npos);

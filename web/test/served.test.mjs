@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import http from 'node:http';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
+import { after, afterEach, before, test } from 'node:test';
 
 import { openBrowser, pageDir, press, waitForText } from './browser.mjs';
 
@@ -30,6 +30,7 @@ after(async () => {
   server.close();
   await session.close();
 });
+afterEach(() => session.assertNoPageErrors());
 
 test('served by a static server, the page starts and takes keys', async () => {
   const page = await session.browser.newPage();
@@ -39,10 +40,13 @@ test('served by a static server, the page starts and takes keys', async () => {
     const url = new URL(request.url());
     if (url.protocol === 'http:' && url.pathname !== '/favicon.ico') fetched.push(url.pathname);
   });
-  await page.goto(`http://127.0.0.1:${server.address().port}/`);
+  await page.goto(`http://127.0.0.1:${server.address().port}/?test`);
   await waitForText(page, 'Главное Меню');
   await press(page, 'Enter');
   await waitForText(page, 'Меню опций');
-  assert.deepEqual(fetched.sort(), ['/', '/page.css', '/page.js', '/rudoro.js']);
+  assert.deepEqual(fetched.sort(), ['/', '/bar.js', '/drive_bar.js', '/drive_store.js',
+                                    '/drive_view.js', '/fit.js', '/indexed_shelf.js', '/keys.js',
+                                    '/loader.js', '/page.css', '/page.js', '/paste.js',
+                                    '/rudoro.js', '/screen_canvas.js', '/zip_writer.js']);
   await page.close();
 });
