@@ -126,35 +126,27 @@ struct NoServices : machine::ExecutionIo {
   void PauseToReadIndicator() override {}
 };
 
-// The bare core on the same countdown, best of three.
+// The bare core on the same countdown.
 double CoreRate() {
-  double best = 0;
-  for (int round = 0; round < 3; ++round) {
-    core::MachineState m;
-    for (int k = 0; k < 4; ++k) core::CellOfValue(static_cast<int32_t>(kCountdown[k]), m.memory[k]);
-    core::CellOfValue(kLoops, m.memory[4]);
-    core::CellOfValue(1, m.memory[5]);
-    NoServices io;
-    auto start = Clock::now();
-    machine::Stretch stretch = machine::ExecuteStretch(m, io, {});
-    double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    best = std::max(best, stretch.executed / seconds);
-  }
-  return best;
+  core::MachineState m;
+  for (int k = 0; k < 4; ++k) core::CellOfValue(static_cast<int32_t>(kCountdown[k]), m.memory[k]);
+  core::CellOfValue(kLoops, m.memory[4]);
+  core::CellOfValue(1, m.memory[5]);
+  NoServices io;
+  auto start = Clock::now();
+  machine::Stretch stretch = machine::ExecuteStretch(m, io, {});
+  double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  return stretch.executed / seconds;
 }
 
-// F3 to the stop prompt in the terminal, best of two runs.
+// F3 to the stop prompt in the terminal.
 double LiveRate(const std::string& binary) {
-  double best = 0;
-  for (int round = 0; round < 2; ++round) {
-    Program program = StartWithWords(binary, CountdownWords());
-    if (program.pid < 0) return 0;
-    Send(program.master, "\033OR");  // F3: automatic run
-    double ms = MillisecondsUntil(program.master, "останов", std::chrono::milliseconds(60000));
-    Stop(program);
-    if (ms > 0) best = std::max(best, (2.0 * kLoops + 1) / (ms / 1000));
-  }
-  return best;
+  Program program = StartWithWords(binary, CountdownWords());
+  if (program.pid < 0) return 0;
+  Send(program.master, "\033OR");  // F3: automatic run
+  double ms = MillisecondsUntil(program.master, "останов", std::chrono::milliseconds(60000));
+  Stop(program);
+  return ms > 0 ? (2.0 * kLoops + 1) / (ms / 1000) : 0;
 }
 
 }  // namespace
@@ -162,11 +154,15 @@ double LiveRate(const std::string& binary) {
 int main(int, char** argv) {
   std::string binary = std::string(argv[0]);
   binary = binary.substr(0, binary.rfind('/')) + "/../rudoro";
-  double live = LiveRate(binary);
-  double core = CoreRate();
+  // The two take turns; the best round of each counts.
+  double live = 0, core = 0;
+  for (int round = 0; round < 4; ++round) {
+    live = std::max(live, LiveRate(binary));
+    core = std::max(core, CoreRate());
+  }
   std::printf(
-      "countdown loop: automatic run in the terminal %.2f million instructions/s, "
-      "bare core %.2f million/s: %.2f of it (goal at least 0.5)\n",
+      "countdown loop, best of 4 rounds each: automatic run in the terminal %.2f million "
+      "instructions/s, bare core %.2f million/s: %.2f of it (goal at least 0.9)\n",
       live / 1e6, core / 1e6, live / core);
   // An endless loop that counts: ADD 08,0C,08 and GO 00, the counter at 08
   // and the one at 0C, so the memory view changes with every turn.

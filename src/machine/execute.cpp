@@ -3,6 +3,8 @@
 
 #include <bit>
 
+#include "machine/predecoded_core.h"
+
 namespace machine {
 namespace {
 
@@ -302,44 +304,54 @@ Packed Processor<kObserved>::Execute() {
 
 // The counters live in locals: the services may be called, so fields of the
 // result would be written back to memory after every instruction.
-template <bool kObserved>
-Stretch Run(core::MachineState& m, ExecutionIo& io, const StretchLimits& limits,
-            PanelChanges* changes) {
+Stretch RunObserved(core::MachineState& m, ExecutionIo& io, const StretchLimits& limits,
+                    PanelChanges* changes) {
   Packed outcome = kContinue;
   uint64_t executed = 0;
-  int lastCell = 1;
+  int lastCell = m.registers.pc + 1;
   int pc = m.registers.pc, w = m.registers.w;
-  PanelChanges record;
-  if constexpr (kObserved) record = *changes;
+  PanelChanges record = *changes;
   for (;;) {
+    if (limits.endBeforeService && pc >= 0 && pc < core::kCells && CallsService(m.memory[pc])) {
+      break;
+    }
     lastCell = pc + 1;
-    Processor<kObserved> processor(m, io, &record, changes, pc, w);
+    Processor<true> processor(m, io, &record, changes, pc, w);
     outcome = processor.Execute();
     pc = processor.Pc();
     w = processor.W();
     ++executed;
+    processor.KeepRegisters();
     bool last = outcome != kContinue || processor.Served() || executed >= limits.count ||
                 pc + 1 < limits.firstCell || pc + 1 > limits.lastCell;
-    if (last) {
-      processor.KeepRegisters();
-      break;
-    }
+    if (last) break;
   }
-  if constexpr (kObserved) *changes = record;
+  *changes = record;
   return Stretch{Unpack(outcome), executed, lastCell};
 }
 
 }  // namespace
 
+SingleStep ExecuteSingle(core::MachineState& m, ExecutionIo& io) {
+  Processor<false> processor(m, io, nullptr, nullptr, m.registers.pc, m.registers.w);
+  Packed outcome = processor.Execute();
+  processor.KeepRegisters();
+  return SingleStep{Unpack(outcome), processor.Served()};
+}
+
+// The pre-decoded core is called from two places and stays a function of
+// its own in the page build, where it is left out of the code that can
+// suspend (src/web/CMakeLists.txt).
 Outcome ExecuteInstruction(core::MachineState& m, ExecutionIo& io, PanelChanges* changes) {
   StretchLimits one{1};
-  return ExecuteStretch(m, io, one, changes).outcome;
+  if (changes != nullptr) return RunObserved(m, io, one, changes).outcome;
+  return ExecutePredecoded(m, io, one).outcome;
 }
 
 Stretch ExecuteStretch(core::MachineState& m, ExecutionIo& io, const StretchLimits& limits,
                        PanelChanges* changes) {
-  if (changes != nullptr) return Run<true>(m, io, limits, changes);
-  return Run<false>(m, io, limits, nullptr);
+  if (changes != nullptr) return RunObserved(m, io, limits, changes);
+  return ExecutePredecoded(m, io, limits);
 }
 
 }  // namespace machine

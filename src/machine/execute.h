@@ -94,18 +94,26 @@ struct Stretch {
   Outcome outcome;        // of the last instruction
   uint64_t executed = 0;  // instructions executed, the last one included
   int lastCell = 1;       // the cell of the last instruction
+  // An unobserved stretch stored a result into FC: the indicator is to show
+  // the word FC holds now.
+  bool indicatorWritten = false;
 };
 
 struct StretchLimits {
   uint64_t count = UINT64_MAX;  // instructions at the most
   int firstCell = 1;            // the stretch ends before an instruction
   int lastCell = core::kCells;  // outside these cells (the first one always runs)
+  // The stretch ends before a transfer from or into FC, even the first one
+  // (then none runs): the caller executes it observed.
+  bool endBeforeService = false;
 };
 
 // Executes instructions one after another until one does not continue, one
 // asked for a number or paused at the indicator (so that the caller sees
-// what it did), or a limit is met; at least one runs. What the panel shows of
-// them is added to `changes` when one is given.
+// what it did), or a limit is met; at least one runs unless the first is a
+// service that the limits end before. What the panel shows of them is added
+// to `changes` when one is given; without it the instructions run
+// pre-decoded (see machine/predecoded_core.h).
 Stretch ExecuteStretch(core::MachineState& m, ExecutionIo& io, const StretchLimits& limits,
                        PanelChanges* changes = nullptr);
 

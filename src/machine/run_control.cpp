@@ -24,17 +24,18 @@ enum class MenuStep { DrawScreen, Reset, Leave };
 
 // When an automatic run looks at the keys: once the device's poll interval
 // has passed, or after every instruction when the device has no interval.
-// The clock is read once every kClockStride instructions.
+// The device's clock is read once every kClockStride instructions.
 class KeyCheckSchedule {
  public:
-  explicit KeyCheckSchedule(std::chrono::nanoseconds interval) : interval_(interval) {}
+  explicit KeyCheckSchedule(platform::Keyboard& keys)
+      : keys_(keys), interval_(keys.PollInterval()) {}
 
   // Whether the next instruction is followed by a look at the keys.
   bool Due() {
     if (interval_.count() == 0) return true;
     if (sinceClock_ < kClockStride) return false;
     sinceClock_ = 0;
-    auto now = std::chrono::steady_clock::now();
+    auto now = keys_.Now();
     if (now < next_) return false;
     next_ = now + interval_;
     return true;
@@ -44,6 +45,7 @@ class KeyCheckSchedule {
 
  private:
   static constexpr uint64_t kClockStride = 4096;
+  platform::Keyboard& keys_;
   std::chrono::nanoseconds interval_;
   std::chrono::steady_clock::time_point next_{};
   uint64_t sinceClock_ = kClockStride;
@@ -65,6 +67,7 @@ class RunControl : public ExecutionIo {
   void Run();
   Outcome Step(bool paint);
   Outcome RunStretch(KeyCheckSchedule& schedule);
+  void RunAgainObserved(uint64_t count);
   void PaintView();
   void PaintChanges();
   void PaintInstruction();
@@ -79,6 +82,16 @@ class RunControl : public ExecutionIo {
   PanelChanges changes_;      // what the instructions showed since the panel was painted
   int cell_ = 1;              // the cell of the instruction being executed
   bool viewPainted_ = false;  // the view already shows it
+  // The last unobserved stretch, to run again observed when it, or the
+  // instruction after it, stops or fails: the panel then shows what the
+  // instructions before left on it.
+  struct Replay {
+    core::MachineState start;
+    PanelChanges changes;
+    uint64_t count = 0;
+    bool pending = false;
+  };
+  Replay replay_;
 };
 
 void DrawMenuLegend(Ui& ui) {
@@ -158,11 +171,22 @@ void RunControl::Run() {
   panel_.viewTop = 1;
   panel_.currentLine = kFirstViewLine;
   changes_.Clear();
-  KeyCheckSchedule schedule(ui_.keys.PollInterval());
+  replay_.pending = false;
+  KeyCheckSchedule schedule(ui_.keys);
+  // Each unobserved stretch follows an observed instruction, and is followed
+  // by one: the services are met observed, and the panel of a stretch that
+  // fails is built again from the instruction before it.
+  bool observe = true;
   for (;;) {
     bool look = !automatic_ || schedule.Due();
-    Outcome outcome = look ? Step(!automatic_ || ui_.keys.FrameDue()) : RunStretch(schedule);
-    if (look) schedule.Ran(1);
+    Outcome outcome;
+    if (look || observe) {
+      outcome = Step(!automatic_ || (look && ui_.keys.FrameDue()));
+      schedule.Ran(1);
+    } else {
+      outcome = RunStretch(schedule);
+    }
+    observe = !look && !observe;
     if (outcome.kind == OutcomeKind::Error) {
       MessageBox(ui_, "Ошибка!"_cp, FaultMessage(outcome));
       return;
@@ -188,6 +212,9 @@ Outcome RunControl::Step(bool paint) {
     panel_.Scroll(cell_);
   }
   Outcome outcome = ExecuteInstruction(m_, *this, &changes_);
+  const bool ended = outcome.kind == OutcomeKind::Stop || outcome.kind == OutcomeKind::Error;
+  if (ended && replay_.pending) RunAgainObserved(replay_.count + 1);
+  replay_.pending = false;
   if (outcome.kind != OutcomeKind::Continue) {
     PaintInstruction();
   } else if (paint) {
@@ -196,17 +223,41 @@ Outcome RunControl::Step(bool paint) {
   return outcome;
 }
 
-// Instructions up to the next look at the clock, unpainted, while the view
-// needs no scrolling: their cells stay among those it shows.
+// Instructions up to the next look at the clock, unobserved and unpainted,
+// while the view needs no scrolling (their cells stay among those it shows)
+// and up to a service. Only a result stored into FC is noted for the panel.
 Outcome RunControl::RunStretch(KeyCheckSchedule& schedule) {
   panel_.Scroll(m_.registers.pc + 1);
   viewPainted_ = false;
-  StretchLimits limits{schedule.UntilClock(), panel_.viewTop, panel_.viewTop + kViewRows - 1};
-  machine::Stretch stretch = ExecuteStretch(m_, *this, limits, &changes_);
+  StretchLimits limits{schedule.UntilClock(), panel_.viewTop, panel_.viewTop + kViewRows - 1, true};
+  replay_.start = m_;
+  replay_.changes = changes_;
+  machine::Stretch stretch = ExecuteStretch(m_, *this, limits);
+  replay_.count = stretch.executed;
+  replay_.pending = true;
   schedule.Ran(stretch.executed);
   cell_ = stretch.lastCell;
-  if (stretch.outcome.kind != OutcomeKind::Continue) PaintInstruction();
+  if (stretch.indicatorWritten) {
+    changes_.indicatorShown = true;
+    changes_.indicator = m_.memory[core::kIndicatorCell - 1];
+  }
+  if (stretch.outcome.kind != OutcomeKind::Continue) {
+    RunAgainObserved(stretch.executed);
+    replay_.pending = false;
+    PaintInstruction();
+  }
   return stretch.outcome;
+}
+
+// The last stretch and what followed it, `count` instructions, from where
+// it began, recording the panel: no service was called in them, so they do
+// exactly what they did.
+void RunControl::RunAgainObserved(uint64_t count) {
+  m_ = replay_.start;
+  changes_ = replay_.changes;
+  for (uint64_t done = 0; done < count;) {
+    done += ExecuteStretch(m_, *this, StretchLimits{count - done}, &changes_).executed;
+  }
 }
 
 // The cell of the instruction marked and the counter on it. Past cell 64

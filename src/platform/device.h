@@ -50,6 +50,9 @@ class Device {
   // this often; zero: at every chance.
   virtual std::chrono::nanoseconds PollInterval() const { return {}; }
 
+  // The clock a polling program measures that interval by.
+  virtual std::chrono::steady_clock::time_point Now() { return std::chrono::steady_clock::now(); }
+
   // Whether the next PollKey shows the screen, asked just before it: a
   // program that paints only what is seen paints first when it is due.
   virtual bool FrameDue() { return true; }

@@ -31,6 +31,7 @@ class Keyboard {
   // the keys, and whether the next look shows the screen.
   std::chrono::nanoseconds PollInterval() const { return device_.PollInterval(); }
   bool FrameDue() { return device_.FrameDue(); }
+  std::chrono::steady_clock::time_point Now() { return device_.Now(); }
 
  private:
   Device& device_;

@@ -20,10 +20,9 @@
 namespace platform {
 namespace {
 
-// At most 60 screen updates a second while the program only polls, and a
-// look at the keys about once a millisecond, so that an automatic run spends
-// its time running.
-constexpr auto kFrameInterval = std::chrono::microseconds(16667);
+// A look at the keys about once a millisecond while the program only polls
+// (and at most 60 screen updates a second, frames_), so that an automatic run
+// spends its time running.
 constexpr auto kPollInterval = std::chrono::milliseconds(1);
 constexpr int kCtrlHomeCode = KEY_MAX + 1;
 constexpr int kCtrlEndCode = KEY_MAX + 2;
@@ -277,7 +276,7 @@ void TerminalDevice::ShowSizeNotice() {
 
 void TerminalDevice::Present(const TextScreen& screen) {
   latest_ = &screen;
-  lastPresent_ = std::chrono::steady_clock::now();
+  frames_.Shown(Now());
   if (!FitsScreen()) {
     ShowSizeNotice();
     return;
@@ -299,15 +298,11 @@ void TerminalDevice::Present(const TextScreen& screen) {
 // A frame that FrameDue announced is shown, and only that one: the program
 // painted for it.
 void TerminalDevice::PresentIfDue(const TextScreen& screen) {
-  bool due =
-      frameDue_ ? *frameDue_ : std::chrono::steady_clock::now() - lastPresent_ >= kFrameInterval;
-  frameDue_.reset();
-  if (due) Present(screen);
+  if (frames_.TakeDue(Now())) Present(screen);
 }
 
 bool TerminalDevice::FrameDue() {
-  frameDue_ = std::chrono::steady_clock::now() - lastPresent_ >= kFrameInterval;
-  return *frameDue_;
+  return frames_.Announce(Now());
 }
 
 std::chrono::nanoseconds TerminalDevice::PollInterval() const {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/device.h"
+#include "platform/frame_limit.h"
 #include "platform/key_decoder.h"
 
 struct _win_st;  // curses' WINDOW, seen only by terminal.cpp
@@ -47,9 +48,8 @@ class TerminalDevice : public Device {
   bool sixteenColors_ = false;  // colour pairs for 16 foregrounds, else bold for the bright ones
   _win_st* input_ = nullptr;    // a 1 x 1 pad: reading keys from it never refreshes the screen
   KeyDecoder keys_;
-  std::chrono::steady_clock::time_point lastPresent_{};
   const TextScreen* latest_ = nullptr;
-  std::optional<bool> frameDue_;  // the answer of FrameDue, for the poll that follows
+  FrameLimit frames_{std::chrono::microseconds(16667)};  // at most 60 a second
 };
 
 }  // namespace platform

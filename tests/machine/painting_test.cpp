@@ -21,12 +21,13 @@ using Script = std::function<void(testing_rig::HeadlessDevice&)>;
 constexpr uint32_t kLoops = 20000;
 
 // The screen at the end of the script, the keys looked at after every
-// instruction (no interval) or every few microseconds.
+// instruction (no interval) or every few microseconds of the device's clock.
 platform::TextScreen ScreenAfter(const Cells& cells, const Script& script,
                                  std::chrono::nanoseconds interval) {
   testing_rig::MachineRig rig;
   for (auto [cell, word] : cells) rig.Set(cell, word);
   rig.device.SetPollInterval(interval);
+  rig.device.SetClockStep(std::chrono::microseconds(3));  // read every 4096 instructions
   script(rig.device);
   rig.Run([&] { RunProgram(rig.ui, rig.m); });
   return rig.con.Screen();

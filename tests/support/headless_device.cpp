@@ -44,7 +44,14 @@ KeyEvent HeadlessDevice::WaitKey(const TextScreen& screen) {
   return key;
 }
 
+std::chrono::steady_clock::time_point HeadlessDevice::Now() {
+  if (!scriptedClock_) return Device::Now();
+  clock_ += clockStep_;
+  return clock_;
+}
+
 std::optional<KeyEvent> HeadlessDevice::PollKey(const TextScreen& screen) {
+  ++polls_;
   if (script_.empty() || script_.front().waitMark) {
     if (pollLimit_ > 0 && ++emptyPolls_ >= pollLimit_) throw ScriptEnded{};
     return std::nullopt;

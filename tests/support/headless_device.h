@@ -56,6 +56,14 @@ class HeadlessDevice : public platform::Device {
   // so that a script meets it after every instruction).
   void SetPollInterval(std::chrono::nanoseconds interval) { pollInterval_ = interval; }
   std::chrono::nanoseconds PollInterval() const override { return pollInterval_; }
+  // A clock of its own, for tests without real time: each reading is `step`
+  // later than the one before. Until this is called the clock is the real one.
+  void SetClockStep(std::chrono::nanoseconds step) {
+    clockStep_ = step;
+    scriptedClock_ = true;
+  }
+  std::chrono::steady_clock::time_point Now() override;
+  long Polls() const { return polls_; }  // PollKey calls so far
 
   platform::KeyEvent WaitKey(const platform::TextScreen& screen) override;
   std::optional<platform::KeyEvent> PollKey(const platform::TextScreen& screen) override;
@@ -76,6 +84,10 @@ class HeadlessDevice : public platform::Device {
   long pollLimit_ = 10'000'000;
   long emptyPolls_ = 0;
   std::chrono::nanoseconds pollInterval_{};
+  bool scriptedClock_ = false;
+  std::chrono::nanoseconds clockStep_{};
+  std::chrono::steady_clock::time_point clock_{};
+  long polls_ = 0;
 };
 
 // The screen as text and colours, for comparing with expected rows.

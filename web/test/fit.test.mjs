@@ -6,9 +6,11 @@ import { after, before, test } from 'node:test';
 
 import { openBrowser, openPage } from './browser.mjs';
 
-// Window (CSS px), whether it is a phone, and the least width of the screen.
+// Window (CSS px), whether it is a phone (the key bar shown), and the least
+// width of the screen (CSS px).
 const WINDOWS = [
   { width: 390, height: 844, phone: true, least: 320 },
+  { width: 844, height: 390, phone: true, least: 320 },  // the same phone on its side
   { width: 620, height: 700, least: 560 },
   { width: 1024, height: 420, least: 560 },  // a netbook's page under the browser's bars
   { width: 1366, height: 768, least: 900 },  // a laptop, full screen
@@ -123,4 +125,28 @@ test('in every window the whole screen and the bars fit, the screen as large as 
     }
   }
   assert.deepEqual(faults, []);
+});
+
+test('a new device pixel ratio (the browser zoomed, the window on another screen) fits the screen anew', async () => {
+  const page = await openPage(session.browser, { width: 1366, height: 768 });
+  const canvasWidth = () => page.$eval('#screen', (canvas) => canvas.width);
+  assert.equal(await canvasWidth(), 1120);
+  await page.setViewport({ width: 1366, height: 768, deviceScaleFactor: 2 });
+  await page.waitForFunction(() => document.getElementById('screen').width === 2320);
+  const rect = await page.$eval('#screen', (canvas) => canvas.getBoundingClientRect().toJSON());
+  assert.ok(Math.abs(rect.width - 1160) < 0.01, JSON.stringify(rect));
+  await page.close();
+});
+
+test('the full-screen button enters full screen and leaves it', async () => {
+  const page = await openPage(session.browser);
+  const pressed = () => page.$eval('#fullscreen', (button) => button.getAttribute('aria-pressed'));
+  await page.click('#fullscreen');
+  await page.waitForFunction(() => document.fullscreenElement === document.documentElement);
+  await page.waitForFunction(() => document.getElementById('fullscreen')
+      .getAttribute('aria-pressed') === 'true');
+  await page.click('#fullscreen');
+  await page.waitForFunction(() => document.fullscreenElement === null);
+  assert.equal(await pressed(), 'false');
+  await page.close();
 });

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 // A pupil's session in the page: a program typed, run, saved on drive A:,
-// found again after a reload; an endless run stopped with Esc.
+// found again after a reload; an endless run stopped with Esc; a long run
+// that reads and prints between its turns to the browser. Each waits where
+// the program suspends (a key, the browser's turn, the storage), so the page
+// fails here if one of those paths is left out of the code that can suspend.
 import assert from 'node:assert/strict';
 import { after, afterEach, before, test } from 'node:test';
 
@@ -75,5 +78,27 @@ test('Esc stops an endless automatic run at the next turn', async () => {
   await waitForText(page, 'Авт.Исп.');
   const turns = await page.evaluate(() => window.rudoro.turnsFromKeyToScreen());
   assert.ok(turns >= 0 && turns <= 1, `stopped after ${turns} turns`);
+  await page.close();
+});
+
+test('a long automatic run gives the browser its turns, then reads a number and shows it', async () => {
+  const page = await openPage(session.browser);
+  await openEditor(page, 3);
+  await typeLines(page, ['var i, n: integer;', 'begin', '  for i := 1 to 3000000 do n := i;',
+                         '  read(n);', '  n := n + 1;', '  write(n);',
+                         '  for i := 1 to 3000000 do n := i;', '  write(n)', 'end.']);
+  await translateAndRun(page);
+  await waitForText(page, 'И Н Д И К А Т О Р');
+  const shows = await page.evaluate(() => window.rudoro.shows());
+  await enterNumber(page, '00000029');
+  assert.ok(await page.evaluate(() => window.rudoro.shows()) > shows);
+  // The indicator shows 41 + 1, then, after the second loop, 3000000.
+  await waitForText(page, '00       00       00       2A    │');
+  await waitForText(page, 'Прочтите индикатор, для продолжения нажмите <Enter>');
+  await press(page, 'Enter');
+  await waitForText(page, '00       2D       C6       C0    │', 60000);
+  await waitForText(page, 'Прочтите индикатор, для продолжения нажмите <Enter>');
+  await press(page, 'Enter');
+  await waitForText(page, 'Программный останов, для продолжения нажмите <Enter>');
   await page.close();
 });

@@ -33,21 +33,12 @@ class PageKeys {
 
   // The key bar, left to right: each button's label and the press it sends.
   static BAR = [
-    ...Array.from({ length: 10 }, (_, i) => ({ label: `F${i + 1}`, press: `F${i + 1}` })),
-    { label: 'Esc', press: 'Escape' },
-    { label: 'Enter', press: 'Enter' },
-    { label: 'Ins', press: 'Insert' },
-    { label: 'Del', press: 'Delete' },
-    { label: 'Home', press: 'Home' },
-    { label: 'End', press: 'End' },
-    { label: 'PgUp', press: 'PageUp' },
-    { label: 'PgDn', press: 'PageDown' },
-    { label: '←', press: 'ArrowLeft' },
-    { label: '↑', press: 'ArrowUp' },
-    { label: '↓', press: 'ArrowDown' },
-    { label: '→', press: 'ArrowRight' },
-    { label: 'Ctrl+Y', press: 'Ctrl+y' },
-  ];
+    ...Array.from({ length: 10 }, (_, i) => [`F${i + 1}`, `F${i + 1}`]),
+    ['Esc', 'Escape'], ['Enter', 'Enter'], ['Ins', 'Insert'], ['Del', 'Delete'],
+    ['Home', 'Home'], ['End', 'End'], ['PgUp', 'PageUp'], ['PgDn', 'PageDown'],
+    ['←', 'ArrowLeft'], ['↑', 'ArrowUp'], ['↓', 'ArrowDown'], ['→', 'ArrowRight'],
+    ['Ctrl+Y', 'Ctrl+y'],
+  ].map(([label, press]) => ({ label, press }));
 
   // `topRowAsF`: the top row's keys are F1 ... F10.
   static pressOf(event, { topRowAsF = false } = {}) {

@@ -61,7 +61,9 @@ class Page {
     this.missingGlyphs = 0;  // code page bytes the font has no glyph for
     this.typable = () => false;  // what a pasted text may type, once the font is known
     this.keys = [];
-    this.pasted = [];  // the presses of a pasted text, handed over as the program reads
+    // The presses of pasted texts, handed over from `pastedAt` on as the program reads.
+    this.pasted = [];
+    this.pastedAt = 0;
     this.keyWaiter = null;
     this.topRowAsF = false;
     this.turns = new MessageChannel();
@@ -76,6 +78,7 @@ class Page {
     this.turnsAtShow = 0;  // turnsGiven when the program last handed over its screen
     this.starts = 0;
     this.module = null;
+    this.fittedRatio = 0;  // the device pixel ratio of the last fit
     this.frame = this.frame.bind(this);
     this.unsaved = false;  // the program stores hold work not saved: leaving asks
     // Drive A:, one for the tab: every program started in it sees the same.
@@ -108,10 +111,7 @@ class Page {
     this.cursor = { x: cursorX, y: cursorY };
     this.shows++;
     this.turnsAtShow = this.turnsGiven;
-    if (!this.hasShown) {
-      this.hasShown = true;
-      this.elements.loading.hidden = true;
-    }
+    this.hasShown = true;
   }
 
   takeKey() {
@@ -119,11 +119,18 @@ class Page {
   }
 
   takePasted() {
-    return this.pasted.length ? this.pasted.shift() : null;
+    if (this.pastedAt < this.pasted.length) return this.pasted[this.pastedAt++];
+    this.pasted = [];
+    this.pastedAt = 0;
+    return null;
+  }
+
+  pastedLeft() {
+    return this.pasted.length - this.pastedAt;
   }
 
   whenKey(wakeUp) {
-    if (this.keys.length || this.pasted.length) wakeUp();
+    if (this.keys.length || this.pastedLeft()) wakeUp();
     else this.keyWaiter = wakeUp;
   }
 
@@ -194,7 +201,10 @@ class Page {
   // A pasted text, typed into the program as it reads its keys.
   paste(text) {
     if (this.hasEnded || !this.module) return;
-    this.pasted.push(...PasteKeys.pressesOf(text, this.typable));
+    const presses = PasteKeys.pressesOf(text, this.typable);
+    if (this.pastedLeft()) this.pasted = this.pasted.slice(this.pastedAt).concat(presses);
+    else this.pasted = presses;
+    this.pastedAt = 0;
     this.wakeProgram();
   }
 
@@ -206,6 +216,8 @@ class Page {
 
   // Drawing: once an animation frame, only the cells whose picture changed.
   frame(time) {
+    // A window moved to a screen of another device pixel ratio fits anew.
+    if ((window.devicePixelRatio || 1) !== this.fittedRatio) this.fit();
     const cursorOn = Math.floor(time / Page.CURSOR_HALF_PERIOD) % 2 === 0;
     const blinkOn = Math.floor(time / Page.BLINK_HALF_PERIOD) % 2 === 0;
     const cursorCell = (this.cursor.y - 1) * Page.COLUMNS + (this.cursor.x - 1);
@@ -224,6 +236,8 @@ class Page {
       bottom = Math.max(bottom, row);
     }
     if (bottom >= 0) this.screen.putRows(this.image, top, bottom);
+    // The loading line stays until the program's first screen is drawn.
+    if (this.hasShown && !this.elements.loading.hidden) this.elements.loading.hidden = true;
     requestAnimationFrame(this.frame);
   }
 
@@ -249,14 +263,17 @@ class Page {
   fit() {
     const room = this.elements.desk.getBoundingClientRect();
     const ratio = window.devicePixelRatio || 1;
+    this.fittedRatio = ratio;
     const size = ScreenFit.of({ width: room.width, height: room.height, ratio });
     if (this.screen.resize(size, ratio)) this.screen.putRows(this.image, 0, Page.ROWS - 1);
   }
 
   // The page as high as what is seen of it: above an on-screen keyboard that
-  // covers the page rather than making it smaller.
+  // covers the page rather than making it smaller (not while pinch-zoomed,
+  // where less is seen of a page of the same height).
   fitBody() {
-    document.body.style.height = `${window.visualViewport.height}px`;
+    const { height, scale } = window.visualViewport;
+    if (Math.abs(scale - 1) < 0.01) document.body.style.height = `${height}px`;
   }
 
   // Files between the computer and drive A: (drive_bar.js).
@@ -333,6 +350,7 @@ class Page {
     this.hasEnded = false;
     this.keys = [];
     this.pasted = [];
+    this.pastedAt = 0;
     this.keyWaiter = null;
     this.turnWaiters = [];
     this.starts++;
@@ -411,6 +429,7 @@ class Page {
     });
     desk.addEventListener('mousedown', (event) => {
       if (event.button !== 2) return;
+      event.preventDefault();  // the focus stays on the field
       keyboardField.classList.add('under-pointer');
       Object.assign(keyboardField.style, { left: `${event.clientX - 8}px`,
                                            top: `${event.clientY - 8}px` });
@@ -493,7 +512,8 @@ class Page {
       turnsFromKeyToScreen: () => this.turnsAtShow - this.turnsAtKey,
       starts: () => this.starts,
       filesOn: (drive) => this.filesOn(drive),
-      pastedLeft: () => this.pasted.length,
+      fileBytes: (path) => Array.from(this.module.FS.readFile(path)),
+      pastedLeft: () => this.pastedLeft(),
     };
   }
 

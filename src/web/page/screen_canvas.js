@@ -42,6 +42,8 @@ class ScreenCanvas {
     this.zoomed = whole ? null : ScreenCanvas.canvasOf(this.picture.width * size.drawScale,
                                                        this.picture.height * size.drawScale);
     if (this.zoomed) this.zoomed.getContext('2d').imageSmoothingEnabled = false;
+    // The plain smoothing ('low') is quicker, but in Chromium not alike from
+    // cell to cell; 'high' is.
     this.context.imageSmoothingEnabled = !whole;
     this.context.imageSmoothingQuality = 'high';
     return true;

@@ -1,0 +1,132 @@
+// SPDX-License-Identifier: MIT
+// The execution core against the straightforward reading of the machine in
+// reference_machine.h, on random memories: programs that compute, jump,
+// read and print at FC, and store into their own code.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "reference_machine.h"
+
+namespace machine {
+namespace {
+
+// A memory of mostly instructions whose addresses fall into a few cells at
+// the start (so that they loop and store into each other), some numbers and
+// undefined cells, and now and then any word at all.
+core::MachineState RandomMemory(std::mt19937_64& random, int span) {
+  static constexpr uint32_t kCodes[] = {0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x0A,
+                                        0x0B, 0x0A, 0x0B, 0x77, 0xFF, 0x06, 0x80};
+  core::MachineState m;
+  auto address = [&] {
+    const uint32_t cell = random() % 8 == 0 ? random() % 64 : random() % span;
+    return cell * 4 + static_cast<uint32_t>(random() % 4);
+  };
+  for (core::Cell& cell : m.memory) {
+    const uint64_t kind = random() % 16;
+    cell.defined = kind != 0;
+    if (kind < 11) {
+      const uint32_t code = kCodes[random() % std::size(kCodes)];
+      cell.word = code << 24 | address() << 16 | address() << 8 | address();
+    } else if (kind < 15) {
+      cell.word = static_cast<uint32_t>(static_cast<int32_t>(random() % 21) - 10);
+    } else {
+      cell.word = static_cast<uint32_t>(random());
+    }
+  }
+  m.registers.w = static_cast<int>(random() % 2);
+  return m;
+}
+
+std::vector<uint64_t> RandomNumbers(std::mt19937_64& random) {
+  std::vector<uint64_t> numbers(random() % 12);
+  for (uint64_t& number : numbers) {
+    number = random() % 10 == 0 ? UINT64_MAX : static_cast<uint32_t>(random() % 7) - 3u;
+  }
+  return numbers;
+}
+
+TEST(Differential, RandomMemoriesRunAsTheReferenceRunsThem) {
+  std::mt19937_64 random(26);
+  int rewritten = 0;
+  for (int round = 0; round < 6000; ++round) {
+    const int span = 2 + static_cast<int>(random() % 20);
+    const core::MachineState start = RandomMemory(random, span);
+    const std::vector<uint64_t> numbers = RandomNumbers(random);
+    const uint64_t seed = random();
+    for (bool observed : {false, true}) {
+      const std::string difference = reference::CompareRuns(start, numbers, 3000, seed, observed);
+      ASSERT_EQ(difference, "") << "round " << round << (observed ? ", observed" : "");
+    }
+    // How many of them wrote into a cell they then ran.
+    core::MachineState m = start;
+    reference::ScriptedIo io;
+    io.numbers = numbers;
+    std::array<bool, core::kCells> ran{};
+    for (int k = 0; k < 3000; ++k) {
+      const int pc = m.registers.pc;
+      if (pc >= 0 && pc < core::kCells) ran[pc] = true;
+      const core::Memory before = m.memory;
+      if (reference::Execute(m, io).outcome.kind != OutcomeKind::Continue) break;
+      bool wroteCode = false;
+      for (int c = 0; c < core::kCells; ++c) {
+        wroteCode |= ran[c] && before[c].word != m.memory[c].word;
+      }
+      if (wroteCode) {
+        ++rewritten;
+        break;
+      }
+    }
+  }
+  EXPECT_GT(rewritten, 1000);  // the generator keeps producing self-modifying code
+}
+
+// Every operation on every pair of the words at the edges of the range, alone
+// and fused with the jump after it.
+TEST(Differential, ArithmeticAtTheEdgesOfTheRange) {
+  const uint32_t edges[] = {0x80000000, 0x80000001, 0xFFFFFFFE, 0xFFFFFFFF, 0,      1,
+                            2,          46340,      46341,      0xFFFF4B4B, 0x8000, 0x10000,
+                            0x7FFFFFFE, 0x7FFFFFFF, 7,          0xFFFFFFF9};
+  for (uint32_t code = kop::Transfer; code <= kop::Remainder; ++code) {
+    for (uint32_t x : edges) {
+      for (uint32_t y : edges) {
+        for (uint32_t next : {0x77000000u, 0x0A00000Cu, 0x0B00000Cu}) {
+          core::MachineState start;
+          start.memory[0] = core::Cell{code << 24 | 0x201C24, true};  // cells 9, 8 into 10
+          start.memory[1] = core::Cell{next, true};
+          start.memory[2] = core::Cell{0x77000000, true};
+          start.memory[3] = core::Cell{0x77000000, true};
+          start.memory[7] = core::Cell{y, true};
+          start.memory[8] = core::Cell{x, true};
+          for (bool observed : {false, true}) {
+            EXPECT_EQ(reference::CompareRuns(start, {}, 10, reference::kNoLimits, observed), "")
+                << code << " " << x << " " << y << " " << next;
+          }
+        }
+      }
+    }
+  }
+}
+
+// Long loops that rewrite the instruction before their jump, so that a fused
+// pair is taken apart while it runs, against every count limit up to 40.
+TEST(Differential, ALoopRewritingTheCellBeforeItsJump) {
+  core::MachineState start;
+  auto set = [&](int cell, uint32_t word) { start.memory[cell - 1] = core::Cell{word, true}; };
+  set(1, 0x02202420);  // cell 9 -= cell 10
+  set(2, 0x00282C04);  // cell 2's neighbour: cell 12 into cell 2 (rewrites the ADD below)
+  set(3, 0x0A000000);  // back to cell 1 while positive
+  set(4, 0x77000000);
+  set(9, 50);
+  set(10, 1);
+  set(11, 0x0A000000);
+  set(12, 0x0B000000);
+  for (uint64_t seed = 0; seed < 40; ++seed) {
+    for (bool observed : {false, true}) {
+      EXPECT_EQ(reference::CompareRuns(start, {}, 500, seed, observed), "") << seed;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace machine
