@@ -12,10 +12,10 @@ namespace shell {
 
 // Runs the program on `device` with `files` and `stores` (which the caller
 // makes, so that what watches them can be made first) and ends it with exit
-// code 0. The colour file is read when the device shows colours; without
-// colours it cannot help, and the monochrome scheme keeps the highlights
-// visible as reverse video and bold.
-[[noreturn]] void RunSession(platform::Device& device, platform::HostFiles& files,
-                             ProgramStores& stores, bool showsColors);
+// code 0: it does not return. The colour file is read when the device shows
+// colours; without colours it cannot help, and the monochrome scheme keeps
+// the highlights visible as reverse video and bold.
+void RunSession(platform::Device& device, platform::HostFiles& files, ProgramStores& stores,
+                bool showsColors);
 
 }  // namespace shell
