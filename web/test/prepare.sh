@@ -6,12 +6,8 @@
 # page tests then skip).
 set -u
 root="$(cd "$(dirname "$0")/../.." && pwd)"
-for tool in emcc em++ emcmake python3 node npm "${CHROMIUM:-/usr/bin/chromium}"; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "page tests not prepared: $tool is missing (scripts/deps.sh installs it)"
-    exit 0
-  fi
-done
+. "$root/web/test/page_tools.sh"
+require_page_tools 0 "page tests not prepared, missing:"
 export NODE_PATH=/usr/share/nodejs
 build="${RUDORO_WEB_BUILD:-$root/build-web}"
 cd "$root" || exit 1

@@ -6,12 +6,8 @@
 # when the page or the test packages have not been made.
 set -u
 root="$(cd "$(dirname "$0")/../.." && pwd)"
-for tool in emcc em++ emcmake python3 node npm "${CHROMIUM:-/usr/bin/chromium}"; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIPPED: the page tests need $tool (scripts/deps.sh installs it)"
-    exit 77
-  fi
-done
+. "$root/web/test/page_tools.sh"
+require_page_tools 77 "SKIPPED: the page tests need"
 build="${RUDORO_WEB_BUILD:-$root/build-web}"
 cd "$root/web/test" || exit 1
 if [ ! -f "$build/index.html" ] || [ ! -d node_modules/puppeteer-core ]; then
