@@ -7,7 +7,7 @@ SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc)
 PREFIX ?= /usr/local
 
-.PHONY: run test build configure deps bench clean sanitize install deb web bench-web
+.PHONY: run test build configure deps bench clean sanitize install deb web bench-web page-tests
 
 # The programs alone need the build group; the tests switch the build's tests on.
 GROUPS = build
@@ -33,8 +33,9 @@ run: build
 	@./$(BUILD)/rudoro
 
 # Every test, then the unit and end-to-end tests again on a build with the
-# address and undefined-behaviour sanitizers.
-test: build
+# address and undefined-behaviour sanitizers. The page tests run on the page
+# edition and the test packages made before ctest starts.
+test: build page-tests
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 	@$(MAKE) --no-print-directory sanitize
 
@@ -60,6 +61,10 @@ deb: deps
 
 bench: build
 	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; $$b; done
+
+# What the page tests need: the page edition and the npm packages of web/test.
+page-tests: deps
+	@./web/test/prepare.sh
 
 # The page edition: build-web/index.html and the program beside it.
 WEB_BUILD ?= build-web

@@ -16,5 +16,5 @@ cmake --build build-keys -j 6 --target rudoro test_e2e
 echo "random keys: $keys, seed $seed"
 # The reports go into the program's scratch folder, the only place it may write.
 ASAN_OPTIONS=detect_leaks=0:log_path=asan UBSAN_OPTIONS=print_stacktrace=1:log_path=ubsan \
-  RUDORO_BINARY_DIR="$PWD/build-keys" RUDORO_RANDOM_KEYS="$keys" RUDORO_RANDOM_SEED="$seed" \
+  RUDORO_RANDOM_KEYS="$keys" RUDORO_RANDOM_SEED="$seed" \
   build-keys/tests/test_e2e --gtest_filter='RandomKeysEndToEnd.*'

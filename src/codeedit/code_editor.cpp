@@ -33,7 +33,6 @@ class CodeEditor {
   void Run();
   void ClearMemory();
   void StoreWord();
-  void MarkCurrent();
 
   Ui& ui_;
   core::MachineState& m_;
@@ -81,12 +80,6 @@ void CodeEditor::RadixRedraw() {
   entry_.Start();
 }
 
-void CodeEditor::MarkCurrent() {
-  panel_.DrawRow(current_, panel_.currentLine, RowPair::Highlighted);
-  ui_.Colors(PanelBack, PanelText);
-  panel_.ShowCounter(current_);
-}
-
 // The completed word goes into the current cell; the next cell becomes
 // current, scrolling the view at the bottom line. Cell 64 stays current.
 void CodeEditor::StoreWord() {
@@ -104,7 +97,7 @@ void CodeEditor::StoreWord() {
       panel_.DrawView();
     }
   }
-  MarkCurrent();
+  panel_.MarkCurrent(current_);
   entry_.Restart();
 }
 

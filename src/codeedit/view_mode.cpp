@@ -34,7 +34,6 @@ class ViewMode {
  private:
   void DrawViewLegend();
   void Redraw();
-  void MarkCurrent();
   bool Move(uint8_t code);  // false when the code is no move
 
   machine::Panel& p_;
@@ -52,13 +51,7 @@ void ViewMode::Redraw() {
   ui_.Colors(PanelBack, PanelFrameText);
   p_.ClearIndicator();
   p_.DrawView();
-  MarkCurrent();
-}
-
-void ViewMode::MarkCurrent() {
-  p_.DrawRow(cell_, p_.currentLine, RowPair::Highlighted);
-  ui_.Colors(PanelBack, PanelText);
-  p_.ShowCounter(cell_);
+  p_.MarkCurrent(cell_);
 }
 
 bool ViewMode::Next() {
@@ -150,7 +143,7 @@ bool ViewMode::Move(uint8_t code) {
     if (key.code != code) continue;
     p_.DrawRow(cell_, p_.currentLine, RowPair::Normal);
     if ((this->*key.move)()) p_.DrawView();
-    MarkCurrent();
+    p_.MarkCurrent(cell_);
     return true;
   }
   return false;

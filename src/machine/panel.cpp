@@ -80,6 +80,12 @@ void Panel::ShowCounter(int cell) {
   Put(63, kIndicatorLine, View(address));
 }
 
+void Panel::MarkCurrent(int cell) {
+  DrawRow(cell, currentLine, RowPair::Highlighted);
+  ui.Colors(screen::PanelBack, screen::PanelText);
+  ShowCounter(cell);
+}
+
 void Panel::ShowRegister(Register reg, const core::Cell& word) {
   core::RegisterChars text;
   core::FormatRegister(word, text);

@@ -52,6 +52,9 @@ struct Panel {
     currentLine = kFirstViewLine + cell - viewTop;
   }
   void ShowCounter(int cell);
+  // The editor's current cell: highlighted on the current line and shown in
+  // the counter; the colours are PanelBack and PanelText afterwards.
+  void MarkCurrent(int cell);
   void ShowRegister(Register reg, const core::Cell& word);
   void BlankRegister(Register reg);
   void ShowW(int w);

@@ -207,6 +207,13 @@ void EmitCommand(Emitter& e, Command command) {
     case Command::WriteStart:
       EmitList(e, kOutput);
       break;
+    case Command::Assign:   // taken with the operands before it
+    case Command::ReadEnd:  // taken by EmitList
+    case Command::WriteEnd:
+    case Command::IfMark:  // marks stay on the work stack of pass 1
+    case Command::ForMark:
+    case Command::WhileMark:
+      break;
   }
 }
 

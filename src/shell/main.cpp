@@ -8,13 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/console.h"
 #include "platform/host_files.h"
-#include "platform/keyboard.h"
 #include "platform/terminal.h"
-#include "screen/colors.h"
-#include "shell/colors_file.h"
-#include "shell/menus.h"
+#include "shell/session.h"
 #include "shell/start_arguments.h"
 #include "shell/start_texts.h"
 
@@ -28,19 +24,9 @@ int main(int argc, char** argv) {
     std::cerr << shell::OpenFailureText(failure, std::getenv("TERM"), language) << '\n';
     return 1;
   }
-  platform::Console console(*terminal);
-  platform::Keyboard keyboard(*terminal, console);
   platform::SystemFiles files;  // keeps the directory the browser left the user in
   auto stores = std::make_unique<shell::ProgramStores>();
-  // Without colours the colour file cannot help: the monochrome scheme keeps
-  // the highlights visible as reverse video and bold.
-  stores->colors = terminal->ShowsColors() ? shell::LoadColors(files) : screen::MonochromeColors();
-  screen::Ui ui{console, keyboard, stores->colors};
-  shell::StartUp(ui, *stores);
   // A file-size limit must fail a save with its message, not end the program.
   std::signal(SIGXFSZ, SIG_IGN);
-  shell::RunMenus(ui, *stores, files);
-  // F10 leaves a cleared screen; Ctrl+C at a prompt ends the program at once.
-  if (!keyboard.QuitRequested()) shell::ClearForExit(ui);
-  terminal->Exit(0);
+  shell::RunSession(*terminal, files, *stores, terminal->ShowsColors());
 }

@@ -6,10 +6,7 @@
 
 #include <memory>
 
-#include "platform/console.h"
-#include "platform/keyboard.h"
-#include "shell/colors_file.h"
-#include "shell/menus.h"
+#include "shell/session.h"
 #include "web/unsaved_work.h"
 #include "web/web_device.h"
 #include "web/web_files.h"
@@ -21,14 +18,6 @@ int main() {
   auto stores = std::make_unique<shell::ProgramStores>();
   web::UnsavedWork work(*stores);
   web::WebDevice device([&work] { return work.Check(); });
-  platform::Console console(device);
-  platform::Keyboard keyboard(device, console);
   web::WebFiles files(work);
-  stores->colors = shell::LoadColors(files);
-  screen::Ui ui{console, keyboard, stores->colors};
-  shell::StartUp(ui, *stores);
-  shell::RunMenus(ui, *stores, files);
-  // F10 leaves a cleared screen; Ctrl+C at a prompt ends the program at once.
-  if (!keyboard.QuitRequested()) shell::ClearForExit(ui);
-  device.Exit(0);
+  shell::RunSession(device, files, *stores, true);
 }

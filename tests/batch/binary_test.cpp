@@ -3,7 +3,6 @@
 #include <sys/wait.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "batch/exit_codes.h"
@@ -21,8 +20,7 @@ struct ShellRun {
 
 // Runs a shell command line in the test's folder; `$B` names the program.
 ShellRun Shell(const std::string& commandLine) {
-  const char* dir = std::getenv("RUDORO_BINARY_DIR");
-  std::string binary = std::string(dir != nullptr ? dir : ".") + "/rudoro-batch";
+  const std::string binary = std::string(RUDORO_BUILD_DIR) + "/rudoro-batch";
   std::string full = "B='" + binary + "'; " + commandLine;
   ShellRun run;
   FILE* pipe = popen(full.c_str(), "r");

@@ -7,6 +7,7 @@
 #include "batch/exit_codes.h"
 #include "batch_rig.h"
 #include "platform/cp866.h"
+#include "sample_programs.h"
 
 namespace batch_test {
 namespace {
@@ -35,16 +36,10 @@ const std::vector<std::string> kSilentCountdown = {"INPUT N", "L1: SUB N,<1>,N",
                                                    "OUTPUT N", "STOP"};
 const std::vector<std::string> kDivide = {"INPUT A",  "INPUT B",  "DIV A,B,C", "MOD A,B,D",
                                           "OUTPUT C", "OUTPUT D", "STOP"};
-const std::vector<std::string> kSum = {"program sum; var a, b, c: integer;",
-                                       "begin read(a, b); c := a + b * 2; write(c) end."};
-const std::vector<std::string> kMax = {
-    "program max; var x, y, m: integer;",
-    "begin read(x, y); if x > y then m := x else m := y; write(m) end."};
-const std::vector<std::string> kForSum = {
-    "var i, n, s: integer;", "begin read(n); s := 0; for i := 1 to n do s := s + i; write(s) end."};
-const std::vector<std::string> kFactorial = {"var n, f: integer;", "begin read(n); f := 1;",
-                                             "  while n > 1 do begin f := f * n; n := n - 1 end;",
-                                             "  write(f) end."};
+using testing_rig::kPascalFactorial;
+using testing_rig::kPascalForSum;
+using testing_rig::kPascalMaximum;
+using testing_rig::kPascalSum;
 
 const ProgramCase kCases[] = {
     {"JmkAddsTwoNumbers", "add.jmk", kAddTwo, "2 3", {}, "5\n", kExitDone},
@@ -88,13 +83,13 @@ const ProgramCase kCases[] = {
     {"AvtDivisionTruncates", "div.avt", kDivide, "-7 2", {}, "-3\n-1\n", kExitDone},
     {"AvtDivisionByZero", "div.avt", kDivide, "7 0", {}, "", kExitRunError},
     {"AvtExtensionInCapitals", "DOWN.AVT", kCountdown, "1", {}, "1\n", kExitDone},
-    {"PasSum", "sum.pas", kSum, "2 3", {}, "8\n", kExitDone},
-    {"PasMaxOfTwo", "max.pas", kMax, "4 9", {}, "9\n", kExitDone},
-    {"PasMaxOfNegatives", "max.pas", kMax, "-1 -5", {}, "-1\n", kExitDone},
-    {"PasForLoop", "for.pas", kForSum, "4", {}, "10\n", kExitDone},
-    {"PasForLoopNotEntered", "for.pas", kForSum, "0", {}, "0\n", kExitDone},
-    {"PasFactorial", "fact.pas", kFactorial, "5", {}, "120\n", kExitDone},
-    {"PasFactorialOverflows", "fact.pas", kFactorial, "13", {}, "", kExitRunError},
+    {"PasSum", "sum.pas", kPascalSum, "2 3", {}, "8\n", kExitDone},
+    {"PasMaxOfTwo", "max.pas", kPascalMaximum, "4 9", {}, "9\n", kExitDone},
+    {"PasMaxOfNegatives", "max.pas", kPascalMaximum, "-1 -5", {}, "-1\n", kExitDone},
+    {"PasForLoop", "for.pas", kPascalForSum, "4", {}, "10\n", kExitDone},
+    {"PasForLoopNotEntered", "for.pas", kPascalForSum, "0", {}, "0\n", kExitDone},
+    {"PasFactorial", "fact.pas", kPascalFactorial, "5", {}, "120\n", kExitDone},
+    {"PasFactorialOverflows", "fact.pas", kPascalFactorial, "13", {}, "", kExitRunError},
     {"PasTranslationError", "bad.pas", {"begin goto 1 end."}, "1", {}, "", kExitTranslationError},
 };
 

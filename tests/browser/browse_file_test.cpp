@@ -94,7 +94,7 @@ TEST(BrowseFile, ColoursOfTheScreen) {
   rig.Browse();
   using namespace screen;
   EXPECT_EQ(rig.Attr(33, 1), rig.AttrOf(TitleBack, TitleText));
-  EXPECT_EQ(rig.Back(5, 10), rig.colors[DeskBack]);
+  EXPECT_EQ(rig.Back(5, 10), rig.BackOf(DeskBack));
   EXPECT_EQ(rig.Attr(16, 3), rig.AttrOf(MenuBack, MenuSelText));
   EXPECT_EQ(rig.Attr(18, 3), rig.AttrOf(MenuBack, MenuSelText));
   EXPECT_EQ(rig.Attr(16, 5), rig.AttrOf(MenuBack, MenuText));

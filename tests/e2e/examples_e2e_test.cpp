@@ -21,12 +21,11 @@ bool HighlightInBrowser(TmuxSession& tmux, const std::string& name) {
   for (int presses = 0; presses < 30; ++presses) {
     if (pathLine.find("/" + name + " ") != std::string::npos) return true;
     tmux.Keys({"Down"});
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    std::string before = pathLine;
-    while (pathLine == before && std::chrono::steady_clock::now() < deadline) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const std::string before = pathLine;
+    PollUntil([&] {
       pathLine = tmux.Row(3);
-    }
+      return pathLine != before;
+    });
   }
   return false;
 }

@@ -42,12 +42,16 @@ bool ReadUntil(int fd, const std::string& text, std::chrono::milliseconds limit)
 
 // The child's wait status, or nothing when it still runs after the limit.
 std::optional<int> WaitChild(pid_t child, std::chrono::milliseconds limit) {
-  for (auto end = Clock::now() + limit; Clock::now() < end;) {
-    int status = 0;
-    if (waitpid(child, &status, WNOHANG) == child) return status;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  return std::nullopt;
+  std::optional<int> ended;
+  PollUntil(
+      [&] {
+        int status = 0;
+        if (waitpid(child, &status, WNOHANG) != child) return false;
+        ended = status;
+        return true;
+      },
+      limit);
+  return ended;
 }
 
 // Starts the program in a new session on the slave side of a fresh pty.

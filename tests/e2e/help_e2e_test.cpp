@@ -30,12 +30,7 @@ int HighlightedItem(TmuxSession& tmux) {
 
 // Polls until the item is the highlighted one; false after the time-out.
 bool WaitForHighlight(TmuxSession& tmux, int item) {
-  auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  do {
-    if (HighlightedItem(tmux) == item) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  } while (std::chrono::steady_clock::now() < end);
-  return false;
+  return PollUntil([&] { return HighlightedItem(tmux) == item; });
 }
 
 bool FrameAndLegend(TmuxSession& tmux, std::string_view legend) {

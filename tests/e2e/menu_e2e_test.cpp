@@ -124,11 +124,7 @@ TEST(MenuEndToEnd, AFileSizeSignalLeavesTheProgramRunning) {
 
 // Polls the pane's terminal settings until they are sane (or raw, `sane` false).
 bool WaitForTtyModes(TmuxSession& tmux, bool sane) {
-  for (auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-       std::chrono::steady_clock::now() < end;) {
-    if (SaneModes(tmux.TtyModes()) == sane) return true;
-  }
-  return false;
+  return PollUntil([&] { return SaneModes(tmux.TtyModes()) == sane; });
 }
 
 // Started as a job of a job-control shell, so that a stop stops it.

@@ -16,6 +16,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "tmux_session.h"
@@ -79,17 +80,18 @@ bool AtAMenu(const std::vector<std::string>& rows) {
          rows[24].find("<F10> - Выход") != std::string::npos;
 }
 
-// Waits until the program has taken the keys sent: the screen stays the same
-// for a moment (an endless run never settles; then the wait ends anyway).
-void Settle(TmuxSession& tmux, std::chrono::milliseconds still) {
-  auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+// Waits until the program has taken the keys of a burst: nothing tells when
+// the last of them has been read, so the sign is a screen that stays the
+// same for a moment (an endless run never settles; then the wait ends anyway).
+void Settle(TmuxSession& tmux) {
   std::vector<std::string> before = tmux.Rows();
-  while (std::chrono::steady_clock::now() < end) {
-    std::this_thread::sleep_for(still);
-    std::vector<std::string> now = tmux.Rows();
-    if (now == before) return;
-    before = now;
-  }
+  PollUntil(
+      [&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        std::vector<std::string> now = tmux.Rows();
+        return std::exchange(before, now) == now;
+      },
+      std::chrono::seconds(2));
 }
 
 enum class Recovery { AtAMenu, Ended, Lost };
@@ -98,19 +100,20 @@ enum class Recovery { AtAMenu, Ended, Lost };
 // of a binary file shows a box for each of its 64 lines), now and then a
 // number and Enter (an input prompt). Keys of the burst may still be on
 // their way, and one of them may end the program.
+// Each key is followed by the change it causes (at most a second for a key
+// that changes nothing), so that an Esc is read as a key of its own.
 Recovery BackToAMenu(TmuxSession& tmux) {
-  Settle(tmux, std::chrono::milliseconds(150));
+  Settle(tmux);
   for (int attempt = 0; attempt < 240; ++attempt) {
     if (tmux.WaitExit(std::chrono::milliseconds(0)) != -1) return Recovery::Ended;
     if (AtAMenu(tmux.Rows())) return Recovery::AtAMenu;
+    std::vector<Press> keys = {{"Escape"}};
     if (attempt % 7 == 6) {
-      tmux.Presses({{"1", true}, {"Enter"}});
+      keys = {{"1", true}, {"Enter"}};
     } else if (attempt % 2 == 1) {
-      tmux.Keys({"Enter"});
-    } else {
-      tmux.Keys({"Escape"});
+      keys = {{"Enter"}};
     }
-    Settle(tmux, std::chrono::milliseconds(40));
+    tmux.PressesAndWaitForChange(keys, TmuxSession::kEscapeWait);
   }
   return Recovery::Lost;
 }
@@ -130,16 +133,21 @@ std::vector<Press> Opening(int burst) {
   return opening;
 }
 
-// Sends the keys, waiting past the Esc delay after each Escape so that it
-// arrives as a key of its own. False when the program ended on the way.
+// Sends the keys in groups of up to 24, a group ending at each Escape and
+// followed by the change the group causes, so that the Esc has been read as
+// a key of its own before the next group comes. False when the program ended
+// on the way.
 bool SendBurst(TmuxSession& tmux, const std::vector<Press>& keys) {
   std::vector<Press> pending;
   for (const Press& key : keys) {
     pending.push_back(key);
     if (key.name != "Escape" && pending.size() < 24) continue;
-    tmux.Presses(pending);
+    if (key.name == "Escape") {
+      tmux.PressesAndWaitForChange(pending, TmuxSession::kEscapeWait);
+    } else {
+      tmux.Presses(pending);
+    }
     pending.clear();
-    if (key.name == "Escape") std::this_thread::sleep_for(std::chrono::milliseconds(40));
     if (tmux.WaitExit(std::chrono::milliseconds(0)) != -1) return false;
   }
   tmux.Presses(pending);

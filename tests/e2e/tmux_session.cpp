@@ -42,6 +42,15 @@ int counter = 0;
 
 }  // namespace
 
+bool PollUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
+  const auto end = std::chrono::steady_clock::now() + timeout;
+  for (;;) {
+    if (done()) return true;
+    if (std::chrono::steady_clock::now() >= end) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+}
+
 std::string PadRow(std::string_view utf8, int width) {
   int characters = 0;
   for (char c : utf8) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
@@ -49,8 +58,7 @@ std::string PadRow(std::string_view utf8, int width) {
 }
 
 std::string BinaryDir() {
-  const char* dir = std::getenv("RUDORO_BINARY_DIR");
-  return dir != nullptr ? dir : "build";
+  return RUDORO_BUILD_DIR;
 }
 
 TmuxSession::TmuxSession(int width, int height, std::string term)
@@ -100,8 +108,11 @@ void TmuxSession::Restart() {
 
 void TmuxSession::Keys(std::initializer_list<std::string_view> names) {
   for (std::string_view name : names) {
-    Tmux("send-keys -t main " + std::string(name));
-    if (name == "Escape") std::this_thread::sleep_for(std::chrono::milliseconds(80));
+    if (name == "Escape") {
+      PressesAndWaitForChange({{std::string(name)}}, kEscapeWait);
+    } else {
+      Tmux("send-keys -t main " + std::string(name));
+    }
   }
 }
 
@@ -125,6 +136,13 @@ void TmuxSession::Presses(const std::vector<Press>& presses) {
         std::string("send-keys -t main ") + (press.literal ? "-l " : "") + Quote(press.name);
   }
   if (!commands.empty()) Tmux(commands);
+}
+
+bool TmuxSession::PressesAndWaitForChange(const std::vector<Press>& presses,
+                                          std::chrono::milliseconds timeout) {
+  const std::string before = ScreenWithColors();
+  Presses(presses);
+  return PollUntil([&] { return ScreenWithColors() != before; }, timeout);
 }
 
 void TmuxSession::Resize(int width, int height) {
@@ -167,21 +185,11 @@ bool TmuxSession::WaitForWithColors(std::string_view utf8WithCodes,
 
 bool TmuxSession::WaitForCapture(const std::string& capture, std::string_view text,
                                  std::chrono::milliseconds timeout) {
-  auto end = std::chrono::steady_clock::now() + timeout;
-  do {
-    if (Tmux(capture).find(text) != std::string::npos) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  } while (std::chrono::steady_clock::now() < end);
-  return false;
+  return PollUntil([&] { return Tmux(capture).find(text) != std::string::npos; }, timeout);
 }
 
 bool TmuxSession::WaitForRow(int row, std::string_view utf8, std::chrono::milliseconds timeout) {
-  auto end = std::chrono::steady_clock::now() + timeout;
-  do {
-    if (Row(row).find(utf8) != std::string::npos) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  } while (std::chrono::steady_clock::now() < end);
-  return false;
+  return PollUntil([&] { return Row(row).find(utf8) != std::string::npos; }, timeout);
 }
 
 std::string TmuxSession::TerminalModesAfterExit() {
@@ -205,14 +213,17 @@ std::string TmuxSession::TtyModes() {
 }
 
 int TmuxSession::WaitExit(std::chrono::milliseconds timeout) {
-  auto end = std::chrono::steady_clock::now() + timeout;
-  do {
-    std::ifstream file(folder_ + "/.exit");
-    int code = -1;
-    if (file >> code) return code;
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  } while (std::chrono::steady_clock::now() < end);
-  return -1;
+  int code = -1;
+  PollUntil(
+      [&] {
+        std::ifstream file(folder_ + "/.exit");
+        int written = -1;
+        if (!(file >> written)) return false;
+        code = written;
+        return true;
+      },
+      timeout);
+  return code;
 }
 
 }  // namespace e2e

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,12 +31,15 @@ class TmuxSession {
   const std::string& Folder() const { return folder_; }
   static constexpr std::string_view kMarker = "before-rudoro";
 
-  // Key names as tmux knows them ("F1", "Down", "Enter", "Escape", "C-Home");
-  // after Escape it waits past the program's Esc delay.
+  // Key names as tmux knows them ("F1", "Down", "Enter", "Escape", "C-Home").
+  // After Escape it waits for the change Esc causes on the screen (so that the
+  // program has taken it as a key of its own before the next one comes), at
+  // most kEscapeWait for an Esc that changes nothing.
   void Keys(std::initializer_list<std::string_view> names);
   // Several key names ("Escape Down") sent in one write, as a fast typist or
   // a slow line delivers them.
   void KeysInOneWrite(std::string_view namesWithBlanks);
+  static constexpr std::chrono::milliseconds kEscapeWait{1000};
   void Text(std::string_view utf8);     // literal text
   void Hex(std::string_view hexBytes);  // raw bytes such as "3b" for a lone ";"
   // Key names and literal texts (`literal` true) in one go, as fast as tmux
@@ -45,6 +49,10 @@ class TmuxSession {
     bool literal = false;
   };
   void Presses(const std::vector<Press>& presses);
+  // Sends the keys and waits until the screen (with its colours) differs
+  // from what it was before them; false after the time-out.
+  bool PressesAndWaitForChange(const std::vector<Press>& presses,
+                               std::chrono::milliseconds timeout);
   void Resize(int width, int height);
   // Sends a signal to the program (the child of the pane's shell).
   void Signal(const char* name);
@@ -82,13 +90,18 @@ class TmuxSession {
   std::string term_;
 };
 
+// Asks `done` every 20 ms until it holds; false when it still does not after
+// the time-out. Every wait of the terminal tests is one of these.
+bool PollUntil(const std::function<bool()>& done,
+               std::chrono::milliseconds timeout = std::chrono::seconds(5));
+
 // Quoted for the shell as one word.
 std::string Quote(std::string_view text);
 
 // A UTF-8 text padded with blanks to a width in characters, as a captured row.
 std::string PadRow(std::string_view utf8, int width = 80);
 
-// The directory of the built program, from the test environment.
+// The build folder of the program, the one the tests were built in.
 std::string BinaryDir();
 
 }  // namespace e2e

@@ -113,8 +113,8 @@ TEST(Panel, ColoursOfTheParts) {
   EXPECT_EQ(rig.Back(79, 1), rig.colors[TitleBack] & 7);
   EXPECT_EQ(rig.Attr(23, 2), rig.AttrOf(DeskBack, CaptionText));
   EXPECT_EQ(rig.Attr(62, 20), rig.AttrOf(DeskBack, CaptionText));
-  EXPECT_EQ(rig.Back(1, 12), rig.colors[DeskBack]);
-  EXPECT_EQ(rig.Back(55, 12), rig.colors[DeskBack]);
+  EXPECT_EQ(rig.Back(1, 12), rig.BackOf(DeskBack));
+  EXPECT_EQ(rig.Back(55, 12), rig.BackOf(DeskBack));
   for (auto [x, y] :
        {std::pair{3, 3}, {15, 5}, {7, 4}, {53, 19}, {20, 6}, {4, 18}, {57, 6}, {59, 10}, {66, 8}}) {
     EXPECT_EQ(rig.Attr(x, y), rig.AttrOf(PanelBack, PanelFrameText)) << x << "," << y;

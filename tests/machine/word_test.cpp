@@ -73,17 +73,27 @@ TEST(WordModel, Texts) {
             "12 34 56 78 ");  // registers ignore the radix and the flag
 }
 
-TEST(WordModel, DamagedDigitsNeverIndexOutsideTables) {
+// Digits that no editor gives (above 15) are taken modulo 16, and every
+// address byte designates a cell of memory, its two low bits ignored.
+TEST(WordModel, DigitsModuloSixteenAndEveryAddressByteACell) {
   core::Cell cell = CellOf(0);
   core::SetDigits(cell, {0xFFFF, 16, 17, 255, 0, 0, 0, 0});
-  EXPECT_EQ(CellText(cell, 16).size(), 37u);
-  EXPECT_EQ(core::RegisterText(cell).size(), 12u);
-  core::Registers r;
-  r.work = cell;
-  core::Decode(r);
-  EXPECT_LE(r.kop, 255);
-  EXPECT_GE(r.a1, 1);
-  EXPECT_LE(r.a1, 64);
+  EXPECT_EQ(core::WordOfCell(cell), 0xF01F0000u);
+  EXPECT_EQ(core::DigitsOfCell(cell), (core::Digits{15, 0, 1, 15, 0, 0, 0, 0}));
+  EXPECT_EQ(CellText(cell, 16), CellText(CellOf(0xF01F0000), 16));
+  EXPECT_EQ(core::RegisterText(cell), core::RegisterText(CellOf(0xF01F0000)));
+  struct Case {
+    uint32_t word;
+    int kop, a1, a2, a3;
+  };
+  for (Case c : {Case{0xF01F0000, 0xF0, 8, 1, 1}, Case{0x0100FCFF, 0x01, 1, 64, 64},
+                 Case{0x77030407, 0x77, 1, 2, 2}, Case{0xFF3F4043, 0xFF, 16, 17, 17}}) {
+    core::Registers r;
+    r.work = CellOf(c.word);
+    core::Decode(r);
+    EXPECT_EQ((std::array{r.kop, r.a1, r.a2, r.a3}), (std::array{c.kop, c.a1, c.a2, c.a3}))
+        << std::hex << c.word;
+  }
 }
 
 TEST(WordModel, BinaryEntryGroupsFourBits) {

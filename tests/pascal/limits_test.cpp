@@ -38,6 +38,18 @@ TEST(Limits, TwentyVariablesFitTheTwentyFirstDoesNot) {
                 static_cast<int>(text.find(':')) + 1);
 }
 
+// A FOR gives its three temporaries back at its end: 17 variables leave room
+// for three, which two loops and an IF after them take in turn.
+TEST(Limits, EachStatementAfterAForReusesItsTemporaries) {
+  const Outcome outcome =
+      Translate({Variables(17),
+                 "begin for v1 := 1 to 2 do ; for v2 := 2 downto 1 do ; if v1 > v2 then ; end."});
+  EXPECT_EQ(outcome.error, Error::None);
+  const std::string lines = CompactLines(outcome.autocode);
+  EXPECT_NE(lines.find("$wr20"), std::string::npos) << lines;
+  EXPECT_EQ(lines.find("$wr21"), std::string::npos) << lines;
+}
+
 TEST(Limits, TemporariesShareTheVariableTable) {
   EXPECT_EQ(Translate({Variables(17), "begin if v1 > v2 then ; end."}).message, "");
   ExpectErrorAt(Translate({Variables(18), "begin if v1 > v2 then ; end."}),

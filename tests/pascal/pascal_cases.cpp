@@ -69,7 +69,15 @@ std::string ItemText(const pascal::Translation& t, pascal::CodeItem item) {
         case Command::ReadEnd:
         case Command::WriteEnd:
           return ")";
+        case Command::IfMark:  // marks stay on the work stack
+        case Command::ForMark:
+        case Command::WhileMark:
+          break;
       }
+      break;
+    case ItemKind::None:
+    case ItemKind::Relation:  // relations stay on the work stack
+      break;
   }
   return "?";
 }

@@ -11,6 +11,7 @@
 #include "machine/execute.h"
 #include "pascal_cases.h"
 #include "platform/cp866.h"
+#include "sample_programs.h"
 #include "translate/translate_program.h"
 
 namespace pascal_test {
@@ -92,16 +93,11 @@ TEST_P(Runs, WriteTheseNumbers) {
   EXPECT_EQ(result.written, c.written);
 }
 
-const std::vector<std::string> kSum = {"program sum; var a, b, c: integer;",
-                                       "begin read(a, b); c := a + b * 2; write(c) end."};
-const std::vector<std::string> kMaximum = {
-    "program max; var x, y, m: integer;",
-    "begin read(x, y); if x > y then m := x else m := y; write(m) end."};
-const std::vector<std::string> kForSum = {
-    "var i, n, s: integer;", "begin read(n); s := 0; for i := 1 to n do s := s + i; write(s) end."};
-const std::vector<std::string> kFactorial = {
-    "var n, f: integer;", "begin read(n); f := 1; while n > 1 do begin f := f * n; n := n - 1 end;",
-    "write(f) end."};
+using testing_rig::kPascalFactorial;
+using testing_rig::kPascalForSum;
+using testing_rig::kPascalMaximum;
+using testing_rig::kPascalSum;
+
 const std::vector<std::string> kSign = {
     "var x, s: integer;",
     "begin read(x); if x > 0 then s := 1 else if x < 0 then s := -1 else s := 0; write(s) end."};
@@ -116,14 +112,17 @@ const std::vector<std::string> kSquare = {"var x: integer;",
 INSTANTIATE_TEST_SUITE_P(
     Programs, Runs,
     ::testing::Values(
-        RunCase{"Sum", kSum, {3, 4}, {11}}, RunCase{"SumOfNegatives", kSum, {-3, -4}, {-11}},
-        RunCase{"MaximumSecond", kMaximum, {5, 9}, {9}},
-        RunCase{"MaximumFirst", kMaximum, {9, 5}, {9}},
-        RunCase{"MaximumOfEqual", kMaximum, {-7, -7}, {-7}}, RunCase{"ForSum", kForSum, {10}, {55}},
-        RunCase{"ForSumOfOne", kForSum, {1}, {1}}, RunCase{"ForSumSkipped", kForSum, {0}, {0}},
-        RunCase{"Factorial", kFactorial, {5}, {120}},
-        RunCase{"FactorialOfOne", kFactorial, {1}, {1}},
-        RunCase{"FactorialOfTwelve", kFactorial, {12}, {479001600}},
+        RunCase{"Sum", kPascalSum, {3, 4}, {11}},
+        RunCase{"SumOfNegatives", kPascalSum, {-3, -4}, {-11}},
+        RunCase{"MaximumSecond", kPascalMaximum, {5, 9}, {9}},
+        RunCase{"MaximumFirst", kPascalMaximum, {9, 5}, {9}},
+        RunCase{"MaximumOfEqual", kPascalMaximum, {-7, -7}, {-7}},
+        RunCase{"ForSum", kPascalForSum, {10}, {55}},
+        RunCase{"ForSumOfOne", kPascalForSum, {1}, {1}},
+        RunCase{"ForSumSkipped", kPascalForSum, {0}, {0}},
+        RunCase{"Factorial", kPascalFactorial, {5}, {120}},
+        RunCase{"FactorialOfOne", kPascalFactorial, {1}, {1}},
+        RunCase{"FactorialOfTwelve", kPascalFactorial, {12}, {479001600}},
         RunCase{"NestedLoops",
                 {"var x, a, s: integer;",
                  "begin s := 0; for x := 1 to 3 do for a := x downto 1 do s := s + a;",

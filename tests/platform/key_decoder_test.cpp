@@ -120,6 +120,13 @@ TEST(KeyDecoder, SequencesTheLibraryLeftUndecoded) {
       {U"\033[3~\033[2~\033[5~\033[6~",
        {Ext(scan::Del), Ext(scan::Ins), Ext(scan::PgUp), Ext(scan::PgDn)}},
       {U"\033[11~\033[21~", {Ext(scan::F1), Ext(scan::F10)}},
+      // Home and End as the VT220 (1, 4) and rxvt (7, 8) send them.
+      {U"\033[1~\033[7~\033[4~\033[8~",
+       {Ext(scan::Home), Ext(scan::Home), Ext(scan::End), Ext(scan::End)}},
+      {U"\033[12~\033[13~\033[14~\033[15~",
+       {Ext(scan::F2), Ext(scan::F3), Ext(scan::F4), Ext(scan::F5)}},
+      {U"\033[17~\033[18~\033[19~\033[20~",
+       {Ext(scan::F6), Ext(scan::F7), Ext(scan::F8), Ext(scan::F9)}},
       // Unknown keys vanish whole: nothing of them is typed.
       {U"\033[1;2Pa", {Plain('a')}},
       {U"\033[99~b", {Plain('b')}},

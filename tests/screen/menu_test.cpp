@@ -26,6 +26,16 @@ struct MenuRig : Rig {
   }
 };
 
+// A background above 7 shows its low three bits: the default title bar, 12,
+// is red.
+TEST(Menu, DefaultSchemeTitleIsRedOnALightGreyDesk) {
+  MenuRig rig;
+  rig.colors = screen::DefaultColors();
+  rig.Show();
+  EXPECT_EQ(rig.Back(1, 1), 4);
+  EXPECT_EQ(rig.Back(5, 5), 7);
+}
+
 TEST(Menu, MainMenuScreenRowByRow) {
   MenuRig rig;
   EXPECT_EQ(rig.Show(), End::ScriptEnded);
@@ -46,9 +56,9 @@ TEST(Menu, MainMenuScreenRowByRow) {
 TEST(Menu, ColoursOfEachRole) {
   MenuRig rig;
   rig.Show();
-  EXPECT_EQ(rig.Back(1, 1), 4);  // 12 shows as red
+  EXPECT_EQ(rig.Back(1, 1), rig.BackOf(TitleBack));
   EXPECT_EQ(rig.Attr(30, 1), rig.AttrOf(TitleBack, TitleText));
-  EXPECT_EQ(rig.Back(5, 5), 7);  // desk
+  EXPECT_EQ(rig.Back(5, 5), rig.BackOf(DeskBack));
   EXPECT_EQ(rig.Attr(20, 8), rig.AttrOf(MenuBack, MenuText));
   EXPECT_EQ(rig.Attr(30, 12), rig.AttrOf(MenuBack, MenuText));
   EXPECT_EQ(rig.Attr(30, 11), rig.AttrOf(MenuSelBack, MenuSelText));
@@ -57,7 +67,7 @@ TEST(Menu, ColoursOfEachRole) {
   EXPECT_EQ(rig.Fore(62, 9), 0);  // shadow
   EXPECT_EQ(rig.Attr(3, 25), rig.AttrOf(KeysBack, KeysKey));
   EXPECT_EQ(rig.Attr(8, 25), rig.AttrOf(KeysBack, KeysText));
-  EXPECT_EQ(rig.Back(80, 25), rig.colors[KeysBack]);
+  EXPECT_EQ(rig.Back(80, 25), rig.BackOf(KeysBack));
   EXPECT_EQ(rig.con.Screen().cursorX, 20);
   EXPECT_EQ(rig.con.Screen().cursorY, 11);
 }

@@ -6,7 +6,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "memory_files.h"
 #include "rig.h"
+#include "shell/session.h"
 #include "temp_tree.h"
 
 namespace shell {
@@ -122,6 +124,36 @@ TEST(Menus, ExitLeavesAClearedWhiteOnBlackScreen) {
   ClearForExit(rig.ui);
   for (int row = 1; row <= 25; ++row) EXPECT_EQ(rig.Row(row), std::string(80, ' '));
   EXPECT_EQ(rig.Attr(80, 25), 0x0F);
+}
+
+// The terminal's and the page's whole run: the colour file when the device
+// shows colours, else the monochrome scheme; F10 ends it with exit code 0.
+TEST(Session, ColoursOfTheFileOrMonochromeAndExitCodeZero) {
+  for (bool showsColors : {true, false}) {
+    SCOPED_TRACE(showsColors);
+    Rig rig;
+    testing_rig::MemoryFiles files;
+    std::string everyRoleRed;
+    for (int role = 0; role < screen::kColorRoles; ++role) everyRoleRed += "4\r\n";
+    files.File("config.clr", everyRoleRed);
+    rig.device.Press("F10");
+    ProgramStores stores;
+    EXPECT_EQ(rig.Run([&] { RunSession(rig.device, files, stores, showsColors); }),
+              End::ProgramEnded);
+    EXPECT_EQ(rig.exitCode, 0);
+    const platform::TextScreen& menu = rig.device.LastShown();
+    EXPECT_NE(testing_rig::RowText(menu, 9).find("Главное Меню"), std::string::npos);
+    const screen::ColorScheme mono = screen::MonochromeColors();
+    const uint8_t highlighted =
+        showsColors ? screen::MakeAttr(4, 4)
+                    : screen::MakeAttr(mono[screen::MenuSelBack], mono[screen::MenuSelText]);
+    int item = 0;
+    for (int row = 1; row <= platform::kScreenHeight && item == 0; ++row)
+      if (testing_rig::RowText(menu, row).find("Программирование на ЯМК") != std::string::npos)
+        item = row;
+    ASSERT_GT(item, 0);
+    EXPECT_EQ(menu.AttrAt(40, item), highlighted);
+  }
 }
 
 }  // namespace

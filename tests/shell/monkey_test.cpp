@@ -40,10 +40,18 @@ constexpr WeightedKey kKeys[] = {
 };
 
 void ExpectStoresInShape(const ProgramStores& stores) {
-  for (const auto& cell : stores.machine.memory) {
-    for (auto digit : core::DigitsOfCell(cell)) ASSERT_LE(digit, 15);
-    ASSERT_LE(cell.defined, 1);
+  // Any word may stand in a cell; the registers and the radix have ranges.
+  const core::Registers& r = stores.machine.registers;
+  ASSERT_GE(r.pc, 0);
+  ASSERT_LE(r.pc, 64);  // 64: past the last cell, which ran without a jump
+  ASSERT_TRUE(r.w == 0 || r.w == 1) << r.w;
+  for (int cell : {r.a1, r.a2, r.a3}) {
+    ASSERT_GE(cell, 1);
+    ASSERT_LE(cell, 64);
   }
+  ASSERT_GE(r.kop, 0);
+  ASSERT_LE(r.kop, 255);
+  ASSERT_TRUE(stores.machine.displayRadix == 16 || stores.machine.displayRadix == 2);
   ASSERT_GE(stores.machine.programLength, 0);
   ASSERT_LE(stores.machine.programLength, 64);
   ASSERT_GE(stores.machine.nextFreeCell, 0);

@@ -265,7 +265,7 @@ TEST(ProgramFiles, TheNameDialog) {
   EXPECT_EQ(rig.Attr(31, 10), rig.AttrOf(screen::PromptBack, screen::PromptText));
   EXPECT_EQ(rig.Attr(13, 7), rig.AttrOf(screen::PromptBack, screen::PromptText));  // cleared in it
   EXPECT_EQ(rig.Attr(13, 13), rig.AttrOf(screen::DeskBack, screen::PromptBack));
-  EXPECT_EQ(rig.Back(1, 25), rig.colors[screen::DeskBack]);
+  EXPECT_EQ(rig.Back(1, 25), rig.BackOf(screen::DeskBack));
 }
 
 TEST(ProgramFiles, EscapeInTheNameFieldWritesNothing) {

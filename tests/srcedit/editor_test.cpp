@@ -54,7 +54,7 @@ TEST(EditorScreen, ColoursOfEachArea) {
                  Case{66, 25, screen::KeysBack, screen::KeysText}}) {
     EXPECT_EQ(rig.Attr(c.x, c.y), rig.AttrOf(c.back, c.text)) << c.x << "," << c.y;
   }
-  EXPECT_EQ(rig.Back(80, 25), rig.colors[screen::KeysBack]);
+  EXPECT_EQ(rig.Back(80, 25), rig.BackOf(screen::KeysBack));
 }
 
 TEST(EditorScreen, HighlightFollowsTheCurrentLine) {

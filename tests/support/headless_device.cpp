@@ -34,7 +34,8 @@ HeadlessDevice& HeadlessDevice::ThenWait() {
   return *this;
 }
 
-KeyEvent HeadlessDevice::WaitKey(const TextScreen&) {
+KeyEvent HeadlessDevice::WaitKey(const TextScreen& screen) {
+  lastShown_ = screen;
   emptyPolls_ = 0;
   while (!script_.empty() && script_.front().waitMark) script_.pop_front();
   if (script_.empty()) throw ScriptEnded{};

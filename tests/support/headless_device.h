@@ -45,6 +45,9 @@ class HeadlessDevice : public platform::Device {
   HeadlessDevice& ThenWait();
 
   size_t KeysLeft() const { return script_.size(); }
+  // The screen as the program last showed it waiting for a key, for a program
+  // whose console the test cannot reach.
+  const platform::TextScreen& LastShown() const { return lastShown_; }
   int Bells() const { return bells_; }
   // Polls answered "no key" in a row before the script counts as ended, so that
   // a program that only polls (an endless automatic run) gives control back.
@@ -75,6 +78,7 @@ class HeadlessDevice : public platform::Device {
     bool waitMark = false;
   };
   std::deque<Scripted> script_;
+  platform::TextScreen lastShown_;
   bool typingAhead_ = false;
   int bells_ = 0;
   long pollLimit_ = 10'000'000;

@@ -17,11 +17,21 @@ namespace testing_rig {
 
 enum class End { Returned, ScriptEnded, ProgramEnded };
 
+// A scheme in which every role has a colour of its own (its number, 0..33):
+// no two text roles give the same attribute, and a background mixed up with
+// another shows unless the two numbers differ by a multiple of 8. The default
+// scheme lets several roles share a colour, which would hide a role mixed up.
+inline screen::ColorScheme DistinctColors() {
+  screen::ColorScheme scheme;
+  for (int role = 0; role < screen::kColorRoles; ++role) scheme.values[role] = role;
+  return scheme;
+}
+
 struct Rig {
   testing_rig::HeadlessDevice device;
   platform::Console con{device};
   platform::Keyboard keys{device, con};
-  screen::ColorScheme colors = screen::DefaultColors();
+  screen::ColorScheme colors = DistinctColors();
   screen::Ui ui{con, keys, colors};
   int exitCode = -1;
 
@@ -46,6 +56,8 @@ struct Rig {
   uint8_t Attr(int x, int y) const { return con.Screen().AttrAt(x, y); }
   int Fore(int x, int y) const { return platform::Foreground(Attr(x, y)); }
   int Back(int x, int y) const { return platform::Background(Attr(x, y)); }
+  // The background a role shows (its low three bits).
+  int BackOf(screen::ColorRole role) const { return colors[role] & 7; }
   // The attribute a role pair gives.
   uint8_t AttrOf(screen::ColorRole back, screen::ColorRole text) const {
     return screen::MakeAttr(colors[back], colors[text]);

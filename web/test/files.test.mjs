@@ -110,15 +110,21 @@ test('a config.clr on A: sets the colours at the next start; a blinking colour b
   const title = await page.evaluate(() => window.rudoro.screenAttrs()[0][29]);
   assert.equal(title, 0x80 | 4 << 4 | 14);
 
-  // The "У" of the title over 700 ms, once the canvas has drawn the new screen:
-  // shown in yellow on red, and hidden (red only).
-  await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+  // The "У" of the title, once the canvas has drawn the new screen, looked at
+  // after each animation frame until it has been seen both shown in yellow on
+  // red and hidden (red only), or it has shown some other look.
+  const nextFrame = () => page.evaluate(() => new Promise((r) => requestAnimationFrame(r)));
+  await nextFrame();
+  await nextFrame();
   const looks = new Set();
-  for (let i = 0; i < 14; i++) {
-    looks.add((await cellColours(page, 30, 1)).join(' '));
-    await new Promise((r) => setTimeout(r, 50));
+  const expected = ['aa0000', 'aa0000 ffff55'];
+  for (let frame = 0; frame < 1200 && looks.size < 2; frame++) {
+    const look = (await cellColours(page, 30, 1)).join(' ');
+    looks.add(look);
+    if (!expected.includes(look)) break;
+    await nextFrame();
   }
-  assert.deepEqual([...looks].sort(), ['aa0000', 'aa0000 ffff55']);
+  assert.deepEqual([...looks].sort(), expected);
   await page.close();
 });
 

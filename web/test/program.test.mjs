@@ -60,7 +60,7 @@ test('the sum of two numbers, saved on A:, loaded after a reload and run again',
   await page.close();
 });
 
-test('Esc stops an endless automatic run within 100 ms', async () => {
+test('Esc stops an endless automatic run at the next turn', async () => {
   const page = await openPage(session.browser);
   await openEditor(page, 3);
   await typeLines(page, ['var a: integer;', 'begin', '  a := 0;', '  while a = 0 do a := 0',
@@ -69,15 +69,15 @@ test('Esc stops an endless automatic run within 100 ms', async () => {
   await waitForText(page, 'И Н Д И К А Т О Р');
   // The run goes on and the picture keeps changing while it does.
   const shows = await page.evaluate(() => window.rudoro.shows());
-  await new Promise((resolve) => setTimeout(resolve, 300));
-  assert.ok(await page.evaluate(() => window.rudoro.shows()) > shows + 5);
+  await page.waitForFunction((before) => window.rudoro.shows() > before + 5, {}, shows);
   assert.ok(!(await row(page, 25)).includes('Авт.Исп.'));
 
-  // Measured in the page: from Esc reaching it to the run control's menu handed over.
+  // Counted in the page, whatever the machine's load: the run control's menu
+  // is handed over in the turn the program gets after Esc reached the page.
   await press(page, 'Escape');
   await waitForText(page, 'Авт.Исп.');
-  const ms = await page.evaluate(() => window.rudoro.msFromKeyToScreen());
-  assert.ok(ms >= 0 && ms < 100, `stopped after ${ms} ms`);
+  const turns = await page.evaluate(() => window.rudoro.turnsFromKeyToScreen());
+  assert.ok(turns >= 0 && turns <= 1, `stopped after ${turns} turns`);
   await page.close();
 });
 

@@ -73,8 +73,9 @@ class Page {
     this.hasEnded = false;
     this.hasShown = false;
     this.shows = 0;
-    this.shownAt = 0;  // when the program last handed over its screen
-    this.keyAt = 0;    // when the last key reached the queue
+    this.turnsGiven = 0;   // turns the browser handed back to the program
+    this.turnsAtKey = 0;   // turnsGiven when the last key reached the queue
+    this.turnsAtShow = 0;  // turnsGiven when the program last handed over its screen
     this.starts = 0;
     this.module = null;
     this.fittedRatio = 0;  // the device pixel ratio of the last fit
@@ -109,7 +110,7 @@ class Page {
     this.attrs.set(attrs);
     this.cursor = { x: cursorX, y: cursorY };
     this.shows++;
-    this.shownAt = performance.now();
+    this.turnsAtShow = this.turnsGiven;
     this.hasShown = true;
   }
 
@@ -142,6 +143,7 @@ class Page {
   giveTurn() {
     const waiters = this.turnWaiters;
     this.turnWaiters = [];
+    this.turnsGiven++;
     for (const wakeUp of waiters) wakeUp();
   }
 
@@ -191,7 +193,7 @@ class Page {
       return;
     }
     if (this.audio?.state === 'suspended') this.audio.resume();
-    this.keyAt = performance.now();
+    this.turnsAtKey = this.turnsGiven;
     this.keys.push(press);
     this.wakeProgram();
   }
@@ -506,8 +508,8 @@ class Page {
       missingGlyphs: () => this.missingGlyphs,
       ended: () => this.hasEnded,
       shows: () => this.shows,
-      // From the last key queued to the screen the program handed over after it (ms).
-      msFromKeyToScreen: () => this.shownAt - this.keyAt,
+      // The turns the program had from the last key queued to the screen it handed over after it.
+      turnsFromKeyToScreen: () => this.turnsAtShow - this.turnsAtKey,
       starts: () => this.starts,
       filesOn: (drive) => this.filesOn(drive),
       fileBytes: (path) => Array.from(this.module.FS.readFile(path)),

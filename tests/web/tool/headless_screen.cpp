@@ -44,6 +44,7 @@ void PrintScreen(const platform::TextScreen& screen) {
 
 int main(int argc, char** argv) {
   auto rig = std::make_unique<testing_rig::Rig>();
+  rig->colors = screen::DefaultColors();  // the page's, without a colour file
   for (int i = 1; i < argc; ++i) {
     std::string_view arg = argv[i];
     if (!arg.empty() && arg.front() == '=') {
