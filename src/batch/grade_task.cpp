@@ -3,7 +3,9 @@
 
 #include <limits>
 
+#include "batch/grade_task_depth.h"
 #include "batch/grade_toml.h"
+#include "batch/grade_toml_messages.h"
 #include "batch/program.h"
 #include "machine/execute.h"
 #include "platform/cp866.h"
@@ -199,10 +201,10 @@ void KeepInText(std::string_view text, TaskMistake& mistake) {
 bool ParseTask(std::string_view text, GradeTask& task, TaskMistake& mistake) {
   task = GradeTask{};
   mistake = TaskMistake{};
+  if (!DepthWithinBound(text, mistake)) return false;
   toml::parse_result parsed = toml::parse(text);
   if (!parsed) {
-    Mistake(mistake, parsed.error().source(),
-            "ошибка в записи TOML: "_cp + DisplayName(parsed.error().description()));
+    Mistake(mistake, parsed.error().source(), TomlMistakeText(parsed.error().description()));
     KeepInText(text, mistake);
     return false;
   }

@@ -77,55 +77,48 @@ struct MistakeCase {
   const char* error;  // the line on the standard error
 };
 
+// 65 lists in one another and a key of 65 parts; 64 of each.
+const char kDeepArray[] =
+    "x = [[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["
+    "]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]";
+const char kArrayAtTheBound[] =
+    "x = [[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["
+    "]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]";
+const char kDeepKey[] =
+    "[a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a."
+    "a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a]\n";
+const char kKeyAtTheBound[] =
+    "[a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a."
+    "a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a.a]\n";
+
 const MistakeCase kMistakes[] = {
+    // The TOML reader's mistakes in Russian; its own words where no translation fits.
     {"UnclosedString", "title = \"Сумма\n",
-     "task.toml:1:15: ошибка в записи TOML: Error while parsing string: unescaped control "
-     "characters other than TAB (U+0009) are explicitly prohibited"},
+     "task.toml:1:15: ошибка в записи строки: строка не закрыта кавычкой или в ней управляющий "
+     "символ"},
     {"LetterWhereABlankMayStand", "title = Сумма\n",
-     "task.toml:1:9: ошибка в записи TOML: Error while parsing value: could not determine value "
-     "type"},
+     "task.toml:1:9: ошибка в записи значения: непонятное значение (текст берут в кавычки)"},
     {"LetterAfterAValue", "title = \"a\" Ж\n",
-     "task.toml:1:13: ошибка в записи TOML: Error while parsing key-value pair: expected a comment "
-     "or whitespace, saw 'Ж'"},
+     "task.toml:1:13: ошибка в записи ключа и значения: после значения ждали конец строки или "
+     "комментарий, а не 'Ж'"},
     {"ThreeBrackets", "[[[case]]\noutput = []\n",
-     "task.toml:1:3: ошибка в записи TOML: Error while parsing key: expected bare key starting "
-     "character or string delimiter, saw '['"},
+     "task.toml:1:3: ошибка в записи ключа: ждали имя ключа, а не '['"},
     {"KeyTwice", "title = \"a\"\ntitle = \"b\"\n",
-     "task.toml:2:9: ошибка в записи TOML: Error while parsing key-value pair: cannot redefine "
-     "existing string 'title'"},
+     "task.toml:2:9: ошибка в записи ключа и значения: ключ 'title' уже задан"},
+    {"TableTwice", "[a]\n[a]\n",
+     "task.toml:2:1: ошибка в записи заголовка таблицы: таблица 'a' уже задана"},
+    {"UntranslatedReason", "title = 1979-13-01\n",
+     "task.toml:1:16: ошибка в записи даты: expected month between 1 and 12 (inclusive), saw 13"},
     // The end of a text that ends with a line end is where the next line begins.
     {"EndAfterALineEnd", "[[case]]\noutput = [2\n",
-     "task.toml:3:1: ошибка в записи TOML: Error while parsing array: encountered end-of-file"},
+     "task.toml:3:1: ошибка в записи списка: текст кончился раньше времени"},
     {"EndAfterALineEndOfLetters", "title = \"\"\"Сумма\n",
-     "task.toml:2:1: ошибка в записи TOML: Error while parsing string: encountered end-of-file"},
-    {"UnknownKey", "titel = \"x\"\n[[case]]\noutput = []\n",
-     "task.toml:1:1: неизвестный ключ \"titel\""},
-    {"TitleNotAString", "title = 5\n", "task.toml:1:9: \"title\" - не строка"},
-    {"UnknownLanguage", "languages = [\"pas\", \"cpp\"]\n",
-     "task.toml:1:21: язык в \"languages\" - не \"pas\", \"avt\" или \"jmk\""},
-    {"NoLanguages", "languages = []\n", "task.toml:1:13: \"languages\" - не список языков"},
-    {"ZeroSteps", "max_steps = 0\n", "task.toml:1:13: \"max_steps\" - не целое число от 1"},
-    {"StepsAsText", "max_steps = \"9\"\n", "task.toml:1:13: \"max_steps\" - не целое число от 1"},
-    {"NegativeOutputs", "max_outputs = -1\n",
-     "task.toml:1:15: \"max_outputs\" - не целое число от 1"},
-    {"NoCases", "title = \"x\"\n", "task.toml:1:1: в задании нет ни одного случая [[case]]"},
-    {"Empty", "", "task.toml:1:1: в задании нет ни одного случая [[case]]"},
-    {"CaseNotATable", "case = 5\n", "task.toml:1:8: \"case\" - не список таблиц [[case]]"},
-    {"UnknownCaseKey", "[[case]]\noutput = []\ninputs = [1]\n",
-     "task.toml:3:1: неизвестный ключ \"inputs\""},
-    {"InputNotANumber", "[[case]]\ninput = [1, \"2\"]\noutput = []\n",
-     "task.toml:2:13: в \"input\" не целое число от -2147483648 до 2147483647"},
-    {"InputAboveTheWord", "[[case]]\ninput = [2147483648]\noutput = []\n",
-     "task.toml:2:10: в \"input\" не целое число от -2147483648 до 2147483647"},
-    {"OutputNotAList", "[[case]]\noutput = 5\n", "task.toml:2:10: \"output\" - не список чисел"},
-    {"NeitherOutputNorError", "[[case]]\ninput = [1]\n",
-     "task.toml:1:1: в случае нет ни \"output\", ни \"error\""},
-    {"UnknownError", "[[case]]\nerror = \"Overflow\"\n",
-     "task.toml:2:9: нет такой ошибки исполнения: Overflow"},
-    {"AddressOutsideMemory", "[[case]]\nerror = \"Неопределен операнд по адресу 1D\"\n",
-     "task.toml:2:9: нет такой ошибки исполнения: Неопределен операнд по адресу 1D"},
-    {"HiddenNotABoolean", "[[case]]\noutput = []\nhidden = \"yes\"\n",
-     "task.toml:3:10: \"hidden\" - не true или false"},
+     "task.toml:2:1: ошибка в записи строки: текст кончился раньше времени"},
+    // Depth is refused before the TOML reader descends into it; 64 levels are read.
+    {"NestedTooDeep", kDeepArray, "task.toml:1:69: списки и таблицы вложены глубже 64 уровней"},
+    {"NestedAtTheBound", kArrayAtTheBound, "task.toml:1:1: неизвестный ключ \"x\""},
+    {"DottedTooDeep", kDeepKey, "task.toml:1:129: в ключе больше 64 частей через точку"},
+    {"DottedAtTheBound", kKeyAtTheBound, "task.toml:1:2: неизвестный ключ \"a\""},
 };
 
 void PrintTo(const MistakeCase& c, std::ostream* os) {

@@ -4,6 +4,10 @@
 // checks, a step and an output limit of 1 or more, a language that counts), or
 // it is refused with a line and column inside the text and a message without
 // control characters, as the refusal TASK:LINE:COL: message prints it.
+// The reader runs on a thread with a small stack, so a text that makes it
+// descend too deep fails here rather than only on a huge input.
+#include <pthread.h>
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -51,10 +55,12 @@ void CheckMistake(std::string_view text, const batch::TaskMistake& mistake) {
   }
 }
 
-}  // namespace
+// A quarter of a megabyte: a few times what the deepest text within the
+// bound needs under the sanitizers, a thirtieth of a usual main stack.
+constexpr size_t kSmallStack = 256 * 1024;
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::string_view text(reinterpret_cast<const char*>(data), size);
+void* ReadAndCheck(void* input) {
+  const std::string_view text = *static_cast<const std::string_view*>(input);
   batch::GradeTask task;
   batch::TaskMistake mistake;
   if (batch::ParseTask(text, task, mistake)) {
@@ -62,5 +68,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } else {
     CheckMistake(text, mistake);
   }
+  return nullptr;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  std::string_view text(reinterpret_cast<const char*>(data), size);
+  pthread_attr_t attributes;
+  pthread_attr_init(&attributes);
+  pthread_attr_setstacksize(&attributes, kSmallStack);
+  pthread_t reader;
+  Require(pthread_create(&reader, &attributes, ReadAndCheck, &text) == 0, "no reader thread");
+  pthread_join(reader, nullptr);
+  pthread_attr_destroy(&attributes);
   return 0;
 }
