@@ -47,6 +47,7 @@ CaseRun RunCase(core::MachineState machine, const std::vector<int32_t>& input, C
     machine::Stretch stretch = machine::ExecuteStretch(machine, io, stretchLimits);
     steps += stretch.executed;
     run.outcome = stretch.outcome;
+    run.cell = stretch.lastCell;
     if (io.InputEnded()) {
       run.end = CaseEnd::InputRanOut;
       return run;

@@ -17,6 +17,7 @@ enum class CaseEnd { Stopped, Fault, StepsRanOut, InputRanOut, TooManyOutputs };
 struct CaseRun {
   CaseEnd end = CaseEnd::Stopped;
   machine::Outcome outcome;      // the fault
+  int cell = 1;                  // the cell of the last instruction executed
   std::vector<int32_t> outputs;  // at most the task's limit
 };
 

@@ -2,6 +2,7 @@
 #include "batch/grade_command.h"
 
 #include <charconv>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string_view>
@@ -11,6 +12,7 @@
 #include "batch/exit_codes.h"
 #include "batch/grade_paths.h"
 #include "batch/grade_pool.h"
+#include "batch/grade_reference.h"
 #include "batch/grade_reports.h"
 #include "batch/usage_error.h"
 #include "batch/visible_text.h"
@@ -34,8 +36,10 @@ bool ParseJobs(std::string_view text, unsigned& jobs) {
 }
 
 bool ParseFormat(std::string_view text, GradeFormat& format) {
-  constexpr std::pair<std::string_view, GradeFormat> kFormats[] = {
-      {"table", GradeFormat::Table}, {"csv", GradeFormat::Csv}, {"json", GradeFormat::Json}};
+  constexpr std::pair<std::string_view, GradeFormat> kFormats[] = {{"table", GradeFormat::Table},
+                                                                   {"csv", GradeFormat::Csv},
+                                                                   {"json", GradeFormat::Json},
+                                                                   {"xlsx", GradeFormat::Xlsx}};
   for (const auto& [name, value] : kFormats) {
     if (text == name) {
       format = value;
@@ -49,8 +53,13 @@ bool ParseValue(std::string_view name, std::string_view value, GradeCommand& com
                 std::string& error) {
   if (name == "--jobs" && ParseJobs(value, command.jobs)) return true;
   if (name == "--format" && ParseFormat(value, command.format)) return true;
+  if (name == "--output" && !value.empty()) {
+    command.output = value;
+    return true;
+  }
   error = name == "--jobs" ? "--jobs ждет целое число от 1 до 1024, а не "_cp
-                           : "--format ждет table, csv или json, а не "_cp;
+          : name == "--format" ? "--format ждет table, csv, json или xlsx, а не "_cp
+                               : "--output ждет имя файла, а не "_cp;
   error += DisplayName(value);
   return false;
 }
@@ -61,12 +70,15 @@ bool ParseOption(const std::vector<std::string>& args, size_t& i, GradeCommand& 
   std::string_view arg = args[i];
   size_t equals = arg.find('=');
   std::string_view name = arg.substr(0, equals);
-  bool flag = name == "--details" || name == "--recursive";
-  if (flag && equals == std::string_view::npos) {
-    (name == "--details" ? command.details : command.recursive) = true;
+  bool* flag = name == "--details"     ? &command.details
+               : name == "--summary"   ? &command.summary
+               : name == "--recursive" ? &command.recursive
+                                       : nullptr;
+  if (flag != nullptr && equals == std::string_view::npos) {
+    *flag = true;
     return true;
   }
-  if (flag || (name != "--jobs" && name != "--format")) {
+  if (flag != nullptr || (name != "--jobs" && name != "--format" && name != "--output")) {
     error = flag ? "опция "_cp + DisplayName(name) + " без значения"_cp
                  : "неизвестная опция "_cp + DisplayName(name) + " команды grade"_cp;
     return false;
@@ -122,7 +134,41 @@ void PrintReport(std::ostream& out, const GradeCommand& command, const GradeRepo
       return PrintGradeCsv(out, report);
     case GradeFormat::Json:
       return PrintGradeJson(out, report);
+    case GradeFormat::Xlsx:
+      break;
   }
+}
+
+// The report into its file, whole or not at all: written beside it under
+// another name, then renamed into place.
+bool WriteReportFile(const GradeCommand& command, const GradeReport& report) {
+  const std::string partial = command.output + ".part";
+  bool written = false;
+  if (command.format == GradeFormat::Xlsx) {
+    written = WriteGradeXlsx(partial, report);
+  } else {
+    std::ofstream file(partial, std::ios::binary | std::ios::trunc);
+    PrintReport(file, command, report);
+    file.close();
+    written = !file.fail();
+  }
+  if (written && std::rename(partial.c_str(), command.output.c_str()) == 0) return true;
+  std::remove(partial.c_str());
+  return false;
+}
+
+// The report on the standard output or into its file; an exit code when it
+// could not be written.
+int DeliverReport(std::ostream& out, std::ostream& err, const GradeCommand& command,
+                  const GradeReport& report) {
+  if (command.output.empty()) {
+    PrintReport(out, command, report);
+    out.flush();
+    return kExitDone;
+  }
+  if (WriteReportFile(command, report)) return kExitDone;
+  err << VisibleText(command.output) << ": " << Utf8("отчет не записан"_cp) << '\n';
+  return kExitWriteError;
 }
 
 }  // namespace
@@ -149,6 +195,8 @@ bool ParseGradeCommand(const std::vector<std::string>& args, GradeCommand& comma
     error = "grade ждет файл задания и файлы или папки программ"_cp;
   } else if (command.paths.empty()) {
     error = "grade: не указаны файлы или папки программ"_cp;
+  } else if (command.format == GradeFormat::Xlsx && command.output.empty()) {
+    error = "--format xlsx пишет книгу только в файл: нужна --output ФАЙЛ"_cp;
   }
   return error.empty();
 }
@@ -165,6 +213,13 @@ int RunGrade(const std::vector<std::string>& args, std::ostream& out, std::ostre
   GradeTask task;
   int code = ReadTask(command.task, err, task);
   if (code != kExitDone) return code;
+  platform::SystemFiles disk;
+  std::string referenceMistake;
+  code = TakeExpectationsFromReference(disk, command.task, task, referenceMistake);
+  if (code != kExitDone) {
+    err << referenceMistake << '\n';
+    return code;
+  }
   std::vector<ProgramPath> files;
   PathsResult paths = CollectProgramFiles(command.paths, task, command.recursive, files);
   if (!paths.ok && paths.unreadable) {
@@ -173,8 +228,10 @@ int RunGrade(const std::vector<std::string>& args, std::ostream& out, std::ostre
   }
   if (!paths.ok) return UsageError(err, paths.error);
   std::vector<FileResult> results = GradeFiles(task, files, JobsOf(command));
-  PrintReport(out, command, {task, command.task, results, command.details, colour});
-  out.flush();
+  code = DeliverReport(out, err, command,
+                       {task, command.task, results, command.details,
+                        colour && command.output.empty(), command.summary});
+  if (code != kExitDone) return code;
   for (const FileResult& result : results) {
     if (result.passed < task.cases.size()) return kExitSomeFailed;
   }

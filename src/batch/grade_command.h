@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// rudoro-batch grade TASK FILE|FOLDER... [--jobs N] [--format table|csv|json]
-//                    [--details] [--recursive]
+// rudoro-batch grade TASK FILE|FOLDER... [--jobs N] [--format table|csv|json|xlsx]
+//                    [--output FILE] [--details] [--summary] [--recursive]
 // Runs every program file against every case of the task and reports the
 // result per file. Exit code 0 when every file passed every case, 1 when
 // not, 64 for a wrong command line or a task file with a mistake.
@@ -12,14 +12,16 @@
 
 namespace batch {
 
-enum class GradeFormat { Table, Csv, Json };
+enum class GradeFormat { Table, Csv, Json, Xlsx };
 
 struct GradeCommand {
   std::string task;                // the task file, a host path
   std::vector<std::string> paths;  // program files and folders
   unsigned jobs = 0;               // 0: one per core
   GradeFormat format = GradeFormat::Table;
+  std::string output;  // the report's file; "" for the standard output (not for xlsx)
   bool details = false;
+  bool summary = false;
   bool recursive = false;
 };
 

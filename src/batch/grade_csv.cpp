@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "batch/grade_reports.h"
+#include "batch/grade_summary.h"
 #include "batch/grade_texts.h"
 #include "batch/visible_text.h"
 #include "platform/cp866.h"
@@ -40,9 +41,9 @@ void PrintFields(std::ostream& out, const std::vector<std::string>& fields) {
 // The file's columns followed by those of one case (or of its problem).
 void PrintFileRow(std::ostream& out, const GradeTask& task, const FileResult& file,
                   size_t caseIndex) {
-  std::vector<std::string> fields = {VisibleText(file.path), LanguageName(file.language),
-                                     std::to_string(file.passed),
-                                     std::to_string(task.cases.size())};
+  std::vector<std::string> fields = {VisibleText(file.path),      LanguageName(file.language),
+                                     std::to_string(file.passed), std::to_string(task.cases.size()),
+                                     std::to_string(file.score),  std::to_string(MaxScore(task))};
   if (file.problem != FileProblem::None) {
     fields.insert(fields.end(), {"", Utf8("не пройден"_cp), "", "", ProblemText(file)});
   } else if (caseIndex < task.cases.size()) {
@@ -51,11 +52,12 @@ void PrintFileRow(std::ostream& out, const GradeTask& task, const FileResult& fi
     fields.push_back(CaseLabel(task, caseIndex));
     fields.push_back(Utf8(result.passed ? "пройден"_cp : "не пройден"_cp));
     if (!gradeCase.hidden) {
-      CaseTexts texts = TextsOf(task, caseIndex, result.run);
+      CaseTexts texts = TextsOf(task, caseIndex, result);
       fields.insert(fields.end(), {texts.input, texts.expected, texts.got});
     }
   }
-  fields.resize(9);
+  fields.resize(11);
+  fields.push_back(BadLinesText(file));
   PrintFields(out, fields);
 }
 
@@ -65,12 +67,27 @@ size_t FirstFailed(const FileResult& file) {
   return k;
 }
 
+// A row per case: its name, its points and how many files passed it.
+void PrintSummaryCsv(std::ostream& out, const GradeReport& report) {
+  const GradeTask& task = report.task;
+  ClassSummary summary;
+  summary.passedCase.resize(task.cases.size());
+  for (const FileResult& file : report.files) AddToSummary(task, file, summary);
+  PrintFields(out, {Utf8("случай"_cp), Utf8("баллы"_cp), Utf8("прошли"_cp), Utf8("файлов"_cp)});
+  for (size_t k = 0; k < task.cases.size(); ++k) {
+    PrintFields(out, {CaseLabel(task, k), std::to_string(task.cases[k].points),
+                      std::to_string(summary.passedCase[k]), std::to_string(summary.files)});
+  }
+}
+
 }  // namespace
 
 void PrintGradeCsv(std::ostream& out, const GradeReport& report) {
-  PrintFields(out, {Utf8("файл"_cp), Utf8("язык"_cp), Utf8("пройдено"_cp), Utf8("всего"_cp),
-                    Utf8("случай"_cp), Utf8("результат"_cp), Utf8("ввод"_cp), Utf8("ожидалось"_cp),
-                    Utf8("получено"_cp)});
+  if (report.summary) return PrintSummaryCsv(out, report);
+  PrintFields(out,
+              {Utf8("файл"_cp), Utf8("язык"_cp), Utf8("пройдено"_cp), Utf8("всего"_cp),
+               Utf8("баллы"_cp), Utf8("всего баллов"_cp), Utf8("случай"_cp), Utf8("результат"_cp),
+               Utf8("ввод"_cp), Utf8("ожидалось"_cp), Utf8("получено"_cp), Utf8("замечание"_cp)});
   for (const FileResult& file : report.files) {
     if (!report.details || file.problem != FileProblem::None) {
       PrintFileRow(out, report.task, file, FirstFailed(file));

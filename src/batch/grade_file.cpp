@@ -17,6 +17,7 @@ bool LoadProgram(const GradeTask& task, FileResult& result, Program& program) {
     result.problem = FileProblem::Unreadable;
     return false;
   }
+  result.badLines = program.badLines;
   if (program.language == core::ProgramKind::Yamk) return true;
   result.translation = Translate(program);
   if (result.translation.place == ErrorPlace::None) return true;
@@ -25,14 +26,27 @@ bool LoadProgram(const GradeTask& task, FileResult& result, Program& program) {
 }
 
 // Whether a run gives what the case asks: STOP, or the fault named by the
-// case, and the case's numbers when it names them.
+// case, and the case's numbers when it names them. An undefined operand
+// named without its address is one at any address.
 bool Passes(const GradeCase& gradeCase, const CaseRun& run) {
   if (gradeCase.checksOutput && run.outputs != gradeCase.output) return false;
   if (gradeCase.error.empty()) return run.end == CaseEnd::Stopped;
-  return run.end == CaseEnd::Fault && machine::FaultMessage(run.outcome) == gradeCase.error;
+  if (run.end != CaseEnd::Fault) return false;
+  if (gradeCase.anyAddress) return run.outcome.fault == machine::Fault::UndefinedOperand;
+  return machine::FaultMessage(run.outcome) == gradeCase.error;
 }
 
 }  // namespace
+
+CaseRun RunCaseOf(const GradeTask& task, size_t k, const Program& program) {
+  const GradeCase& gradeCase = task.cases[k];
+  return RunCase(program.machine, gradeCase.input, {StepsOf(task, gradeCase), task.maxOutputs});
+}
+
+FaultPlace PlaceOf(const CaseRun& run, const Program& program) {
+  if (run.end != CaseEnd::Fault) return {};
+  return {run.cell, AutocodeLineOfCell(program, run.cell), PascalLineOfCell(program, run.cell)};
+}
 
 FileResult GradeFile(const GradeTask& task, const std::string& path, core::ProgramKind language) {
   FileResult result;
@@ -41,12 +55,13 @@ FileResult GradeFile(const GradeTask& task, const std::string& path, core::Progr
   result.cases.resize(task.cases.size());
   auto program = std::make_unique<Program>();  // 64 lines of text twice, tables: not for the stack
   if (!LoadProgram(task, result, *program)) return result;
-  CaseLimits limits{task.maxSteps, task.maxOutputs};
   for (size_t k = 0; k < task.cases.size(); ++k) {
     CaseResult& caseResult = result.cases[k];
-    caseResult.run = RunCase(program->machine, task.cases[k].input, limits);
+    caseResult.run = RunCaseOf(task, k, *program);
+    caseResult.place = PlaceOf(caseResult.run, *program);
     caseResult.passed = Passes(task.cases[k], caseResult.run);
     result.passed += caseResult.passed;
+    result.score += caseResult.passed ? task.cases[k].points : 0;
   }
   return result;
 }

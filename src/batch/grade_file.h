@@ -16,9 +16,18 @@ namespace batch {
 // Why a file's cases did not run.
 enum class FileProblem { None, Unreadable, LanguageNotInTask, NotTranslated };
 
+// Where in the program a run's fault happened: the address of its
+// instruction's cell and, for a translated program, the lines it came from.
+struct FaultPlace {
+  int cell = 0;          // 0: the run did not end at a fault
+  int autocodeLine = 0;  // of the .avt text or of the Автокод generated from a .pas text
+  int pascalLine = 0;    // of a .pas text
+};
+
 struct CaseResult {
   bool passed = false;
   CaseRun run;
+  FaultPlace place;
 };
 
 struct FileResult {
@@ -26,10 +35,19 @@ struct FileResult {
   core::ProgramKind language = core::ProgramKind::Yamk;
   FileProblem problem = FileProblem::None;
   TranslationResult translation;  // the first translation error
+  std::vector<int> badLines;      // .jmk lines left out (their cells cleared), graded all the same
   std::vector<CaseResult> cases;  // one per case of the task, all failed after a problem
   size_t passed = 0;
+  uint64_t score = 0;  // the points of the cases passed
 };
 
 FileResult GradeFile(const GradeTask& task, const std::string& path, core::ProgramKind language);
+
+// Case `k` of the task run on a fresh copy of the program's machine, within
+// the case's limits.
+CaseRun RunCaseOf(const GradeTask& task, size_t k, const Program& program);
+
+// Where the run's fault lies in the program; nothing for another end.
+FaultPlace PlaceOf(const CaseRun& run, const Program& program);
 
 }  // namespace batch

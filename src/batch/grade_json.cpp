@@ -3,7 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "batch/grade_reports.h"
+#include "batch/grade_summary.h"
 #include "batch/grade_texts.h"
+#include "batch/trace_line.h"
 #include "platform/cp866.h"
 
 namespace batch {
@@ -41,6 +43,18 @@ const char* ProblemCode(FileProblem problem) {
   return nullptr;
 }
 
+json LineOrNull(int line) {
+  return line > 0 ? json(line) : json(nullptr);
+}
+
+// Where a fault happened: the instruction's address and its lines.
+json PlaceObject(const FaultPlace& place) {
+  if (place.cell == 0) return nullptr;
+  return {{"address", AddressOfCellText(place.cell)},
+          {"autocode_line", LineOrNull(place.autocodeLine)},
+          {"pascal_line", LineOrNull(place.pascalLine)}};
+}
+
 json ErrorOf(const std::string& cp866) {
   return cp866.empty() ? json(nullptr) : json(platform::Utf8(cp866));
 }
@@ -53,17 +67,20 @@ json CaseObject(const GradeTask& task, const FileResult& file, size_t k) {
   json object = {{"case", k + 1},
                  {"name", gradeCase.name},
                  {"hidden", gradeCase.hidden},
+                 {"points", gradeCase.points},
                  {"passed", result.passed}};
   if (gradeCase.hidden) return object;
   object["input"] = gradeCase.input;
   object["expected_output"] = gradeCase.checksOutput ? json(gradeCase.output) : json(nullptr);
   object["expected_error"] = ErrorOf(gradeCase.error);
+  object["expected_from_reference"] = gradeCase.fromReference;
   if (file.problem != FileProblem::None) return object;
   object["output"] = result.run.outputs;
   object["end"] = EndCode(result.run.end);
   object["error"] = result.run.end == CaseEnd::Fault
                         ? ErrorOf(machine::FaultMessage(result.run.outcome))
                         : json(nullptr);
+  object["place"] = PlaceObject(result.place);
   return object;
 }
 
@@ -85,8 +102,28 @@ json FileObject(const GradeTask& task, const FileResult& file) {
           {"language", LanguageCode(file.language)},
           {"passed", file.passed},
           {"total", task.cases.size()},
+          {"score", file.score},
+          {"max_score", MaxScore(task)},
+          {"bad_lines", file.badLines},
           {"problem", problem != nullptr ? json(problem) : json(nullptr)},
           {"translation_error", TranslationErrorOf(file)},
+          {"cases", std::move(cases)}};
+}
+
+// The class: files, those that passed every case, the mean score, and per
+// case how many files passed it.
+json SummaryObject(const GradeTask& task, const ClassSummary& summary) {
+  json cases = json::array();
+  for (size_t k = 0; k < task.cases.size(); ++k) {
+    cases.push_back({{"case", k + 1},
+                     {"name", task.cases[k].name},
+                     {"points", task.cases[k].points},
+                     {"passed", summary.passedCase[k]}});
+  }
+  return {{"files", summary.files},
+          {"passed_all", summary.passedAll},
+          {"mean_score", static_cast<double>(MeanScoreHundredths(summary)) / 100},
+          {"max_score", MaxScore(task)},
           {"cases", std::move(cases)}};
 }
 
@@ -94,8 +131,16 @@ json FileObject(const GradeTask& task, const FileResult& file) {
 
 void PrintGradeJson(std::ostream& out, const GradeReport& report) {
   json files = json::array();
-  for (const FileResult& file : report.files) files.push_back(FileObject(report.task, file));
-  json document = {{"task", report.taskPath}, {"title", report.task.title}, {"files", files}};
+  ClassSummary summary;
+  summary.passedCase.resize(report.task.cases.size());
+  for (const FileResult& file : report.files) {
+    files.push_back(FileObject(report.task, file));
+    AddToSummary(report.task, file, summary);
+  }
+  json document = {{"task", report.taskPath},
+                   {"title", report.task.title},
+                   {"files", files},
+                   {"summary", SummaryObject(report.task, summary)}};
   // Names that are not UTF-8 (a host file name, a task's text) come out with
   // replacement characters rather than stopping the report.
   out << document.dump(2, ' ', false, json::error_handler_t::replace) << '\n';

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "batch/grade_reports.h"
+#include "batch/grade_summary.h"
 #include "batch/grade_texts.h"
 #include "batch/visible_text.h"
 #include "platform/cp866.h"
@@ -14,8 +15,9 @@ namespace {
 using platform::Utf8;
 using platform::literals::operator""_cp;
 
-constexpr size_t kColumns = 4;
-using Row = std::array<std::string, kColumns>;  // file, language, passed / total, first failure
+constexpr size_t kColumns = 5;
+// file, language, passed / total, score / max, first failure
+using Row = std::array<std::string, kColumns>;
 
 const char kGreen[] = "\x1b[32m";
 const char kRed[] = "\x1b[31m";
@@ -34,6 +36,7 @@ std::string Painted(const std::string& text, const char* colour, bool colours) {
 Row RowOf(const GradeTask& task, const FileResult& file) {
   return {VisibleText(file.path), LanguageName(file.language),
           std::to_string(file.passed) + "/" + std::to_string(task.cases.size()),
+          std::to_string(file.score) + "/" + std::to_string(MaxScore(task)),
           FirstFailureText(task, file)};
 }
 
@@ -50,7 +53,8 @@ bool PassedAll(const GradeTask& task, const FileResult& file) {
   return file.passed == task.cases.size();
 }
 
-// The row's cells padded to the widths (the last one not), the score coloured.
+// The row's cells padded to the widths (the last one not), the cases passed
+// coloured.
 std::string RowLine(const Row& row, const std::array<size_t, kColumns>& widths,
                     const char* scoreColour, bool colours) {
   std::string line;
@@ -69,12 +73,30 @@ void PrintCaseLines(std::ostream& out, const GradeTask& task, const FileResult& 
   for (size_t k = 0; k < file.cases.size(); ++k) {
     const CaseResult& result = file.cases[k];
     std::string label = CaseLabel(task, k);
-    if (result.passed) {
-      out << "  " << Painted(Utf8("пройден   "_cp), kGreen, colours) << "  " << label << '\n';
-    } else {
+    if (!result.passed) {
       out << "  " << Painted(Utf8("не пройден"_cp), kRed, colours) << "  " << label << ": "
-          << FailureText(task, k, result.run) << '\n';
+          << FailureText(task, k, result) << '\n';
+      continue;
     }
+    out << "  " << Painted(Utf8("пройден   "_cp), kGreen, colours) << "  " << label;
+    // What the reference gave is shown, passed or not.
+    const std::string expected = ExpectationText(task, k);
+    if (task.cases[k].fromReference && !expected.empty()) out << ": " << expected;
+    out << '\n';
+  }
+}
+
+// "случай «три»: прошли 18 из 25" per case (a case without a name by its
+// number), the files that passed every case and the mean score.
+void PrintSummary(std::ostream& out, const GradeTask& task, const ClassSummary& summary) {
+  const std::string of = Utf8(" из "_cp) + std::to_string(summary.files);
+  out << Utf8("Файлов, прошедших все случаи: "_cp) << summary.passedAll << of << '\n';
+  out << Utf8("Средний балл: "_cp) << MeanScoreText(summary) << Utf8(" из "_cp) << MaxScore(task)
+      << '\n';
+  for (size_t k = 0; k < task.cases.size(); ++k) {
+    const std::string label = CaseHeading(task, k);
+    const size_t passed = k < summary.passedCase.size() ? summary.passedCase[k] : 0;
+    out << label << Utf8(": прошли "_cp) << passed << of << '\n';
   }
 }
 
@@ -83,21 +105,20 @@ void PrintCaseLines(std::ostream& out, const GradeTask& task, const FileResult& 
 void PrintGradeTable(std::ostream& out, const GradeReport& report) {
   const GradeTask& task = report.task;
   if (!task.title.empty()) out << VisibleText(task.title) << '\n';
-  Row header = {Utf8("файл"_cp), Utf8("язык"_cp), Utf8("пройдено"_cp),
+  Row header = {Utf8("файл"_cp), Utf8("язык"_cp), Utf8("пройдено"_cp), Utf8("баллы"_cp),
                 Utf8("первый непройденный случай"_cp)};
   std::vector<Row> rows = {header};
   for (const FileResult& file : report.files) rows.push_back(RowOf(task, file));
   std::array<size_t, kColumns> widths = ColumnWidths(rows);
   out << Painted(RowLine(header, widths, nullptr, false), kBold, report.colour) << '\n';
-  size_t passedAll = 0;
+  ClassSummary summary;
   for (size_t k = 0; k < report.files.size(); ++k) {
     bool passed = PassedAll(task, report.files[k]);
-    passedAll += passed;
+    AddToSummary(task, report.files[k], summary);
     out << RowLine(rows[k + 1], widths, passed ? kGreen : kRed, report.colour) << '\n';
     if (report.details) PrintCaseLines(out, task, report.files[k], report.colour);
   }
-  out << Utf8("Файлов, прошедших все случаи: "_cp) << passedAll << Utf8(" из "_cp)
-      << report.files.size() << '\n';
+  PrintSummary(out, task, summary);
 }
 
 }  // namespace batch

@@ -29,6 +29,14 @@ std::string Quoted(std::string_view key) {
   return "\""_cp + DisplayName(key) + "\""_cp;
 }
 
+// "Неопределен операнд по адресу": the undefined operand's message without
+// its address.
+std::string UndefinedOperandAnywhere() {
+  std::string message = machine::FaultMessage(
+      {machine::OutcomeKind::Error, machine::Fault::UndefinedOperand, uint8_t{1}});
+  return message.substr(0, message.rfind(' '));
+}
+
 // Every message a run-time fault can stop a run with.
 bool IsFaultMessage(const std::string& message) {
   using machine::Fault;
@@ -62,6 +70,15 @@ bool ReadCount(const toml::node& node, std::string_view key, uint64_t& value,
   return true;
 }
 
+bool ReadPoints(const toml::node& node, uint64_t& value, TaskMistake& mistake) {
+  const auto* number = node.as_integer();
+  if (number == nullptr || number->get() < 0 || number->get() > kMaxPoints) {
+    return Mistake(mistake, node.source(), "\"points\" - не целое число от 0 до 1000000"_cp);
+  }
+  value = static_cast<uint64_t>(number->get());
+  return true;
+}
+
 bool ReadFlag(const toml::node& node, std::string_view key, bool& value, TaskMistake& mistake) {
   const auto* flag = node.as_boolean();
   if (flag == nullptr) {
@@ -89,6 +106,13 @@ bool ReadNumbers(const toml::node& node, std::string_view key, std::vector<int32
   return true;
 }
 
+bool ReadReference(const toml::node& node, GradeTask& task, TaskMistake& mistake) {
+  if (!ReadString(node, "reference", task.reference, mistake)) return false;
+  if (LanguageOfFile(task.reference)) return true;
+  return Mistake(mistake, node.source(),
+                 "\"reference\" - не файл программы .jmk, .avt или .pas"_cp);
+}
+
 bool ReadLanguages(const toml::node& node, GradeTask& task, TaskMistake& mistake) {
   const auto* list = node.as_array();
   if (list == nullptr || list->empty()) {
@@ -112,7 +136,9 @@ bool ReadError(const toml::node& node, GradeCase& gradeCase, TaskMistake& mistak
   std::string text;
   if (!ReadString(node, "error", text, mistake)) return false;
   gradeCase.error = platform::Cp866(text);
-  if (IsFaultMessage(gradeCase.error)) return true;
+  while (!gradeCase.error.empty() && gradeCase.error.back() == ' ') gradeCase.error.pop_back();
+  gradeCase.anyAddress = gradeCase.error == UndefinedOperandAnywhere();
+  if (gradeCase.anyAddress || IsFaultMessage(gradeCase.error)) return true;
   return Mistake(mistake, node.source(), "нет такой ошибки исполнения: "_cp + DisplayName(text));
 }
 
@@ -131,6 +157,8 @@ bool ReadCaseKey(const toml::key& key, const toml::node& node, GradeCase& gradeC
   }
   if (name == "error") return ReadError(node, gradeCase, mistake);
   if (name == "hidden") return ReadFlag(node, name, gradeCase.hidden, mistake);
+  if (name == "points") return ReadPoints(node, gradeCase.points, mistake);
+  if (name == "max_steps") return ReadCount(node, name, gradeCase.maxSteps, mistake);
   return UnknownKey(key, mistake);
 }
 
@@ -140,11 +168,10 @@ bool ReadCase(const toml::node& node, GradeTask& task, TaskMistake& mistake) {
     return Mistake(mistake, node.source(), "\"case\" - не таблица [[case]]"_cp);
   }
   GradeCase gradeCase;
+  gradeCase.line = static_cast<int>(node.source().begin.line);
+  gradeCase.column = static_cast<int>(node.source().begin.column);
   for (const auto& [key, value] : *table) {
     if (!ReadCaseKey(key, value, gradeCase, mistake)) return false;
-  }
-  if (!gradeCase.checksOutput && gradeCase.error.empty()) {
-    return Mistake(mistake, node.source(), "в случае нет ни \"output\", ни \"error\""_cp);
   }
   task.cases.push_back(std::move(gradeCase));
   return true;
@@ -168,6 +195,7 @@ bool ReadTaskKey(const toml::key& key, const toml::node& node, GradeTask& task,
   if (name == "languages") return ReadLanguages(node, task, mistake);
   if (name == "max_steps") return ReadCount(node, name, task.maxSteps, mistake);
   if (name == "max_outputs") return ReadCount(node, name, task.maxOutputs, mistake);
+  if (name == "reference") return ReadReference(node, task, mistake);
   if (name == "case") return ReadCases(node, task, mistake);
   return UnknownKey(key, mistake);
 }
@@ -196,7 +224,25 @@ void KeepInText(std::string_view text, TaskMistake& mistake) {
   mistake.column = 1;
 }
 
+// Without a reference every case must say what it expects.
+bool EveryCaseExpects(const GradeTask& task, TaskMistake& mistake) {
+  if (!task.reference.empty()) return true;
+  for (const GradeCase& gradeCase : task.cases) {
+    if (gradeCase.checksOutput || !gradeCase.error.empty()) continue;
+    mistake = TaskMistake{gradeCase.line, gradeCase.column,
+                          "в случае нет ни \"output\", ни \"error\""_cp};
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+uint64_t MaxScore(const GradeTask& task) {
+  uint64_t score = 0;
+  for (const GradeCase& gradeCase : task.cases) score += gradeCase.points;
+  return score;
+}
 
 bool ParseTask(std::string_view text, GradeTask& task, TaskMistake& mistake) {
   task = GradeTask{};
@@ -211,9 +257,11 @@ bool ParseTask(std::string_view text, GradeTask& task, TaskMistake& mistake) {
   for (const auto& [key, value] : parsed.table()) {
     if (!ReadTaskKey(key, value, task, mistake)) return false;
   }
-  if (!task.cases.empty()) return true;
-  mistake = TaskMistake{1, 1, "в задании нет ни одного случая [[case]]"_cp};
-  return false;
+  if (task.cases.empty()) {
+    mistake = TaskMistake{1, 1, "в задании нет ни одного случая [[case]]"_cp};
+    return false;
+  }
+  return EveryCaseExpects(task, mistake);
 }
 
 }  // namespace batch

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "batch/trace_line.h"
 #include "batch/visible_text.h"
 #include "platform/cp866.h"
 
@@ -20,18 +21,36 @@ std::string Joined(const std::string& first, const std::string& second) {
   return second.empty() ? first : first + ", " + second;
 }
 
-// How a run ended: "" for STOP, the fault's message, "шаги кончились", "ввод кончился",
-// "выводов больше N".
-std::string EndText(const CaseRun& run, uint64_t maxOutputs) {
+// "шага" after 1, 21, 101...; "шагов" after the others.
+std::string StepsWord(uint64_t steps) {
+  return Utf8(steps % 10 == 1 && steps % 100 != 11 ? "шага"_cp : "шагов"_cp);
+}
+
+// Where a fault happened: " (адрес 0C; Паскаль, строка 2)".
+std::string PlaceText(const FaultPlace& place) {
+  if (place.cell == 0) return "";
+  std::string text = Utf8("адрес "_cp) + AddressOfCellText(place.cell);
+  if (place.pascalLine > 0) {
+    text += Utf8("; Паскаль, строка "_cp) + std::to_string(place.pascalLine);
+  } else if (place.autocodeLine > 0) {
+    text += Utf8("; Автокод, строка "_cp) + std::to_string(place.autocodeLine);
+  }
+  return " (" + text + ")";
+}
+
+// How a run ended: "" for STOP, the fault's message and place, "предел N шагов
+// исчерпан", "ввод кончился", "выводов больше N".
+std::string EndText(const GradeTask& task, size_t caseIndex, const CaseResult& result) {
+  const CaseRun& run = result.run;
   switch (run.end) {
     case CaseEnd::Fault:
-      return Utf8(machine::FaultMessage(run.outcome));
+      return Utf8(machine::FaultMessage(run.outcome)) + PlaceText(result.place);
     case CaseEnd::StepsRanOut:
-      return Utf8("шаги кончились"_cp);
+      return StepLimitText(StepsOf(task, task.cases[caseIndex]));
     case CaseEnd::InputRanOut:
       return Utf8("ввод кончился"_cp);
     case CaseEnd::TooManyOutputs:
-      return Utf8("выводов больше "_cp) + std::to_string(maxOutputs);
+      return Utf8("выводов больше "_cp) + std::to_string(task.maxOutputs);
     case CaseEnd::Stopped:
       break;
   }
@@ -39,7 +58,7 @@ std::string EndText(const CaseRun& run, uint64_t maxOutputs) {
 }
 
 std::string NumbersText(const std::vector<int32_t>& numbers, size_t from) {
-  if (numbers.empty()) return Utf8("нет"_cp);
+  if (numbers.empty()) return Utf8("ничего"_cp);
   from = std::min(from, numbers.size() - 1);
   std::string text = from > 0 ? "..." : "";
   size_t end = std::min(numbers.size(), from + kNumbersShown);
@@ -56,6 +75,11 @@ size_t ShownFrom(const GradeCase& gradeCase, const CaseRun& run) {
                                        run.outputs.begin(), run.outputs.end());
   size_t differs = static_cast<size_t>(expected - gradeCase.output.begin());
   return differs < kNumbersShown ? 0 : differs - 2;
+}
+
+// "; ждали " or, for what the reference gave, "; ждали по эталону ".
+std::string ExpectedWords(const GradeCase& gradeCase) {
+  return Utf8(gradeCase.fromReference ? "; ждали по эталону "_cp : "; ждали "_cp);
 }
 
 }  // namespace
@@ -89,15 +113,26 @@ std::string CaseLabel(const GradeTask& task, size_t caseIndex) {
   return name.empty() ? Utf8("случай "_cp) + std::to_string(caseIndex + 1) : VisibleText(name);
 }
 
-CaseTexts TextsOf(const GradeTask& task, size_t caseIndex, const CaseRun& run) {
+std::string CaseHeading(const GradeTask& task, size_t caseIndex) {
+  if (task.cases[caseIndex].name.empty()) return CaseLabel(task, caseIndex);
+  return Utf8("случай "_cp) + "«" + CaseLabel(task, caseIndex) +
+         "»";  // UTF-8: not in the code page
+}
+
+std::string StepLimitText(uint64_t steps) {
+  return Utf8("предел "_cp) + std::to_string(steps) + " " + StepsWord(steps) + Utf8(" исчерпан"_cp);
+}
+
+CaseTexts TextsOf(const GradeTask& task, size_t caseIndex, const CaseResult& result) {
   const GradeCase& gradeCase = task.cases[caseIndex];
+  const CaseRun& run = result.run;
   size_t from = ShownFrom(gradeCase, run);
   CaseTexts texts{NumbersText(gradeCase.input, 0), "", ""};
   if (gradeCase.checksOutput) texts.expected = NumbersText(gradeCase.output, from);
   if (!gradeCase.error.empty()) {
     texts.expected = Joined(gradeCase.output.empty() ? "" : texts.expected, Utf8(gradeCase.error));
   }
-  std::string end = EndText(run, task.maxOutputs);
+  std::string end = EndText(task, caseIndex, result);
   texts.got = end.empty() ? NumbersText(run.outputs, from)
                           : Joined(run.outputs.empty() ? "" : NumbersText(run.outputs, from), end);
   return texts;
@@ -121,22 +156,39 @@ std::string ProblemText(const FileResult& file) {
   return Utf8("не транслируется: "_cp) + place + Utf8(error.message);
 }
 
-std::string FailureText(const GradeTask& task, size_t caseIndex, const CaseRun& run) {
+std::string FailureText(const GradeTask& task, size_t caseIndex, const CaseResult& result) {
   const GradeCase& gradeCase = task.cases[caseIndex];
   if (gradeCase.hidden) return Utf8("скрытый случай"_cp);
-  CaseTexts texts = TextsOf(task, caseIndex, run);
-  return Utf8("ввод "_cp) + texts.input + Utf8("; ждали "_cp) + texts.expected +
+  CaseTexts texts = TextsOf(task, caseIndex, result);
+  return Utf8("ввод "_cp) + texts.input + ExpectedWords(gradeCase) + texts.expected +
          Utf8("; получили "_cp) + texts.got;
+}
+
+std::string ExpectationText(const GradeTask& task, size_t caseIndex) {
+  const GradeCase& gradeCase = task.cases[caseIndex];
+  if (gradeCase.hidden) return "";
+  CaseTexts texts = TextsOf(task, caseIndex, CaseResult{});
+  return Utf8("ввод "_cp) + texts.input + ExpectedWords(gradeCase) + texts.expected;
+}
+
+std::string BadLinesText(const FileResult& file) {
+  if (file.badLines.empty()) return "";
+  std::string numbers;
+  for (int line : file.badLines) numbers += (numbers.empty() ? "" : ", ") + std::to_string(line);
+  return file.badLines.size() == 1 ? Utf8("строка "_cp) + numbers + Utf8(" неверна"_cp)
+                                   : Utf8("строки "_cp) + numbers + Utf8(" неверны"_cp);
 }
 
 std::string FirstFailureText(const GradeTask& task, const FileResult& file) {
   if (file.problem != FileProblem::None) return ProblemText(file);
-  for (size_t k = 0; k < file.cases.size(); ++k) {
-    if (!file.cases[k].passed) {
-      return CaseLabel(task, k) + ": " + FailureText(task, k, file.cases[k].run);
-    }
+  std::string failure;
+  for (size_t k = 0; k < file.cases.size() && failure.empty(); ++k) {
+    if (!file.cases[k].passed)
+      failure = CaseLabel(task, k) + ": " + FailureText(task, k, file.cases[k]);
   }
-  return "";
+  const std::string badLines = BadLinesText(file);
+  if (badLines.empty() || failure.empty()) return badLines + failure;
+  return badLines + "; " + failure;
 }
 
 }  // namespace batch

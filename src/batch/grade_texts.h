@@ -19,26 +19,40 @@ std::string LanguageCode(core::ProgramKind language);  // "pas"
 // second case without one.
 std::string CaseLabel(const GradeTask& task, size_t caseIndex);
 
+// "случай «три»" for a named case, "случай 2" for the second without a name.
+std::string CaseHeading(const GradeTask& task, size_t caseIndex);
+
+// "предел 1000 шагов исчерпан".
+std::string StepLimitText(uint64_t steps);
+
 // A case's input, what it expected and what came, as numbers separated by
-// blanks ("нет" for none) and the end of the run ("1 2, Деление на нуль",
-// "шаги кончились"). Lists show ten numbers at the most: from the start, or
-// from shortly before the first number that differs.
+// blanks ("ничего" for none) and the end of the run ("1 2, Деление на нуль
+// (адрес 08; Автокод, строка 3)", "предел 1000 шагов исчерпан"). Lists show
+// ten numbers at the most: from the start, or from shortly before the first
+// number that differs.
 struct CaseTexts {
   std::string input;
   std::string expected;
   std::string got;
 };
 
-CaseTexts TextsOf(const GradeTask& task, size_t caseIndex, const CaseRun& run);
+CaseTexts TextsOf(const GradeTask& task, size_t caseIndex, const CaseResult& result);
 
 // Why a file ran no case ("не транслируется: 3:5: message"); "" when it ran them.
 std::string ProblemText(const FileResult& file);
 
-// "ввод 2 3; ждали 5; получили 6", or "скрытый случай" for a hidden one.
-std::string FailureText(const GradeTask& task, size_t caseIndex, const CaseRun& run);
+// "ввод 2 3; ждали 5; получили 6", or "скрытый случай" for a hidden one;
+// "ждали по эталону" where the reference gave the expectation.
+std::string FailureText(const GradeTask& task, size_t caseIndex, const CaseResult& result);
 
-// The first case the file did not pass with its failure, or the file's
-// problem; "" when it passed every case.
+// "ввод 2 3; ждали 5" ("ждали по эталону 5"); "" for a hidden case.
+std::string ExpectationText(const GradeTask& task, size_t caseIndex);
+
+// "строки 9, 12 неверны" for the .jmk lines left out; "" when there are none.
+std::string BadLinesText(const FileResult& file);
+
+// The .jmk lines left out, then the first case the file did not pass with its
+// failure, or the file's problem; "" when there is nothing to say.
 std::string FirstFailureText(const GradeTask& task, const FileResult& file);
 
 }  // namespace batch

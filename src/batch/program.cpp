@@ -61,8 +61,9 @@ bool ReadProgram(platform::HostFiles& files, const std::string& path, core::Prog
 }
 
 TranslationResult Translate(Program& program) {
-  const std::optional<translate::Error> error = translate::TranslateProgram(
-      program.language, program.source, program.autocodeText, program.machine, program.tables);
+  const std::optional<translate::Error> error =
+      translate::TranslateProgram(program.language, program.source, program.autocodeText,
+                                  program.machine, program.tables, &program.pascalLines);
   if (error) {
     return ErrorIn(PlaceOf(*error, program.language), translate::MessageOf(*error), error->line,
                    error->column, error->pascalLine);
@@ -85,6 +86,12 @@ int AutocodeLineOfCell(const Program& program, int cell) {
     if (!text.Line(line).empty() && ++commands == cell) return line;
   }
   return 0;
+}
+
+int PascalLineOfCell(const Program& program, int cell) {
+  if (program.language != core::ProgramKind::Pascal) return 0;
+  const int line = AutocodeLineOfCell(program, cell);
+  return line > 0 ? program.pascalLines[line - 1] : 0;
 }
 
 }  // namespace batch

@@ -133,6 +133,7 @@ void PrintRunEnd(std::ostream& err, const std::string& file, const Program& prog
     err << Utf8("Автокод, строка "_cp) << line << ": " << Utf8(AutocodeOf(program).Line(line))
         << '\n';
   }
+  PrintPascalOrigin(err, program.source, PascalLineOfCell(program, cell));
 }
 
 }  // namespace batch

@@ -15,11 +15,12 @@ int PascalLineOf(const pascal::PascalLines& origins, int autocodeLine) {
 
 std::optional<Error> TranslateProgram(core::ProgramKind kind, core::SourceText& text,
                                       core::SourceText& generated, core::MachineState& machine,
-                                      autocode::Tables& tables) {
+                                      autocode::Tables& tables, PascalOrigins* kept) {
   const bool pascalMode = kind == core::ProgramKind::Pascal;
   pascal::PascalLines origins{};
   if (pascalMode) {
     const pascal::Failure failure = pascal::TranslatePascal(text, generated, &origins);
+    if (kept != nullptr) *kept = origins;
     if (failure.code != pascal::kNoError)
       return Error{Stage::Pascal, failure.code, failure.line, failure.column};
   }

@@ -79,13 +79,14 @@ TEST_F(BatchTest, RunTimeErrorOfAnAutocodeProgramShowsItsLine) {
             Lines({"div.avt: адрес 08: Деление на нуль", "Автокод, строка 4: L:  DIV A,B,C"}));
 }
 
-TEST_F(BatchTest, RunTimeErrorOfAPascalProgramShowsTheGeneratedLine) {
+TEST_F(BatchTest, RunTimeErrorOfAPascalProgramShowsTheGeneratedAndThePascalLine) {
   WriteProgram("div.pas",
                {"var a, b: integer;", "begin read(a, b);", "  a := a div b;", "  write(a) end."});
   BatchResult result = Batch({"run", "div.pas", "--input", "-"}, "7 0");
   EXPECT_EQ(result.code, kExitRunError);
-  EXPECT_EQ(result.err, Lines({"div.pas: адрес 08: Деление на нуль",
-                               "Автокод, строка 3:         DIV    A,B,A"}));
+  EXPECT_EQ(result.err,
+            Lines({"div.pas: адрес 08: Деление на нуль", "Автокод, строка 3:         DIV    A,B,A",
+                   "Паскаль, строка 3:   a := a div b;"}));
 }
 
 TEST_F(BatchTest, RunTimeErrorOfAJmkProgramShowsTheAddress) {

@@ -1,0 +1,143 @@
+// SPDX-License-Identifier: MIT
+// The grade report as a workbook (libxlsxwriter): a sheet "Итоги" with a row
+// per file and a sheet "Случаи" with a row per file and case. Numbers are
+// numbers, the header rows stay in view, and every column is as wide as its
+// widest cell (within reason). Rows are written in order and kept on the
+// disk, not in memory, however large the class.
+#include <xlsxwriter.h>
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "batch/grade_reports.h"
+#include "batch/grade_texts.h"
+#include "batch/visible_text.h"
+#include "platform/cp866.h"
+
+namespace batch {
+namespace {
+
+using platform::Utf8;
+using platform::literals::operator""_cp;
+
+constexpr size_t kMaxColumns = 6;
+constexpr double kWidestColumn = 80;
+
+// A sheet being written: the next row and the widest cell of each column.
+class Sheet {
+ public:
+  Sheet(lxw_workbook* book, const char* name, lxw_format* bold)
+      : sheet_(workbook_add_worksheet(book, name)), bold_(bold) {}
+
+  void Header(const std::vector<std::string>& titles) {
+    for (size_t k = 0; k < titles.size(); ++k) Text(k, titles[k], bold_);
+    worksheet_freeze_panes(sheet_, 1, 0);
+    ++row_;
+  }
+
+  void Text(size_t column, const std::string& text, lxw_format* format = nullptr) {
+    if (sheet_ == nullptr || text.empty()) return;
+    worksheet_write_string(sheet_, row_, static_cast<lxw_col_t>(column), text.c_str(), format);
+    Fit(column, text);
+  }
+
+  void Number(size_t column, uint64_t value) {
+    if (sheet_ == nullptr) return;
+    worksheet_write_number(sheet_, row_, static_cast<lxw_col_t>(column), static_cast<double>(value),
+                           nullptr);
+    Fit(column, std::to_string(value));
+  }
+
+  void NextRow() { ++row_; }
+
+  // The widths, once every row is written.
+  void SetWidths() {
+    if (sheet_ == nullptr) return;
+    for (size_t k = 0; k < kMaxColumns; ++k) {
+      if (widths_[k] == 0) continue;
+      const double width = std::min(kWidestColumn, static_cast<double>(widths_[k]) + 2);
+      const auto column = static_cast<lxw_col_t>(k);
+      worksheet_set_column(sheet_, column, column, width, nullptr);
+    }
+  }
+
+ private:
+  // Characters, not the bytes of their UTF-8 forms.
+  void Fit(size_t column, const std::string& text) {
+    const auto width = static_cast<size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+    if (column < kMaxColumns) widths_[column] = std::max(widths_[column], width);
+  }
+
+  lxw_worksheet* sheet_;
+  lxw_format* bold_;
+  lxw_row_t row_ = 0;
+  std::array<size_t, kMaxColumns> widths_{};
+};
+
+// "пройдено (из 4)": the header of a column of numbers names their most.
+std::string OfTotal(const std::string& title, uint64_t total) {
+  return Utf8(title) + Utf8(" (из "_cp) + std::to_string(total) + ")";
+}
+
+void WriteFileRow(Sheet& sheet, const GradeTask& task, const FileResult& file) {
+  sheet.Text(0, VisibleText(file.path));
+  sheet.Text(1, LanguageName(file.language));
+  sheet.Number(2, file.passed);
+  sheet.Number(3, file.score);
+  sheet.Text(4, FirstFailureText(task, file));
+  sheet.NextRow();
+}
+
+// A row per case; a file whose cases did not run has one row for its problem.
+void WriteCaseRows(Sheet& sheet, const GradeTask& task, const FileResult& file) {
+  const std::string path = VisibleText(file.path);
+  if (file.problem != FileProblem::None) {
+    sheet.Text(0, path);
+    sheet.Text(2, Utf8("не пройден"_cp));
+    sheet.Text(5, ProblemText(file));
+    sheet.NextRow();
+    return;
+  }
+  for (size_t k = 0; k < file.cases.size(); ++k) {
+    sheet.Text(0, path);
+    sheet.Text(1, CaseLabel(task, k));
+    sheet.Text(2, Utf8(file.cases[k].passed ? "пройден"_cp : "не пройден"_cp));
+    if (!task.cases[k].hidden) {
+      const CaseTexts texts = TextsOf(task, k, file.cases[k]);
+      sheet.Text(3, texts.input);
+      sheet.Text(4, texts.expected);
+      sheet.Text(5, texts.got);
+    }
+    sheet.NextRow();
+  }
+}
+
+}  // namespace
+
+bool WriteGradeXlsx(const std::string& path, const GradeReport& report) {
+  const GradeTask& task = report.task;
+  lxw_workbook_options options{};
+  options.constant_memory = LXW_TRUE;
+  lxw_workbook* book = workbook_new_opt(path.c_str(), &options);
+  if (book == nullptr) return false;
+  lxw_format* bold = workbook_add_format(book);
+  format_set_bold(bold);
+  Sheet totals(book, "Итоги", bold);
+  Sheet cases(book, "Случаи", bold);
+  totals.Header({Utf8("файл"_cp), Utf8("язык"_cp), OfTotal("пройдено"_cp, task.cases.size()),
+                 OfTotal("баллы"_cp, MaxScore(task)), Utf8("первый непройденный случай"_cp)});
+  cases.Header({Utf8("файл"_cp), Utf8("случай"_cp), Utf8("результат"_cp), Utf8("ввод"_cp),
+                Utf8("ожидалось"_cp), Utf8("получено"_cp)});
+  for (const FileResult& file : report.files) {
+    WriteFileRow(totals, task, file);
+    WriteCaseRows(cases, task, file);
+  }
+  totals.SetWidths();
+  cases.SetWidths();
+  return workbook_close(book) == LXW_NO_ERROR;
+}
+
+}  // namespace batch
