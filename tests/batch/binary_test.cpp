@@ -89,12 +89,15 @@ TEST_F(BatchTest, ProgramGradesInColourOnlyOnATerminal) {
   WriteProgram("b.avt", {"INPUT X", "ADD X,X,X", "OUTPUT X", "STOP"});
   const std::string grade = "\"$B\" grade task.toml b.avt";
   ShellRun piped = Shell(grade);
-  EXPECT_EQ(piped.out, Lines({"файл   язык     пройдено  первый непройденный случай",
-                              "b.avt  Автокод  1/1", "Файлов, прошедших все случаи: 1 из 1"}));
+  EXPECT_EQ(piped.out,
+            Lines({"файл   язык     пройдено  баллы  первый непройденный случай",
+                   "b.avt  Автокод  1/1       1/1", "Файлов, прошедших все случаи: 1 из 1",
+                   "Средний балл: 1 из 1", "случай 1: прошли 1 из 1"}));
   EXPECT_EQ(piped.code, kExitDone);
   const std::string onTerminal = "script -qec '" + grade + "' /dev/null";
-  EXPECT_NE(Shell("export B; " + onTerminal).out.find("b.avt  Автокод  \x1b[32m1/1\x1b[0m"),
-            std::string::npos);
+  EXPECT_NE(
+      Shell("export B; " + onTerminal).out.find("b.avt  Автокод  \x1b[32m1/1       \x1b[0m1/1"),
+      std::string::npos);
   EXPECT_EQ(Shell("export B NO_COLOR=1; " + onTerminal).out.find('\x1b'), std::string::npos);
 }
 

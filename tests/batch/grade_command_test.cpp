@@ -60,7 +60,8 @@ TEST_F(Grade, WrongUseIsRefused) {
       {{"task.toml", "a.avt", "--jobs=1025"}, "--jobs ждет целое число от 1 до 1024, а не 1025"},
       {{"task.toml", "a.avt", "--jobs", "-2"}, "--jobs ждет целое число от 1 до 1024, а не -2"},
       {{"task.toml", "a.avt", "--jobs"}, "нет значения опции --jobs"},
-      {{"task.toml", "a.avt", "--format", "xml"}, "--format ждет table, csv или json, а не xml"},
+      {{"task.toml", "a.avt", "--format", "xml"},
+       "--format ждет table, csv, json или xlsx, а не xml"},
       {{"task.toml", "a.avt", "--details=yes"}, "опция --details без значения"},
       {{"task.toml", "a.avt", "--trace"}, "неизвестная опция --trace команды grade"},
       {{"task.toml", "b.avt"}, "b.avt: нет такого файла или папки"},
@@ -106,7 +107,7 @@ TEST_F(Grade, FilesOfFolders) {
   EXPECT_EQ(GradedFiles({"grade", "task.toml", "./class/", "--recursive", "class/sub/../b.avt"}),
             (std::vector<std::string>{"class/b.avt", "class/d.AVT", "class/sub/e.avt"}));
   BatchResult named = Batch({"grade", "task.toml", "class/a.pas"});
-  EXPECT_NE(named.out.find("class/a.pas  Паскаль  0/1       язык не из задания\n"),
+  EXPECT_NE(named.out.find("class/a.pas  Паскаль  0/1       0/1    язык не из задания\n"),
             std::string::npos)
       << named.out;
 }
@@ -117,10 +118,11 @@ TEST_F(Grade, UnreadableFileIsARowOfItsOwn) {
   WriteProgram("good.avt", kEcho);
   ASSERT_EQ(mkfifo(tree_.Path("pipe.avt").c_str(), 0600), 0);
   BatchResult result = Batch({"grade", "task.toml", "pipe.avt", "good.avt"});
-  EXPECT_EQ(result.out,
-            Lines({"файл      язык     пройдено  первый непройденный случай",
-                   "good.avt  Автокод  1/1", "pipe.avt  Автокод  0/1       файл не читается",
-                   "Файлов, прошедших все случаи: 1 из 2"}));
+  EXPECT_EQ(result.out, Lines({"файл      язык     пройдено  баллы  первый непройденный случай",
+                               "good.avt  Автокод  1/1       1/1",
+                               "pipe.avt  Автокод  0/1       0/1    файл не читается",
+                               "Файлов, прошедших все случаи: 1 из 2", "Средний балл: 0,5 из 1",
+                               "случай 1: прошли 1 из 2"}));
   EXPECT_EQ(result.code, kExitSomeFailed);
 }
 
@@ -138,20 +140,24 @@ const std::vector<std::string> kCountdown = {"INPUT N", "L1: OUTPUT N", "SUB N,<
 const std::vector<std::string> kEndless = {"INPUT N", "L1: OUTPUT N", "GO L1"};
 
 const LimitCase kLimits[] = {
-    {"StepsJustEnough", "max_steps = 11", kCountdown, "[3, 2, 1]", "p.avt  Автокод  1/1"},
+    {"StepsJustEnough", "max_steps = 11", kCountdown, "[3, 2, 1]", "p.avt  Автокод  1/1       1/1"},
     {"StepsOneShort", "max_steps = 10", kCountdown, "[3, 2, 1]",
-     "p.avt  Автокод  0/1       случай 1: ввод 3; ждали 3 2 1; получили 3 2 1, шаги кончились"},
-    {"OutputsJustEnough", "max_outputs = 3", kCountdown, "[3, 2, 1]", "p.avt  Автокод  1/1"},
+     "p.avt  Автокод  0/1       0/1    случай 1: ввод 3; ждали 3 2 1; получили 3 2 1, предел 10 "
+     "шагов исчерпан"},
+    {"OutputsJustEnough", "max_outputs = 3", kCountdown, "[3, 2, 1]",
+     "p.avt  Автокод  1/1       1/1"},
     {"OutputsOneTooMany", "max_outputs = 2", kCountdown, "[3, 2, 1]",
-     "p.avt  Автокод  0/1       случай 1: ввод 3; ждали 3 2 1; получили 3 2, выводов больше 2"},
+     "p.avt  Автокод  0/1       0/1    случай 1: ввод 3; ждали 3 2 1; получили 3 2, выводов больше "
+     "2"},
     {"EndlessOutputStopsAtTheDefaultCap", "", kEndless, "[3]",
-     "p.avt  Автокод  0/1       случай 1: ввод 3; ждали 3; получили 3 3 3 3 3 3 3 3 3 3 ..., "
+     "p.avt  Автокод  0/1       0/1    случай 1: ввод 3; ждали 3; получили 3 3 3 3 3 3 3 3 3 3 "
+     "..., "
      "выводов больше 10000"},
     {"OutputMissing",
      "",
      {"INPUT N", "STOP"},
      "[3]",
-     "p.avt  Автокод  0/1       случай 1: ввод 3; ждали 3; получили нет"},
+     "p.avt  Автокод  0/1       0/1    случай 1: ввод 3; ждали 3; получили ничего"},
 };
 
 class GradeLimits : public Grade, public ::testing::WithParamInterface<LimitCase> {};
@@ -192,13 +198,15 @@ TEST_F(Grade, ErrorCases) {
   WriteProgram("div.avt", {"INPUT A", "INPUT B", "OUTPUT A", "DIV A,B,C", "OUTPUT C", "STOP"});
   WriteProgram("sub.avt", {"INPUT A", "INPUT B", "SUB A,B,C", "OUTPUT C", "STOP"});
   BatchResult result = Batch({"grade", "task.toml", "div.avt", "sub.avt"});
-  EXPECT_EQ(result.out,
-            Lines({"файл     язык     пройдено  первый непройденный случай",
-                   "div.avt  Автокод  2/3       случай 3: ввод 6 2; ждали Деление на нуль; "
-                   "получили 6 3",
-                   "sub.avt  Автокод  0/3       случай 1: ввод 6 0; ждали 6, Деление на нуль; "
-                   "получили 6",
-                   "Файлов, прошедших все случаи: 0 из 2"}));
+  EXPECT_EQ(
+      result.out,
+      Lines({"файл     язык     пройдено  баллы  первый непройденный случай",
+             "div.avt  Автокод  2/3       2/3    случай 3: ввод 6 2; ждали Деление на нуль; "
+             "получили 6 3",
+             "sub.avt  Автокод  0/3       0/3    случай 1: ввод 6 0; ждали 6, Деление на нуль; "
+             "получили 6",
+             "Файлов, прошедших все случаи: 0 из 2", "Средний балл: 1 из 3",
+             "случай 1: прошли 1 из 2", "случай 2: прошли 1 из 2", "случай 3: прошли 0 из 2"}));
 }
 
 // The teacher's texts cannot drive the terminal: a control character in a
@@ -209,9 +217,11 @@ TEST_F(Grade, ControlCharactersOfTheTaskShowAsGlyphs) {
       "title = \"Сумма\\u001B[2J\"\n[[case]]\nname = \"a\\nb\"\ninput = [1]\noutput = [2]\n");
   WriteProgram("p.avt", kEcho);
   BatchResult result = Batch({"grade", "task.toml", "p.avt"});
-  EXPECT_EQ(result.out, Lines({"Сумма←[2J", "файл   язык     пройдено  первый непройденный случай",
-                               "p.avt  Автокод  0/1       a◙b: ввод 1; ждали 2; получили 1",
-                               "Файлов, прошедших все случаи: 0 из 1"}));
+  EXPECT_EQ(result.out,
+            Lines({"Сумма←[2J", "файл   язык     пройдено  баллы  первый непройденный случай",
+                   "p.avt  Автокод  0/1       0/1    a◙b: ввод 1; ждали 2; получили 1",
+                   "Файлов, прошедших все случаи: 0 из 1", "Средний балл: 0 из 1",
+                   "случай «a◙b»: прошли 0 из 1"}));
 }
 
 // The example of --help is what the command prints for its task.
