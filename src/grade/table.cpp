@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <array>
 
-#include "batch/grade_reports.h"
-#include "batch/grade_texts.h"
 #include "batch/visible_text.h"
+#include "grade/reports.h"
+#include "grade/texts.h"
 #include "platform/cp866.h"
 
-namespace batch {
+namespace grade {
 namespace {
 
 using platform::Utf8;
@@ -32,7 +32,7 @@ std::string Painted(const std::string& text, const char* colour, bool colours) {
 }
 
 Row RowOf(const GradeTask& task, const FileResult& file) {
-  return {VisibleText(file.path), LanguageName(file.language),
+  return {batch::VisibleText(file.path), LanguageName(file.language),
           std::to_string(file.passed) + "/" + std::to_string(task.cases.size()),
           FirstFailureText(task, file)};
 }
@@ -82,7 +82,7 @@ void PrintCaseLines(std::ostream& out, const GradeTask& task, const FileResult& 
 
 void PrintGradeTable(std::ostream& out, const GradeReport& report) {
   const GradeTask& task = report.task;
-  if (!task.title.empty()) out << VisibleText(task.title) << '\n';
+  if (!task.title.empty()) out << batch::VisibleText(task.title) << '\n';
   Row header = {Utf8("файл"_cp), Utf8("язык"_cp), Utf8("пройдено"_cp),
                 Utf8("первый непройденный случай"_cp)};
   std::vector<Row> rows = {header};
@@ -100,4 +100,4 @@ void PrintGradeTable(std::ostream& out, const GradeReport& report) {
       << report.files.size() << '\n';
 }
 
-}  // namespace batch
+}  // namespace grade

@@ -5,12 +5,12 @@
 // starts with an apostrophe, so it is shown as the text it is.
 #include <string_view>
 
-#include "batch/grade_reports.h"
-#include "batch/grade_texts.h"
 #include "batch/visible_text.h"
+#include "grade/reports.h"
+#include "grade/texts.h"
 #include "platform/cp866.h"
 
-namespace batch {
+namespace grade {
 namespace {
 
 using platform::Utf8;
@@ -40,7 +40,7 @@ void PrintFields(std::ostream& out, const std::vector<std::string>& fields) {
 // The file's columns followed by those of one case (or of its problem).
 void PrintFileRow(std::ostream& out, const GradeTask& task, const FileResult& file,
                   size_t caseIndex) {
-  std::vector<std::string> fields = {VisibleText(file.path), LanguageName(file.language),
+  std::vector<std::string> fields = {batch::VisibleText(file.path), LanguageName(file.language),
                                      std::to_string(file.passed),
                                      std::to_string(task.cases.size())};
   if (file.problem != FileProblem::None) {
@@ -80,4 +80,4 @@ void PrintGradeCsv(std::ostream& out, const GradeReport& report) {
   }
 }
 
-}  // namespace batch
+}  // namespace grade

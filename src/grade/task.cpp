@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: MIT
-#include "batch/grade_task.h"
+#include "grade/task.h"
 
 #include <limits>
 
-#include "batch/grade_toml.h"
 #include "batch/program.h"
+#include "grade/toml.h"
 #include "machine/execute.h"
 #include "platform/cp866.h"
 #include "platform/host_files.h"
 
-namespace batch {
+namespace grade {
 namespace {
 
 using platform::DisplayName;
@@ -96,7 +96,7 @@ bool ReadLanguages(const toml::node& node, GradeTask& task, TaskMistake& mistake
   for (const toml::node& item : *list) {
     const auto* name = item.as_string();
     std::optional<core::ProgramKind> language;
-    if (name != nullptr) language = LanguageOfFile("." + name->get());
+    if (name != nullptr) language = batch::LanguageOfFile("." + name->get());
     if (!language || name->get().size() != 3) {
       return Mistake(mistake, item.source(),
                      "язык в \"languages\" - не \"pas\", \"avt\" или \"jmk\""_cp);
@@ -214,4 +214,4 @@ bool ParseTask(std::string_view text, GradeTask& task, TaskMistake& mistake) {
   return false;
 }
 
-}  // namespace batch
+}  // namespace grade

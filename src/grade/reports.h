@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "batch/grade_file.h"
-#include "batch/grade_task.h"
+#include "grade/file.h"
+#include "grade/task.h"
 
-namespace batch {
+namespace grade {
 
 struct GradeReport {
   const GradeTask& task;
@@ -31,4 +31,4 @@ void PrintGradeCsv(std::ostream& out, const GradeReport& report);
 // One object with the task and an object per file holding every case's result.
 void PrintGradeJson(std::ostream& out, const GradeReport& report);
 
-}  // namespace batch
+}  // namespace grade

@@ -1,25 +1,25 @@
 // SPDX-License-Identifier: MIT
-#include "batch/grade_file.h"
+#include "grade/file.h"
 
 #include <memory>
 
-namespace batch {
+namespace grade {
 namespace {
 
 // The machine words of the file: false with the problem when there are none.
-bool LoadProgram(const GradeTask& task, FileResult& result, Program& program) {
+bool LoadProgram(const GradeTask& task, FileResult& result, batch::Program& program) {
   if (!Counts(task, result.language)) {
     result.problem = FileProblem::LanguageNotInTask;
     return false;
   }
   platform::SystemFiles files;
-  if (!ReadProgram(files, result.path, result.language, program)) {
+  if (!batch::ReadProgram(files, result.path, result.language, program)) {
     result.problem = FileProblem::Unreadable;
     return false;
   }
   if (program.language == core::ProgramKind::Yamk) return true;
-  result.translation = Translate(program);
-  if (result.translation.place == ErrorPlace::None) return true;
+  result.translation = batch::Translate(program);
+  if (result.translation.place == batch::ErrorPlace::None) return true;
   result.problem = FileProblem::NotTranslated;
   return false;
 }
@@ -39,7 +39,8 @@ FileResult GradeFile(const GradeTask& task, const std::string& path, core::Progr
   result.path = path;
   result.language = language;
   result.cases.resize(task.cases.size());
-  auto program = std::make_unique<Program>();  // 64 lines of text twice, tables: not for the stack
+  auto program =
+      std::make_unique<batch::Program>();  // 64 lines of text twice, tables: not for the stack
   if (!LoadProgram(task, result, *program)) return result;
   CaseLimits limits{task.maxSteps, task.maxOutputs};
   for (size_t k = 0; k < task.cases.size(); ++k) {
@@ -51,4 +52,4 @@ FileResult GradeFile(const GradeTask& task, const std::string& path, core::Progr
   return result;
 }
 
-}  // namespace batch
+}  // namespace grade

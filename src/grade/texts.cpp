@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "batch/grade_texts.h"
+#include "grade/texts.h"
 
 #include <algorithm>
 
 #include "batch/visible_text.h"
 #include "platform/cp866.h"
 
-namespace batch {
+namespace grade {
 namespace {
 
 using platform::Utf8;
@@ -86,7 +86,8 @@ std::string LanguageCode(core::ProgramKind language) {
 
 std::string CaseLabel(const GradeTask& task, size_t caseIndex) {
   const std::string& name = task.cases[caseIndex].name;
-  return name.empty() ? Utf8("случай "_cp) + std::to_string(caseIndex + 1) : VisibleText(name);
+  return name.empty() ? Utf8("случай "_cp) + std::to_string(caseIndex + 1)
+                      : batch::VisibleText(name);
 }
 
 CaseTexts TextsOf(const GradeTask& task, size_t caseIndex, const CaseRun& run) {
@@ -104,7 +105,7 @@ CaseTexts TextsOf(const GradeTask& task, size_t caseIndex, const CaseRun& run) {
 }
 
 std::string ProblemText(const FileResult& file) {
-  const TranslationResult& error = file.translation;
+  const batch::TranslationResult& error = file.translation;
   switch (file.problem) {
     case FileProblem::Unreadable:
       return Utf8("файл не читается"_cp);
@@ -116,8 +117,9 @@ std::string ProblemText(const FileResult& file) {
       return "";
   }
   std::string place = std::to_string(error.line) + ":" + std::to_string(error.column) + ": ";
-  if (error.place == ErrorPlace::GeneratedAutocode) place = Utf8("Автокод, строка "_cp) + place;
-  if (error.place == ErrorPlace::NoPosition) place.clear();
+  if (error.place == batch::ErrorPlace::GeneratedAutocode)
+    place = Utf8("Автокод, строка "_cp) + place;
+  if (error.place == batch::ErrorPlace::NoPosition) place.clear();
   return Utf8("не транслируется: "_cp) + place + Utf8(error.message);
 }
 
@@ -139,4 +141,4 @@ std::string FirstFailureText(const GradeTask& task, const FileResult& file) {
   return "";
 }
 
-}  // namespace batch
+}  // namespace grade

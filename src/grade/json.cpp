@@ -2,11 +2,11 @@
 // The grade report as JSON, for scripts.
 #include <nlohmann/json.hpp>
 
-#include "batch/grade_reports.h"
-#include "batch/grade_texts.h"
+#include "grade/reports.h"
+#include "grade/texts.h"
 #include "platform/cp866.h"
 
-namespace batch {
+namespace grade {
 namespace {
 
 using json = nlohmann::ordered_json;  // keys in the order they are written
@@ -69,12 +69,12 @@ json CaseObject(const GradeTask& task, const FileResult& file, size_t k) {
 
 json TranslationErrorOf(const FileResult& file) {
   if (file.problem != FileProblem::NotTranslated) return nullptr;
-  const TranslationResult& error = file.translation;
-  bool placed = error.place != ErrorPlace::NoPosition;
+  const batch::TranslationResult& error = file.translation;
+  bool placed = error.place != batch::ErrorPlace::NoPosition;
   return {{"message", platform::Utf8(error.message)},
           {"line", placed ? json(error.line) : json(nullptr)},
           {"column", placed ? json(error.column) : json(nullptr)},
-          {"in_generated_autocode", error.place == ErrorPlace::GeneratedAutocode}};
+          {"in_generated_autocode", error.place == batch::ErrorPlace::GeneratedAutocode}};
 }
 
 json FileObject(const GradeTask& task, const FileResult& file) {
@@ -101,4 +101,4 @@ void PrintGradeJson(std::ostream& out, const GradeReport& report) {
   out << document.dump(2, ' ', false, json::error_handler_t::replace) << '\n';
 }
 
-}  // namespace batch
+}  // namespace grade

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "batch/grade_case_run.h"
-#include "batch/grade_task.h"
 #include "batch/program.h"
+#include "grade/case_run.h"
+#include "grade/task.h"
 
-namespace batch {
+namespace grade {
 
 // Why a file's cases did not run.
 enum class FileProblem { None, Unreadable, LanguageNotInTask, NotTranslated };
@@ -25,11 +25,11 @@ struct FileResult {
   std::string path;  // as found
   core::ProgramKind language = core::ProgramKind::Yamk;
   FileProblem problem = FileProblem::None;
-  TranslationResult translation;  // the first translation error
-  std::vector<CaseResult> cases;  // one per case of the task, all failed after a problem
+  batch::TranslationResult translation;  // the first translation error
+  std::vector<CaseResult> cases;         // one per case of the task, all failed after a problem
   size_t passed = 0;
 };
 
 FileResult GradeFile(const GradeTask& task, const std::string& path, core::ProgramKind language);
 
-}  // namespace batch
+}  // namespace grade

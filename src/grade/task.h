@@ -24,7 +24,7 @@
 
 #include "core/program_kind.h"
 
-namespace batch {
+namespace grade {
 
 struct GradeCase {
   std::string name;            // UTF-8, may be empty
@@ -67,4 +67,4 @@ inline bool Counts(const GradeTask& task, core::ProgramKind language) {
   return task.languages[LanguageIndex(language)];
 }
 
-}  // namespace batch
+}  // namespace grade
