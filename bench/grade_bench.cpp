@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "batch/grade_command.h"
+#include "grade/command.h"
 
 namespace {
 
@@ -79,7 +79,7 @@ void Grade(const fs::path& dir, unsigned jobs, int count) {
   for (int round = 0; round < 5; ++round) {
     std::ostringstream out, err;
     auto start = std::chrono::steady_clock::now();
-    code = batch::RunGrade(
+    code = grade::RunGrade(
         {(dir / "task.toml").string(), (dir / "class").string(), "--jobs", std::to_string(jobs)},
         out, err, false);
     double seconds =

@@ -9,12 +9,12 @@
 
 #include "batch/command_line.h"
 #include "batch/exit_codes.h"
-#include "batch/grade_command.h"
 #include "batch/program.h"
 #include "batch/reports.h"
 #include "batch/runner.h"
 #include "batch/usage_error.h"
 #include "batch/visible_text.h"
+#include "grade/command.h"
 #include "platform/cp866.h"
 
 namespace batch {
@@ -151,7 +151,8 @@ int RunAction(const std::vector<std::string>& args, platform::HostFiles& files, 
   }
   if (command.action == Action::Grade) {
     std::vector<std::string> gradeArgs(args.begin() + 1, args.end());
-    return RunGrade(gradeArgs, out, err, ColourWanted(outIsTerminal, std::getenv("NO_COLOR")));
+    return grade::RunGrade(gradeArgs, out, err,
+                           grade::ColourWanted(outIsTerminal, std::getenv("NO_COLOR")));
   }
   if (!KnownLanguages(command)) {
     return UsageError(err, command.action == Action::Translate

@@ -2,7 +2,7 @@
 // The command line of rudoro-batch:
 //   rudoro-batch translate FILE...
 //   rudoro-batch run FILE... [--input FILE|-] [--max-steps N] [--trace]
-//   rudoro-batch grade TASK FILE|FOLDER... (its own options: batch/grade_command.h)
+//   rudoro-batch grade TASK FILE|FOLDER... (its own options: grade/command.h)
 //   rudoro-batch --help | --version
 #pragma once
 

@@ -13,19 +13,19 @@
 #include <cstdint>
 #include <string_view>
 
-#include "batch/grade_task.h"
 #include "fuzz_checks.h"
+#include "grade/task.h"
 
 namespace {
 
 using fuzz::Require;
 
-void CheckTask(const batch::GradeTask& task) {
+void CheckTask(const grade::GradeTask& task) {
   Require(!task.cases.empty(), "a task without cases");
   Require(task.maxSteps >= 1 && task.maxOutputs >= 1, "a limit below 1");
   Require(std::find(task.languages.begin(), task.languages.end(), true) != task.languages.end(),
           "no language counts");
-  for (const batch::GradeCase& gradeCase : task.cases) {
+  for (const grade::GradeCase& gradeCase : task.cases) {
     Require(gradeCase.checksOutput || !gradeCase.error.empty(), "a case that checks nothing");
   }
 }
@@ -40,7 +40,7 @@ std::string_view LineOf(std::string_view text, int line) {
   return text.substr(0, text.find('\n'));
 }
 
-void CheckMistake(std::string_view text, const batch::TaskMistake& mistake) {
+void CheckMistake(std::string_view text, const grade::TaskMistake& mistake) {
   const int lines = static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1;
   Require(mistake.line >= 1 && mistake.line <= lines, "the mistake's line is outside the text");
   // Columns count UTF-8 characters: every byte but the continuing ones.
@@ -61,9 +61,9 @@ constexpr size_t kSmallStack = 256 * 1024;
 
 void* ReadAndCheck(void* input) {
   const std::string_view text = *static_cast<const std::string_view*>(input);
-  batch::GradeTask task;
-  batch::TaskMistake mistake;
-  if (batch::ParseTask(text, task, mistake)) {
+  grade::GradeTask task;
+  grade::TaskMistake mistake;
+  if (grade::ParseTask(text, task, mistake)) {
     CheckTask(task);
   } else {
     CheckMistake(text, mistake);

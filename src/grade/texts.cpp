@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "batch/grade_texts.h"
+#include "grade/texts.h"
 
 #include <algorithm>
 
@@ -7,7 +7,7 @@
 #include "batch/visible_text.h"
 #include "platform/cp866.h"
 
-namespace batch {
+namespace grade {
 namespace {
 
 using platform::Utf8;
@@ -29,7 +29,7 @@ std::string StepsWord(uint64_t steps) {
 // Where a fault happened: " (адрес 0C; Паскаль, строка 2)".
 std::string PlaceText(const FaultPlace& place) {
   if (place.cell == 0) return "";
-  std::string text = Utf8("адрес "_cp) + AddressOfCellText(place.cell);
+  std::string text = Utf8("адрес "_cp) + batch::AddressOfCellText(place.cell);
   if (place.pascalLine > 0) {
     text += Utf8("; Паскаль, строка "_cp) + std::to_string(place.pascalLine);
   } else if (place.autocodeLine > 0) {
@@ -110,7 +110,8 @@ std::string LanguageCode(core::ProgramKind language) {
 
 std::string CaseLabel(const GradeTask& task, size_t caseIndex) {
   const std::string& name = task.cases[caseIndex].name;
-  return name.empty() ? Utf8("случай "_cp) + std::to_string(caseIndex + 1) : VisibleText(name);
+  return name.empty() ? Utf8("случай "_cp) + std::to_string(caseIndex + 1)
+                      : batch::VisibleText(name);
 }
 
 std::string CaseHeading(const GradeTask& task, size_t caseIndex) {
@@ -139,7 +140,7 @@ CaseTexts TextsOf(const GradeTask& task, size_t caseIndex, const CaseResult& res
 }
 
 std::string ProblemText(const FileResult& file) {
-  const TranslationResult& error = file.translation;
+  const batch::TranslationResult& error = file.translation;
   switch (file.problem) {
     case FileProblem::Unreadable:
       return Utf8("файл не читается"_cp);
@@ -151,8 +152,9 @@ std::string ProblemText(const FileResult& file) {
       return "";
   }
   std::string place = std::to_string(error.line) + ":" + std::to_string(error.column) + ": ";
-  if (error.place == ErrorPlace::GeneratedAutocode) place = Utf8("Автокод, строка "_cp) + place;
-  if (error.place == ErrorPlace::NoPosition) place.clear();
+  if (error.place == batch::ErrorPlace::GeneratedAutocode)
+    place = Utf8("Автокод, строка "_cp) + place;
+  if (error.place == batch::ErrorPlace::NoPosition) place.clear();
   return Utf8("не транслируется: "_cp) + place + Utf8(error.message);
 }
 
@@ -191,4 +193,4 @@ std::string FirstFailureText(const GradeTask& task, const FileResult& file) {
   return badLines + "; " + failure;
 }
 
-}  // namespace batch
+}  // namespace grade

@@ -1,18 +1,25 @@
 // SPDX-License-Identifier: MIT
-#include "batch/grade_reference.h"
+#include "grade/reference.h"
 
 #include <memory>
 
 #include "batch/exit_codes.h"
-#include "batch/grade_file.h"
-#include "batch/grade_texts.h"
 #include "batch/program.h"
 #include "batch/visible_text.h"
+#include "grade/file.h"
+#include "grade/texts.h"
 #include "platform/cp866.h"
 
-namespace batch {
+namespace grade {
 namespace {
 
+using batch::ErrorPlace;
+using batch::kExitDone;
+using batch::kExitUnreadable;
+using batch::kExitUsage;
+using batch::LanguageOfFile;
+using batch::Program;
+using batch::VisibleText;
 using platform::Utf8;
 using platform::literals::operator""_cp;
 
@@ -41,7 +48,7 @@ int LoadReference(platform::HostFiles& files, const std::string& taskPath, const
                   Program& program, std::string& message) {
   const std::string path = ReferencePath(taskPath, task.reference);
   const std::string named = Utf8("эталон "_cp) + VisibleText(task.reference);
-  if (!ReadProgram(files, path, *LanguageOfFile(path), program)) {
+  if (!batch::ReadProgram(files, path, *LanguageOfFile(path), program)) {
     message = named + Utf8(" не читается"_cp);
     return kExitUnreadable;
   }
@@ -52,7 +59,7 @@ int LoadReference(platform::HostFiles& files, const std::string& taskPath, const
     return kExitUsage;
   }
   if (program.language == core::ProgramKind::Yamk) return kExitDone;
-  loaded.translation = Translate(program);
+  loaded.translation = batch::Translate(program);
   if (loaded.translation.place == ErrorPlace::None) return kExitDone;
   loaded.problem = FileProblem::NotTranslated;
   message = named + ": " + ProblemText(loaded);
@@ -95,4 +102,4 @@ int TakeExpectationsFromReference(platform::HostFiles& files, const std::string&
   return kExitDone;
 }
 
-}  // namespace batch
+}  // namespace grade

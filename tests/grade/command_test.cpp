@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The grade command line, the files it finds, the limits of a case and the
 // exit code.
-#include "batch/grade_command.h"
+#include "grade/command.h"
 
 #include <sys/stat.h>
 
@@ -18,6 +18,7 @@ namespace batch_test {
 namespace {
 
 using namespace batch;
+using namespace grade;
 
 const std::vector<std::string> kEcho = {"INPUT A", "OUTPUT A", "STOP"};
 

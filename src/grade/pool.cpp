@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "batch/grade_pool.h"
+#include "grade/pool.h"
 
 #include <algorithm>
 #include <atomic>
 #include <system_error>
 #include <thread>
 
-namespace batch {
+namespace grade {
 
 std::vector<FileResult> GradeFiles(const GradeTask& task, const std::vector<ProgramPath>& files,
                                    unsigned jobs) {
@@ -32,4 +32,4 @@ std::vector<FileResult> GradeFiles(const GradeTask& task, const std::vector<Prog
   return results;
 }
 
-}  // namespace batch
+}  // namespace grade

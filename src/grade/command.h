@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace batch {
+namespace grade {
 
 enum class GradeFormat { Table, Csv, Json, Xlsx };
 
@@ -37,4 +37,4 @@ int RunGrade(const std::vector<std::string>& args, std::ostream& out, std::ostre
 // Colours only on a terminal, and never when NO_COLOR holds a value.
 bool ColourWanted(bool outIsTerminal, const char* noColor);
 
-}  // namespace batch
+}  // namespace grade

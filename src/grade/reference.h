@@ -7,10 +7,10 @@
 
 #include <string>
 
-#include "batch/grade_task.h"
+#include "grade/task.h"
 #include "platform/host_files.h"
 
-namespace batch {
+namespace grade {
 
 // The reference's host path: the task's `reference` taken from the folder of
 // the task file (as is when it is absolute).
@@ -24,4 +24,4 @@ std::string ReferencePath(const std::string& taskPath, const std::string& refere
 int TakeExpectationsFromReference(platform::HostFiles& files, const std::string& taskPath,
                                   GradeTask& task, std::string& message);
 
-}  // namespace batch
+}  // namespace grade

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "batch/grade_toml_messages.h"
+#include "grade/toml_messages.h"
 
 #include <utility>
 #include <vector>
@@ -7,7 +7,7 @@
 #include "platform/cp866.h"
 #include "platform/host_files.h"
 
-namespace batch {
+namespace grade {
 namespace {
 
 using platform::DisplayName;
@@ -140,4 +140,4 @@ std::string TomlMistakeText(std::string_view description) {
   return platform::Cp866("ошибка в записи TOML: ") + DisplayName(description);
 }
 
-}  // namespace batch
+}  // namespace grade

@@ -5,13 +5,13 @@
 // starts with an apostrophe, so it is shown as the text it is.
 #include <string_view>
 
-#include "batch/grade_reports.h"
-#include "batch/grade_summary.h"
-#include "batch/grade_texts.h"
 #include "batch/visible_text.h"
+#include "grade/reports.h"
+#include "grade/summary.h"
+#include "grade/texts.h"
 #include "platform/cp866.h"
 
-namespace batch {
+namespace grade {
 namespace {
 
 using platform::Utf8;
@@ -41,9 +41,10 @@ void PrintFields(std::ostream& out, const std::vector<std::string>& fields) {
 // The file's columns followed by those of one case (or of its problem).
 void PrintFileRow(std::ostream& out, const GradeTask& task, const FileResult& file,
                   size_t caseIndex) {
-  std::vector<std::string> fields = {VisibleText(file.path),      LanguageName(file.language),
-                                     std::to_string(file.passed), std::to_string(task.cases.size()),
-                                     std::to_string(file.score),  std::to_string(MaxScore(task))};
+  std::vector<std::string> fields = {
+      batch::VisibleText(file.path), LanguageName(file.language),
+      std::to_string(file.passed),   std::to_string(task.cases.size()),
+      std::to_string(file.score),    std::to_string(MaxScore(task))};
   if (file.problem != FileProblem::None) {
     fields.insert(fields.end(), {"", Utf8("не пройден"_cp), "", "", ProblemText(file)});
   } else if (caseIndex < task.cases.size()) {
@@ -97,4 +98,4 @@ void PrintGradeCsv(std::ostream& out, const GradeReport& report) {
   }
 }
 
-}  // namespace batch
+}  // namespace grade

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "batch/grade_file.h"
-#include "batch/grade_task.h"
+#include "grade/file.h"
+#include "grade/task.h"
 
-namespace batch {
+namespace grade {
 
 struct ClassSummary {
   size_t files = 0;
@@ -28,4 +28,4 @@ uint64_t MeanScoreHundredths(const ClassSummary& summary);
 // The mean score as a Russian number: "2,75", "3,5", "3".
 std::string MeanScoreText(const ClassSummary& summary);
 
-}  // namespace batch
+}  // namespace grade

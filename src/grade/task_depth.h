@@ -7,9 +7,9 @@
 
 #include <string_view>
 
-#include "batch/grade_task.h"
+#include "grade/task.h"
 
-namespace batch {
+namespace grade {
 
 inline constexpr int kMaxTaskDepth = 64;
 
@@ -18,4 +18,4 @@ inline constexpr int kMaxTaskDepth = 64;
 // where the bound is passed.
 bool DepthWithinBound(std::string_view text, TaskMistake& mistake);
 
-}  // namespace batch
+}  // namespace grade

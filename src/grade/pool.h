@@ -6,9 +6,9 @@
 
 #include <vector>
 
-#include "batch/grade_file.h"
+#include "grade/file.h"
 
-namespace batch {
+namespace grade {
 
 struct ProgramPath {
   std::string path;
@@ -19,4 +19,4 @@ struct ProgramPath {
 std::vector<FileResult> GradeFiles(const GradeTask& task, const std::vector<ProgramPath>& files,
                                    unsigned jobs);
 
-}  // namespace batch
+}  // namespace grade

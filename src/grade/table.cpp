@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <array>
 
-#include "batch/grade_reports.h"
-#include "batch/grade_summary.h"
-#include "batch/grade_texts.h"
 #include "batch/visible_text.h"
+#include "grade/reports.h"
+#include "grade/summary.h"
+#include "grade/texts.h"
 #include "platform/cp866.h"
 
-namespace batch {
+namespace grade {
 namespace {
 
 using platform::Utf8;
@@ -34,7 +34,7 @@ std::string Painted(const std::string& text, const char* colour, bool colours) {
 }
 
 Row RowOf(const GradeTask& task, const FileResult& file) {
-  return {VisibleText(file.path), LanguageName(file.language),
+  return {batch::VisibleText(file.path), LanguageName(file.language),
           std::to_string(file.passed) + "/" + std::to_string(task.cases.size()),
           std::to_string(file.score) + "/" + std::to_string(MaxScore(task)),
           FirstFailureText(task, file)};
@@ -104,7 +104,7 @@ void PrintSummary(std::ostream& out, const GradeTask& task, const ClassSummary& 
 
 void PrintGradeTable(std::ostream& out, const GradeReport& report) {
   const GradeTask& task = report.task;
-  if (!task.title.empty()) out << VisibleText(task.title) << '\n';
+  if (!task.title.empty()) out << batch::VisibleText(task.title) << '\n';
   Row header = {Utf8("файл"_cp), Utf8("язык"_cp), Utf8("пройдено"_cp), Utf8("баллы"_cp),
                 Utf8("первый непройденный случай"_cp)};
   std::vector<Row> rows = {header};
@@ -121,4 +121,4 @@ void PrintGradeTable(std::ostream& out, const GradeReport& report) {
   PrintSummary(out, task, summary);
 }
 
-}  // namespace batch
+}  // namespace grade

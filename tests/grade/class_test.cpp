@@ -9,13 +9,14 @@
 #include <vector>
 
 #include "batch/exit_codes.h"
-#include "batch/grade_command.h"
 #include "batch_rig.h"
+#include "grade/command.h"
 
 namespace batch_test {
 namespace {
 
 using namespace batch;
+using namespace grade;
 
 const char kTask[] = R"(title = "Сумма двух чисел"
 max_steps = 1000

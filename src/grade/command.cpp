@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "batch/grade_command.h"
+#include "grade/command.h"
 
 #include <charconv>
 #include <cstdio>
@@ -10,16 +10,16 @@
 #include <utility>
 
 #include "batch/exit_codes.h"
-#include "batch/grade_paths.h"
-#include "batch/grade_pool.h"
-#include "batch/grade_reference.h"
-#include "batch/grade_reports.h"
 #include "batch/usage_error.h"
 #include "batch/visible_text.h"
+#include "grade/paths.h"
+#include "grade/pool.h"
+#include "grade/reference.h"
+#include "grade/reports.h"
 #include "platform/cp866.h"
 #include "platform/host_files.h"
 
-namespace batch {
+namespace grade {
 namespace {
 
 using platform::DisplayName;
@@ -109,16 +109,16 @@ int ReadTask(const std::string& path, std::ostream& err, GradeTask& task) {
   std::string text;
   bool tooLong = false;
   if (!ReadTaskText(path, text, tooLong)) {
-    err << VisibleText(path) << ": " << Utf8("файл задания не читается"_cp) << '\n';
-    return kExitUnreadable;
+    err << batch::VisibleText(path) << ": " << Utf8("файл задания не читается"_cp) << '\n';
+    return batch::kExitUnreadable;
   }
   TaskMistake mistake;
   if (tooLong) mistake.message = "файл задания длиннее 1 МБ"_cp;
-  if (!tooLong && ParseTask(text, task, mistake)) return kExitDone;
-  err << VisibleText(path);
+  if (!tooLong && ParseTask(text, task, mistake)) return batch::kExitDone;
+  err << batch::VisibleText(path);
   if (mistake.line > 0) err << ':' << mistake.line << ':' << mistake.column;
   err << ": " << Utf8(mistake.message) << '\n';
-  return kExitUsage;
+  return batch::kExitUsage;
 }
 
 unsigned JobsOf(const GradeCommand& command) {
@@ -164,11 +164,11 @@ int DeliverReport(std::ostream& out, std::ostream& err, const GradeCommand& comm
   if (command.output.empty()) {
     PrintReport(out, command, report);
     out.flush();
-    return kExitDone;
+    return batch::kExitDone;
   }
-  if (WriteReportFile(command, report)) return kExitDone;
-  err << VisibleText(command.output) << ": " << Utf8("отчет не записан"_cp) << '\n';
-  return kExitWriteError;
+  if (WriteReportFile(command, report)) return batch::kExitDone;
+  err << batch::VisibleText(command.output) << ": " << Utf8("отчет не записан"_cp) << '\n';
+  return batch::kExitWriteError;
 }
 
 }  // namespace
@@ -209,14 +209,14 @@ int RunGrade(const std::vector<std::string>& args, std::ostream& out, std::ostre
              bool colour) {
   GradeCommand command;
   std::string error;
-  if (!ParseGradeCommand(args, command, error)) return UsageError(err, error);
+  if (!ParseGradeCommand(args, command, error)) return batch::UsageError(err, error);
   GradeTask task;
   int code = ReadTask(command.task, err, task);
-  if (code != kExitDone) return code;
+  if (code != batch::kExitDone) return code;
   platform::SystemFiles disk;
   std::string referenceMistake;
   code = TakeExpectationsFromReference(disk, command.task, task, referenceMistake);
-  if (code != kExitDone) {
+  if (code != batch::kExitDone) {
     err << referenceMistake << '\n';
     return code;
   }
@@ -224,18 +224,18 @@ int RunGrade(const std::vector<std::string>& args, std::ostream& out, std::ostre
   PathsResult paths = CollectProgramFiles(command.paths, task, command.recursive, files);
   if (!paths.ok && paths.unreadable) {
     err << Utf8(paths.error) << '\n';
-    return kExitUnreadable;
+    return batch::kExitUnreadable;
   }
-  if (!paths.ok) return UsageError(err, paths.error);
+  if (!paths.ok) return batch::UsageError(err, paths.error);
   std::vector<FileResult> results = GradeFiles(task, files, JobsOf(command));
   code = DeliverReport(out, err, command,
                        {task, command.task, results, command.details,
                         colour && command.output.empty(), command.summary});
-  if (code != kExitDone) return code;
+  if (code != batch::kExitDone) return code;
   for (const FileResult& result : results) {
-    if (result.passed < task.cases.size()) return kExitSomeFailed;
+    if (result.passed < task.cases.size()) return batch::kExitSomeFailed;
   }
-  return kExitDone;
+  return batch::kExitDone;
 }
 
-}  // namespace batch
+}  // namespace grade

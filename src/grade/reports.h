@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "batch/grade_file.h"
-#include "batch/grade_task.h"
+#include "grade/file.h"
+#include "grade/task.h"
 
-namespace batch {
+namespace grade {
 
 struct GradeReport {
   const GradeTask& task;
@@ -39,4 +39,4 @@ void PrintGradeJson(std::ostream& out, const GradeReport& report);
 // "Случаи" with a row per file and case. False when it cannot be written.
 bool WriteGradeXlsx(const std::string& path, const GradeReport& report);
 
-}  // namespace batch
+}  // namespace grade

@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-namespace batch {
+namespace grade {
 
 // Code page 866; characters the code page lacks show as "?".
 std::string TomlMistakeText(std::string_view description);
 
-}  // namespace batch
+}  // namespace grade

@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: MIT
-#include "batch/grade_task.h"
+#include "grade/task.h"
 
 #include <limits>
 
-#include "batch/grade_task_depth.h"
-#include "batch/grade_toml.h"
-#include "batch/grade_toml_messages.h"
 #include "batch/program.h"
+#include "grade/task_depth.h"
+#include "grade/toml.h"
+#include "grade/toml_messages.h"
 #include "machine/execute.h"
 #include "platform/cp866.h"
 #include "platform/host_files.h"
 
-namespace batch {
+namespace grade {
 namespace {
 
 using platform::DisplayName;
@@ -108,7 +108,7 @@ bool ReadNumbers(const toml::node& node, std::string_view key, std::vector<int32
 
 bool ReadReference(const toml::node& node, GradeTask& task, TaskMistake& mistake) {
   if (!ReadString(node, "reference", task.reference, mistake)) return false;
-  if (LanguageOfFile(task.reference)) return true;
+  if (batch::LanguageOfFile(task.reference)) return true;
   return Mistake(mistake, node.source(),
                  "\"reference\" - не файл программы .jmk, .avt или .pas"_cp);
 }
@@ -122,7 +122,7 @@ bool ReadLanguages(const toml::node& node, GradeTask& task, TaskMistake& mistake
   for (const toml::node& item : *list) {
     const auto* name = item.as_string();
     std::optional<core::ProgramKind> language;
-    if (name != nullptr) language = LanguageOfFile("." + name->get());
+    if (name != nullptr) language = batch::LanguageOfFile("." + name->get());
     if (!language || name->get().size() != 3) {
       return Mistake(mistake, item.source(),
                      "язык в \"languages\" - не \"pas\", \"avt\" или \"jmk\""_cp);
@@ -264,4 +264,4 @@ bool ParseTask(std::string_view text, GradeTask& task, TaskMistake& mistake) {
   return EveryCaseExpects(task, mistake);
 }
 
-}  // namespace batch
+}  // namespace grade

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "batch/grade_pool.h"
-#include "batch/grade_task.h"
+#include "grade/pool.h"
+#include "grade/task.h"
 
-namespace batch {
+namespace grade {
 
 struct PathsResult {
   bool ok = true;
@@ -24,4 +24,4 @@ struct PathsResult {
 PathsResult CollectProgramFiles(const std::vector<std::string>& paths, const GradeTask& task,
                                 bool recursive, std::vector<ProgramPath>& files);
 
-}  // namespace batch
+}  // namespace grade

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Task files: what a good one holds, and each kind of mistake refused with
 // its place before anything runs.
-#include "batch/grade_task.h"
+#include "grade/task.h"
 
 #include <sys/stat.h>
 
@@ -17,6 +17,7 @@ namespace batch_test {
 namespace {
 
 using namespace batch;
+using namespace grade;
 
 TEST(GradeTask, HoldsWhatTheFileSays) {
   GradeTask task;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "batch/grade_paths.h"
+#include "grade/paths.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -7,7 +7,7 @@
 #include "platform/cp866.h"
 #include "platform/host_files.h"
 
-namespace batch {
+namespace grade {
 namespace {
 
 namespace fs = std::filesystem;
@@ -28,7 +28,7 @@ void TakeEntry(const fs::directory_entry& entry, const GradeTask& task,
   std::error_code ignored;
   if (IsHidden(entry.path()) || !entry.is_regular_file(ignored)) return;
   std::string path = entry.path().lexically_normal().string();
-  std::optional<core::ProgramKind> language = LanguageOfFile(path);
+  std::optional<core::ProgramKind> language = batch::LanguageOfFile(path);
   if (language && Counts(task, *language)) files.push_back({path, *language});
 }
 
@@ -56,7 +56,7 @@ PathsResult TakePath(const std::string& path, const GradeTask& task, bool recurs
     return listed ? PathsResult{} : Failure(path, "папка не читается"_cp, true);
   }
   if (!fs::exists(status)) return Failure(path, "нет такого файла или папки"_cp);
-  std::optional<core::ProgramKind> language = LanguageOfFile(path);
+  std::optional<core::ProgramKind> language = batch::LanguageOfFile(path);
   if (!language) return Failure(path, "не файл программы .jmk, .avt или .pas"_cp);
   files.push_back({fs::path(path).lexically_normal().string(), *language});
   return {};
@@ -79,4 +79,4 @@ PathsResult CollectProgramFiles(const std::vector<std::string>& paths, const Gra
   return PathsResult{false, false, "не найдено ни одного файла программы"_cp};
 }
 
-}  // namespace batch
+}  // namespace grade

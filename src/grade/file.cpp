@@ -1,26 +1,26 @@
 // SPDX-License-Identifier: MIT
-#include "batch/grade_file.h"
+#include "grade/file.h"
 
 #include <memory>
 
-namespace batch {
+namespace grade {
 namespace {
 
 // The machine words of the file: false with the problem when there are none.
-bool LoadProgram(const GradeTask& task, FileResult& result, Program& program) {
+bool LoadProgram(const GradeTask& task, FileResult& result, batch::Program& program) {
   if (!Counts(task, result.language)) {
     result.problem = FileProblem::LanguageNotInTask;
     return false;
   }
   platform::SystemFiles files;
-  if (!ReadProgram(files, result.path, result.language, program)) {
+  if (!batch::ReadProgram(files, result.path, result.language, program)) {
     result.problem = FileProblem::Unreadable;
     return false;
   }
   result.badLines = program.badLines;
   if (program.language == core::ProgramKind::Yamk) return true;
-  result.translation = Translate(program);
-  if (result.translation.place == ErrorPlace::None) return true;
+  result.translation = batch::Translate(program);
+  if (result.translation.place == batch::ErrorPlace::None) return true;
   result.problem = FileProblem::NotTranslated;
   return false;
 }
@@ -38,14 +38,15 @@ bool Passes(const GradeCase& gradeCase, const CaseRun& run) {
 
 }  // namespace
 
-CaseRun RunCaseOf(const GradeTask& task, size_t k, const Program& program) {
+CaseRun RunCaseOf(const GradeTask& task, size_t k, const batch::Program& program) {
   const GradeCase& gradeCase = task.cases[k];
   return RunCase(program.machine, gradeCase.input, {StepsOf(task, gradeCase), task.maxOutputs});
 }
 
-FaultPlace PlaceOf(const CaseRun& run, const Program& program) {
+FaultPlace PlaceOf(const CaseRun& run, const batch::Program& program) {
   if (run.end != CaseEnd::Fault) return {};
-  return {run.cell, AutocodeLineOfCell(program, run.cell), PascalLineOfCell(program, run.cell)};
+  return {run.cell, batch::AutocodeLineOfCell(program, run.cell),
+          batch::PascalLineOfCell(program, run.cell)};
 }
 
 FileResult GradeFile(const GradeTask& task, const std::string& path, core::ProgramKind language) {
@@ -53,7 +54,8 @@ FileResult GradeFile(const GradeTask& task, const std::string& path, core::Progr
   result.path = path;
   result.language = language;
   result.cases.resize(task.cases.size());
-  auto program = std::make_unique<Program>();  // 64 lines of text twice, tables: not for the stack
+  auto program =
+      std::make_unique<batch::Program>();  // 64 lines of text twice, tables: not for the stack
   if (!LoadProgram(task, result, *program)) return result;
   for (size_t k = 0; k < task.cases.size(); ++k) {
     CaseResult& caseResult = result.cases[k];
@@ -66,4 +68,4 @@ FileResult GradeFile(const GradeTask& task, const std::string& path, core::Progr
   return result;
 }
 
-}  // namespace batch
+}  // namespace grade

@@ -29,7 +29,7 @@
 
 #include "core/program_kind.h"
 
-namespace batch {
+namespace grade {
 
 struct GradeCase {
   std::string name;            // UTF-8, may be empty
@@ -88,4 +88,4 @@ inline bool Counts(const GradeTask& task, core::ProgramKind language) {
   return task.languages[LanguageIndex(language)];
 }
 
-}  // namespace batch
+}  // namespace grade

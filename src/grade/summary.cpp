@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "batch/grade_summary.h"
+#include "grade/summary.h"
 
-namespace batch {
+namespace grade {
 
 void AddToSummary(const GradeTask& task, const FileResult& file, ClassSummary& summary) {
   summary.passedCase.resize(task.cases.size());
@@ -27,4 +27,4 @@ std::string MeanScoreText(const ClassSummary& summary) {
   return fraction % 10 == 0 ? text : text + std::to_string(fraction % 10);
 }
 
-}  // namespace batch
+}  // namespace grade

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "batch/grade_case_run.h"
-#include "batch/grade_task.h"
 #include "batch/program.h"
+#include "grade/case_run.h"
+#include "grade/task.h"
 
-namespace batch {
+namespace grade {
 
 // Why a file's cases did not run.
 enum class FileProblem { None, Unreadable, LanguageNotInTask, NotTranslated };
@@ -34,7 +34,7 @@ struct FileResult {
   std::string path;  // as found
   core::ProgramKind language = core::ProgramKind::Yamk;
   FileProblem problem = FileProblem::None;
-  TranslationResult translation;  // the first translation error
+  batch::TranslationResult translation;  // the first translation error
   std::vector<int> badLines;      // .jmk lines left out (their cells cleared), graded all the same
   std::vector<CaseResult> cases;  // one per case of the task, all failed after a problem
   size_t passed = 0;
@@ -45,9 +45,9 @@ FileResult GradeFile(const GradeTask& task, const std::string& path, core::Progr
 
 // Case `k` of the task run on a fresh copy of the program's machine, within
 // the case's limits.
-CaseRun RunCaseOf(const GradeTask& task, size_t k, const Program& program);
+CaseRun RunCaseOf(const GradeTask& task, size_t k, const batch::Program& program);
 
 // Where the run's fault lies in the program; nothing for another end.
-FaultPlace PlaceOf(const CaseRun& run, const Program& program);
+FaultPlace PlaceOf(const CaseRun& run, const batch::Program& program);
 
-}  // namespace batch
+}  // namespace grade

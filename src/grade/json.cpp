@@ -2,13 +2,13 @@
 // The grade report as JSON, for scripts.
 #include <nlohmann/json.hpp>
 
-#include "batch/grade_reports.h"
-#include "batch/grade_summary.h"
-#include "batch/grade_texts.h"
 #include "batch/trace_line.h"
+#include "grade/reports.h"
+#include "grade/summary.h"
+#include "grade/texts.h"
 #include "platform/cp866.h"
 
-namespace batch {
+namespace grade {
 namespace {
 
 using json = nlohmann::ordered_json;  // keys in the order they are written
@@ -50,7 +50,7 @@ json LineOrNull(int line) {
 // Where a fault happened: the instruction's address and its lines.
 json PlaceObject(const FaultPlace& place) {
   if (place.cell == 0) return nullptr;
-  return {{"address", AddressOfCellText(place.cell)},
+  return {{"address", batch::AddressOfCellText(place.cell)},
           {"autocode_line", LineOrNull(place.autocodeLine)},
           {"pascal_line", LineOrNull(place.pascalLine)}};
 }
@@ -86,12 +86,12 @@ json CaseObject(const GradeTask& task, const FileResult& file, size_t k) {
 
 json TranslationErrorOf(const FileResult& file) {
   if (file.problem != FileProblem::NotTranslated) return nullptr;
-  const TranslationResult& error = file.translation;
-  bool placed = error.place != ErrorPlace::NoPosition;
+  const batch::TranslationResult& error = file.translation;
+  bool placed = error.place != batch::ErrorPlace::NoPosition;
   return {{"message", platform::Utf8(error.message)},
           {"line", placed ? json(error.line) : json(nullptr)},
           {"column", placed ? json(error.column) : json(nullptr)},
-          {"in_generated_autocode", error.place == ErrorPlace::GeneratedAutocode}};
+          {"in_generated_autocode", error.place == batch::ErrorPlace::GeneratedAutocode}};
 }
 
 json FileObject(const GradeTask& task, const FileResult& file) {
@@ -146,4 +146,4 @@ void PrintGradeJson(std::ostream& out, const GradeReport& report) {
   out << document.dump(2, ' ', false, json::error_handler_t::replace) << '\n';
 }
 
-}  // namespace batch
+}  // namespace grade

@@ -11,14 +11,15 @@
 #include <string>
 #include <vector>
 
-#include "batch/grade_reports.h"
-#include "batch/grade_texts.h"
 #include "batch/visible_text.h"
+#include "grade/reports.h"
+#include "grade/texts.h"
 #include "platform/cp866.h"
 
-namespace batch {
+namespace grade {
 namespace {
 
+using batch::VisibleText;
 using platform::Utf8;
 using platform::literals::operator""_cp;
 
@@ -140,4 +141,4 @@ bool WriteGradeXlsx(const std::string& path, const GradeReport& report) {
   return workbook_close(book) == LXW_NO_ERROR;
 }
 
-}  // namespace batch
+}  // namespace grade

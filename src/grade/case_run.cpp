@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "batch/grade_case_run.h"
+#include "grade/case_run.h"
 
-namespace batch {
+namespace grade {
 namespace {
 
 // The indicator's services for a case: numbers from the case's input, the
@@ -67,4 +67,4 @@ CaseRun RunCase(core::MachineState machine, const std::vector<int32_t>& input, C
   return run;
 }
 
-}  // namespace batch
+}  // namespace grade

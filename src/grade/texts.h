@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "batch/grade_file.h"
-#include "batch/grade_task.h"
+#include "grade/file.h"
+#include "grade/task.h"
 
-namespace batch {
+namespace grade {
 
 std::string LanguageName(core::ProgramKind language);  // "Паскаль"
 std::string LanguageCode(core::ProgramKind language);  // "pas"
@@ -55,4 +55,4 @@ std::string BadLinesText(const FileResult& file);
 // failure, or the file's problem; "" when there is nothing to say.
 std::string FirstFailureText(const GradeTask& task, const FileResult& file);
 
-}  // namespace batch
+}  // namespace grade

@@ -10,7 +10,7 @@
 
 #include "machine/execute.h"
 
-namespace batch {
+namespace grade {
 
 enum class CaseEnd { Stopped, Fault, StepsRanOut, InputRanOut, TooManyOutputs };
 
@@ -29,4 +29,4 @@ struct CaseLimits {
 // Starts with pc 0 and w 0 on `machine`, a copy of the loaded program.
 CaseRun RunCase(core::MachineState machine, const std::vector<int32_t>& input, CaseLimits limits);
 
-}  // namespace batch
+}  // namespace grade

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "batch/grade_task_depth.h"
+#include "grade/task_depth.h"
 
 #include "platform/cp866.h"
 
-namespace batch {
+namespace grade {
 namespace {
 
 using platform::literals::operator""_cp;
@@ -99,4 +99,4 @@ bool DepthWithinBound(std::string_view text, TaskMistake& mistake) {
   return DepthScan(text).Run(mistake);
 }
 
-}  // namespace batch
+}  // namespace grade
