@@ -11,6 +11,7 @@
 
 #include "batch/exit_codes.h"
 #include "batch_rig.h"
+#include "grade/reference.h"
 #include "platform/cp866.h"
 
 namespace batch_test {
@@ -140,6 +141,27 @@ TEST_P(TaskMistakes, RefusedWithTheirPlace) {
 
 INSTANTIATE_TEST_SUITE_P(Grade, TaskMistakes, ::testing::ValuesIn(kMistakes),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A case may leave its answer to the reference; points and a step limit of
+// its own are read.
+TEST(GradeTask, CaseKeysBesideTheReference) {
+  GradeTask task;
+  TaskMistake mistake;
+  ASSERT_TRUE(
+      ParseTask("reference = \"sub/ref.pas\"\n[[case]]\ninput = [1]\npoints = 0\n"
+                "max_steps = 7\n[[case]]\noutput = [2]\n",
+                task, mistake))
+      << mistake.message;
+  EXPECT_EQ(task.reference, "sub/ref.pas");
+  EXPECT_EQ(task.cases[0].points, 0u);
+  EXPECT_EQ(StepsOf(task, task.cases[0]), 7u);
+  EXPECT_EQ(task.cases[1].points, 1u);
+  EXPECT_EQ(StepsOf(task, task.cases[1]), kDefaultGradeSteps);
+  EXPECT_EQ(MaxScore(task), 1u);
+  EXPECT_EQ(ReferencePath("tasks/sum.toml", task.reference), "tasks/sub/ref.pas");
+  EXPECT_EQ(ReferencePath("sum.toml", task.reference), "sub/ref.pas");
+  EXPECT_EQ(ReferencePath("tasks/sum.toml", "/abs/ref.pas"), "/abs/ref.pas");
+}
 
 TEST_F(BatchTest, TaskFileLongerThanAMegabyteIsRefused) {
   tree_.File("task.toml", "title = \"" + std::string(1 << 20, 'x') + "\"\n");
