@@ -27,9 +27,9 @@ bool LoadProgram(const GradeTask& task, FileResult& result, batch::Program& prog
 // Whether a run gives what the case asks: STOP, or the fault named by the
 // case, and the case's numbers when it names them.
 bool Passes(const GradeCase& gradeCase, const CaseRun& run) {
-  if (gradeCase.checksOutput && run.outputs != gradeCase.output) return false;
-  if (gradeCase.error.empty()) return run.end == CaseEnd::Stopped;
-  return run.end == CaseEnd::Fault && machine::FaultMessage(run.outcome) == gradeCase.error;
+  if (gradeCase.checksOutput && !run.outputMatches) return false;
+  if (gradeCase.error.empty()) return run.end == batch::RunEnd::Stopped;
+  return run.end == batch::RunEnd::Fault && machine::FaultMessage(run.outcome) == gradeCase.error;
 }
 
 }  // namespace
@@ -45,8 +45,10 @@ FileResult GradeFile(const GradeTask& task, const std::string& path, core::Progr
   CaseLimits limits{task.maxSteps, task.maxOutputs};
   for (size_t k = 0; k < task.cases.size(); ++k) {
     CaseResult& caseResult = result.cases[k];
-    caseResult.run = RunCase(program->machine, task.cases[k].input, limits);
-    caseResult.passed = Passes(task.cases[k], caseResult.run);
+    const GradeCase& gradeCase = task.cases[k];
+    caseResult.run = RunCase(program->machine, gradeCase.input,
+                             gradeCase.checksOutput ? &gradeCase.output : nullptr, limits);
+    caseResult.passed = Passes(gradeCase, caseResult.run);
     result.passed += caseResult.passed;
   }
   return result;
