@@ -75,9 +75,31 @@ int ExitCodeOf(RunEnd end) {
     case RunEnd::InputEnded:
     case RunEnd::NotANumber:
       return kExitInputEnded;
+    case RunEnd::OutputRefused:
+      return kExitWriteError;
   }
   return kExitRunError;
 }
+
+// The numbers and trace lines of a run on the standard output, in UTF-8; a
+// failed write ends the run at once, whatever the step limit.
+class StreamOutput : public RunOutput {
+ public:
+  explicit StreamOutput(std::ostream& out) : out_(out) {}
+
+  bool Number(int32_t value) override {
+    out_ << value << '\n';
+    return static_cast<bool>(out_);
+  }
+  bool TraceLine(const std::string& cp866) override {
+    out_ << Utf8(cp866) << '\n';
+    return static_cast<bool>(out_);
+  }
+  void BeforeInput() override { out_.flush(); }
+
+ private:
+  std::ostream& out_;
+};
 
 // The numbers of --input for one program, each program from the start: a
 // file is opened again, the standard input is read once and its words kept.
@@ -119,8 +141,10 @@ int RunProgram(const Command& command, const std::string& file, InputOfRuns& inp
   NumberInput* numbers = inputs.Next();
   if (numbers == nullptr) return Unreadable(err, command.input);
   RunLimits limits{command.maxSteps, command.trace};
-  RunResult result = RunMachine(program.machine, *numbers, out, limits);
+  StreamOutput output(out);
+  RunResult result = RunMachine(program.machine, *numbers, output, limits);
   out.flush();
+  if (!out) return kExitWriteError;  // told once, by RunBatch
   if (result.end != RunEnd::Stopped) PrintRunEnd(err, file, program, result, limits);
   return ExitCodeOf(result.end);
 }
@@ -166,6 +190,7 @@ int RunAction(const std::vector<std::string>& args, platform::HostFiles& files, 
     auto program =
         std::make_unique<Program>();  // 64 lines of text twice, tables: not for the stack
     worst = std::max(worst, ProcessFile(command, files, file, inputs, out, err, *program));
+    if (!out) break;  // the first failed write ends the command
   }
   return worst;
 }

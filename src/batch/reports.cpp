@@ -54,6 +54,7 @@ std::string RunEndText(const RunResult& result, RunLimits limits) {
       return "исполнено команд: "_cp + std::to_string(limits.maxSteps) +
              ", это предел, а останова нет"_cp;
     case RunEnd::Stopped:
+    case RunEnd::OutputRefused:  // told as the failed write it was
       break;
   }
   return {};

@@ -1,69 +1,78 @@
 // SPDX-License-Identifier: MIT
 #include "grade/case_run.h"
 
+#include <algorithm>
+
 namespace grade {
 namespace {
 
-// The indicator's services for a case: numbers from the case's input, the
-// printed numbers into the run's list.
-class CaseIo : public machine::ExecutionIo {
- public:
-  CaseIo(const core::MachineState& m, const std::vector<int32_t>& input, CaseRun& run)
-      : m_(m), input_(input), run_(run) {}
-
-  // The number comes back defined in any case; the run ends after the
-  // instruction when the input had none.
-  bool ReadNumber(core::Cell& indicator) override {
-    inputEnded_ = next_ == input_.size();
-    core::CellOfValue(inputEnded_ ? 0 : input_[next_++], indicator);
-    return true;
-  }
-
-  void PauseToReadIndicator() override {
-    run_.outputs.push_back(core::ValueOfCell(m_.memory[core::kIndicatorCell - 1]));
-  }
-
-  bool InputEnded() const { return inputEnded_; }
-
- private:
-  const core::MachineState& m_;
-  const std::vector<int32_t>& input_;
-  CaseRun& run_;
-  size_t next_ = 0;
-  bool inputEnded_ = false;
-};
+constexpr uint64_t kShownBefore = 2;  // numbers shown before the first difference
 
 }  // namespace
 
-CaseRun RunCase(core::MachineState machine, const std::vector<int32_t>& input, CaseLimits limits) {
-  CaseRun run;
-  CaseIo io(machine, input, run);
-  machine.registers.pc = 0;
-  machine.registers.w = 0;
-  // A stretch ends at every number read or printed, so each is looked at.
-  for (uint64_t steps = 0; steps < limits.maxSteps;) {
-    machine::StretchLimits stretchLimits;
-    stretchLimits.count = limits.maxSteps - steps;
-    machine::Stretch stretch = machine::ExecuteStretch(machine, io, stretchLimits);
-    steps += stretch.executed;
-    run.outcome = stretch.outcome;
-    run.cell = stretch.lastCell;
-    if (io.InputEnded()) {
-      run.end = CaseEnd::InputRanOut;
-      return run;
-    }
-    if (run.outputs.size() > limits.maxOutputs) {
-      run.outputs.resize(limits.maxOutputs);
-      run.end = CaseEnd::TooManyOutputs;
-      return run;
-    }
-    if (run.outcome.kind == machine::OutcomeKind::Stop) return run;
-    if (run.outcome.kind == machine::OutcomeKind::Error) {
-      run.end = CaseEnd::Fault;
-      return run;
-    }
+batch::InputStatus CaseInput::Next(int32_t& value) {
+  if (next_ == numbers_.size()) return batch::InputStatus::Ended;
+  value = numbers_[next_++];
+  return batch::InputStatus::Read;
+}
+
+bool CaseOutput::Number(int32_t value) {
+  if (count_ == maxOutputs_) return false;
+  if (expected_ != nullptr && !differs_ &&
+      (count_ >= expected_->size() || (*expected_)[count_] != value)) {
+    differs_ = true;
+    difference_ = count_;
   }
-  run.end = CaseEnd::StepsRanOut;
+  Keep(value);
+  ++count_;
+  return true;
+}
+
+void CaseOutput::Keep(int32_t value) {
+  if (count_ < head_.size()) head_[count_] = value;
+  if (!differs_) {
+    before_[count_ % before_.size()] = value;
+  } else if (count_ - difference_ < after_.size()) {
+    after_[count_ - difference_] = value;
+  }
+}
+
+bool CaseOutput::Matches() const {
+  return expected_ != nullptr && !differs_ && count_ == expected_->size();
+}
+
+// The first difference, or where the shorter of the two lists ends.
+ShownNumbers CaseOutput::Shown() const {
+  ShownNumbers shown;
+  shown.count = count_;
+  uint64_t difference = 0;
+  if (expected_ != nullptr)
+    difference = differs_ ? difference_ : std::min<uint64_t>(count_, expected_->size());
+  if (difference < kShownNumbers) {
+    shown.shown = static_cast<size_t>(std::min<uint64_t>(count_, kShownNumbers));
+    std::copy_n(head_.begin(), shown.shown, shown.numbers.begin());
+    return shown;
+  }
+  shown.from = difference - kShownBefore;
+  for (uint64_t k = shown.from; k < difference; ++k) {
+    shown.numbers[shown.shown++] = before_[k % before_.size()];
+  }
+  uint64_t after = std::min<uint64_t>(count_ - difference, after_.size());
+  for (uint64_t k = 0; k < after; ++k) shown.numbers[shown.shown++] = after_[k];
+  return shown;
+}
+
+CaseRun RunCase(core::MachineState machine, const std::vector<int32_t>& input,
+                const std::vector<int32_t>* expected, CaseLimits limits) {
+  CaseInput numbers(input);
+  CaseOutput output(expected, limits.maxOutputs);
+  batch::RunResult result = batch::RunMachine(machine, numbers, output, {limits.maxSteps, false});
+  CaseRun run;
+  run.end = result.end;
+  run.outcome = result.outcome;
+  run.cell = result.cell;
+  run.outputMatches = output.Matches();
+  run.outputs = output.Shown();
   return run;
 }
 

@@ -29,9 +29,9 @@ bool LoadProgram(const GradeTask& task, FileResult& result, batch::Program& prog
 // case, and the case's numbers when it names them. An undefined operand
 // named without its address is one at any address.
 bool Passes(const GradeCase& gradeCase, const CaseRun& run) {
-  if (gradeCase.checksOutput && run.outputs != gradeCase.output) return false;
-  if (gradeCase.error.empty()) return run.end == CaseEnd::Stopped;
-  if (run.end != CaseEnd::Fault) return false;
+  if (gradeCase.checksOutput && !run.outputMatches) return false;
+  if (gradeCase.error.empty()) return run.end == batch::RunEnd::Stopped;
+  if (run.end != batch::RunEnd::Fault) return false;
   if (gradeCase.anyAddress) return run.outcome.fault == machine::Fault::UndefinedOperand;
   return machine::FaultMessage(run.outcome) == gradeCase.error;
 }
@@ -40,11 +40,13 @@ bool Passes(const GradeCase& gradeCase, const CaseRun& run) {
 
 CaseRun RunCaseOf(const GradeTask& task, size_t k, const batch::Program& program) {
   const GradeCase& gradeCase = task.cases[k];
-  return RunCase(program.machine, gradeCase.input, {StepsOf(task, gradeCase), task.maxOutputs});
+  return RunCase(program.machine, gradeCase.input,
+                 gradeCase.checksOutput ? &gradeCase.output : nullptr,
+                 {StepsOf(task, gradeCase), task.maxOutputs});
 }
 
 FaultPlace PlaceOf(const CaseRun& run, const batch::Program& program) {
-  if (run.end != CaseEnd::Fault) return {};
+  if (run.end != batch::RunEnd::Fault) return {};
   return {run.cell, batch::AutocodeLineOfCell(program, run.cell),
           batch::PascalLineOfCell(program, run.cell)};
 }

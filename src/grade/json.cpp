@@ -13,17 +13,18 @@ namespace {
 
 using json = nlohmann::ordered_json;  // keys in the order they are written
 
-const char* EndCode(CaseEnd end) {
+const char* EndCode(batch::RunEnd end) {
   switch (end) {
-    case CaseEnd::Stopped:
+    case batch::RunEnd::Stopped:
       return "stop";
-    case CaseEnd::Fault:
+    case batch::RunEnd::Fault:
       return "error";
-    case CaseEnd::StepsRanOut:
+    case batch::RunEnd::StepLimit:
       return "steps_ran_out";
-    case CaseEnd::InputRanOut:
+    case batch::RunEnd::InputEnded:
+    case batch::RunEnd::NotANumber:
       return "input_ran_out";
-    case CaseEnd::TooManyOutputs:
+    case batch::RunEnd::OutputRefused:
       break;
   }
   return "too_many_outputs";
@@ -75,9 +76,13 @@ json CaseObject(const GradeTask& task, const FileResult& file, size_t k) {
   object["expected_error"] = ErrorOf(gradeCase.error);
   object["expected_from_reference"] = gradeCase.fromReference;
   if (file.problem != FileProblem::None) return object;
-  object["output"] = result.run.outputs;
+  const ShownNumbers& outputs = result.run.outputs;
+  object["output"] =
+      std::vector<int32_t>(outputs.numbers.begin(), outputs.numbers.begin() + outputs.shown);
+  object["output_from"] = outputs.from;
+  object["output_count"] = outputs.count;
   object["end"] = EndCode(result.run.end);
-  object["error"] = result.run.end == CaseEnd::Fault
+  object["error"] = result.run.end == batch::RunEnd::Fault
                         ? ErrorOf(machine::FaultMessage(result.run.outcome))
                         : json(nullptr);
   object["place"] = PlaceObject(result.place);

@@ -2,10 +2,12 @@
 #include "grade/reference.h"
 
 #include <memory>
+#include <vector>
 
 #include "batch/exit_codes.h"
 #include "batch/program.h"
 #include "batch/visible_text.h"
+#include "grade/case_run.h"
 #include "grade/file.h"
 #include "grade/texts.h"
 #include "platform/cp866.h"
@@ -27,20 +29,76 @@ bool TakesFromReference(const GradeCase& gradeCase) {
   return !gradeCase.checksOutput && gradeCase.error.empty();
 }
 
+// What the reference prints becomes part of the task: all its cases
+// together keep at most this many numbers (4 MB), about what a task file of
+// the largest size could list itself.
+constexpr uint64_t kMaxReferenceNumbers = 1000000;
+
+// The numbers a reference prints, all of them, up to the task's limit for a
+// case and the room left of kMaxReferenceNumbers.
+class KeptOutput : public batch::RunOutput {
+ public:
+  KeptOutput(std::vector<int32_t>& numbers, uint64_t maxOutputs, uint64_t room)
+      : numbers_(numbers), maxOutputs_(maxOutputs), room_(room) {}
+
+  bool Number(int32_t value) override {
+    if (numbers_.size() == maxOutputs_) return false;
+    if (numbers_.size() == room_) {
+      outOfRoom_ = true;
+      return false;
+    }
+    numbers_.push_back(value);
+    return true;
+  }
+  bool TraceLine(const std::string&) override { return true; }
+  bool OutOfRoom() const { return outOfRoom_; }
+
+ private:
+  std::vector<int32_t>& numbers_;
+  uint64_t maxOutputs_;
+  uint64_t room_;
+  bool outOfRoom_ = false;
+};
+
 // Why the reference gave no expectation for a case; "" when it gave one.
-std::string RunProblem(const GradeTask& task, size_t k, const CaseRun& run) {
+std::string RunProblem(const GradeTask& task, size_t k, const batch::RunResult& run) {
   switch (run.end) {
-    case CaseEnd::Stopped:
-    case CaseEnd::Fault:
+    case batch::RunEnd::Stopped:
+    case batch::RunEnd::Fault:
       return "";
-    case CaseEnd::StepsRanOut:
+    case batch::RunEnd::StepLimit:
       return StepLimitText(StepsOf(task, task.cases[k]));
-    case CaseEnd::InputRanOut:
+    case batch::RunEnd::InputEnded:
+    case batch::RunEnd::NotANumber:
       return Utf8("ввод кончился"_cp);
-    case CaseEnd::TooManyOutputs:
+    case batch::RunEnd::OutputRefused:
       break;
   }
   return Utf8("выводов больше "_cp) + std::to_string(task.maxOutputs);
+}
+
+// The case run on the reference: its expectations, or why there are none.
+// `kept` counts the numbers kept for all cases so far.
+std::string TakeExpectations(const GradeTask& task, size_t k, const Program& program,
+                             GradeCase& gradeCase, uint64_t& kept) {
+  core::MachineState machine = program.machine;
+  CaseInput input(gradeCase.input);
+  std::vector<int32_t> numbers;
+  KeptOutput output(numbers, task.maxOutputs, kMaxReferenceNumbers - kept);
+  const batch::RunResult run =
+      batch::RunMachine(machine, input, output, {StepsOf(task, gradeCase), false});
+  if (output.OutOfRoom()) {
+    return Utf8("на все случаи эталон выводит больше "_cp) + std::to_string(kMaxReferenceNumbers) +
+           Utf8(" чисел"_cp);
+  }
+  std::string problem = RunProblem(task, k, run);
+  if (!problem.empty()) return problem;
+  kept += numbers.size();
+  gradeCase.checksOutput = true;
+  gradeCase.output = std::move(numbers);
+  if (run.end == batch::RunEnd::Fault) gradeCase.error = machine::FaultMessage(run.outcome);
+  gradeCase.fromReference = true;
+  return "";
 }
 
 // The reference read and translated; an exit code and its message if not.
@@ -83,21 +141,17 @@ int TakeExpectationsFromReference(platform::HostFiles& files, const std::string&
     message = VisibleText(taskPath) + ": " + message;
     return code;
   }
+  uint64_t kept = 0;
   for (size_t k = 0; k < task.cases.size(); ++k) {
     GradeCase& gradeCase = task.cases[k];
     if (!TakesFromReference(gradeCase)) continue;
-    const CaseRun run = RunCaseOf(task, k, *program);
-    const std::string problem = RunProblem(task, k, run);
+    const std::string problem = TakeExpectations(task, k, *program, gradeCase, kept);
     if (!problem.empty()) {
       message = VisibleText(taskPath) + ":" + std::to_string(gradeCase.line) + ":" +
                 std::to_string(gradeCase.column) + ": " + Utf8("эталон "_cp) +
                 VisibleText(task.reference) + ", " + CaseHeading(task, k) + ": " + problem;
       return kExitUsage;
     }
-    gradeCase.checksOutput = true;
-    gradeCase.output = run.outputs;
-    if (run.end == CaseEnd::Fault) gradeCase.error = machine::FaultMessage(run.outcome);
-    gradeCase.fromReference = true;
   }
   return kExitDone;
 }

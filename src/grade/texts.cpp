@@ -13,8 +13,6 @@ namespace {
 using platform::Utf8;
 using platform::literals::operator""_cp;
 
-constexpr size_t kNumbersShown = 10;
-
 // "a, b" of two parts, either of which may be missing.
 std::string Joined(const std::string& first, const std::string& second) {
   if (first.empty()) return second;
@@ -43,38 +41,38 @@ std::string PlaceText(const FaultPlace& place) {
 std::string EndText(const GradeTask& task, size_t caseIndex, const CaseResult& result) {
   const CaseRun& run = result.run;
   switch (run.end) {
-    case CaseEnd::Fault:
+    case batch::RunEnd::Fault:
       return Utf8(machine::FaultMessage(run.outcome)) + PlaceText(result.place);
-    case CaseEnd::StepsRanOut:
+    case batch::RunEnd::StepLimit:
       return StepLimitText(StepsOf(task, task.cases[caseIndex]));
-    case CaseEnd::InputRanOut:
+    case batch::RunEnd::InputEnded:
+    case batch::RunEnd::NotANumber:
       return Utf8("ввод кончился"_cp);
-    case CaseEnd::TooManyOutputs:
+    case batch::RunEnd::OutputRefused:
       return Utf8("выводов больше "_cp) + std::to_string(task.maxOutputs);
-    case CaseEnd::Stopped:
+    case batch::RunEnd::Stopped:
       break;
   }
   return "";
 }
 
-std::string NumbersText(const std::vector<int32_t>& numbers, size_t from) {
-  if (numbers.empty()) return Utf8("ничего"_cp);
-  from = std::min(from, numbers.size() - 1);
+// Numbers separated by blanks from the `from`-th of `count`, "..." before and
+// after where some are left out.
+std::string NumbersText(const int32_t* numbers, size_t shown, uint64_t from, uint64_t count) {
+  if (count == 0) return Utf8("ничего"_cp);
   std::string text = from > 0 ? "..." : "";
-  size_t end = std::min(numbers.size(), from + kNumbersShown);
-  for (size_t k = from; k < end; ++k)
-    text += (text.empty() ? "" : " ") + std::to_string(numbers[k]);
-  return end < numbers.size() ? text + " ..." : text;
+  for (size_t k = 0; k < shown; ++k) text += (text.empty() ? "" : " ") + std::to_string(numbers[k]);
+  return from + shown < count ? text + " ..." : text;
 }
 
-// Where the shown part of the outputs starts: a little before the first
-// number that differs, when that lies beyond the first ten.
-size_t ShownFrom(const GradeCase& gradeCase, const CaseRun& run) {
-  if (!gradeCase.checksOutput) return 0;
-  auto [expected, got] = std::mismatch(gradeCase.output.begin(), gradeCase.output.end(),
-                                       run.outputs.begin(), run.outputs.end());
-  size_t differs = static_cast<size_t>(expected - gradeCase.output.begin());
-  return differs < kNumbersShown ? 0 : differs - 2;
+std::string NumbersText(const std::vector<int32_t>& numbers, uint64_t from) {
+  from = std::min<uint64_t>(from, numbers.empty() ? 0 : numbers.size() - 1);
+  size_t shown = std::min<size_t>(numbers.size() - from, kShownNumbers);
+  return NumbersText(numbers.data() + from, shown, from, numbers.size());
+}
+
+std::string NumbersText(const ShownNumbers& outputs) {
+  return NumbersText(outputs.numbers.data(), outputs.shown, outputs.from, outputs.count);
 }
 
 // "; ждали " or, for what the reference gave, "; ждали по эталону ".
@@ -127,15 +125,15 @@ std::string StepLimitText(uint64_t steps) {
 CaseTexts TextsOf(const GradeTask& task, size_t caseIndex, const CaseResult& result) {
   const GradeCase& gradeCase = task.cases[caseIndex];
   const CaseRun& run = result.run;
-  size_t from = ShownFrom(gradeCase, run);
+  uint64_t from = run.outputs.from;
   CaseTexts texts{NumbersText(gradeCase.input, 0), "", ""};
   if (gradeCase.checksOutput) texts.expected = NumbersText(gradeCase.output, from);
   if (!gradeCase.error.empty()) {
     texts.expected = Joined(gradeCase.output.empty() ? "" : texts.expected, Utf8(gradeCase.error));
   }
   std::string end = EndText(task, caseIndex, result);
-  texts.got = end.empty() ? NumbersText(run.outputs, from)
-                          : Joined(run.outputs.empty() ? "" : NumbersText(run.outputs, from), end);
+  texts.got = end.empty() ? NumbersText(run.outputs)
+                          : Joined(run.outputs.count == 0 ? "" : NumbersText(run.outputs), end);
   return texts;
 }
 

@@ -70,6 +70,22 @@ TEST_F(BatchTest, ProgramOutputToAFullDeviceFails) {
   }
 }
 
+// A program that prints for ever, without a step limit, stops at the first
+// write that fails: a full device, or a closed pipe with SIGPIPE ignored.
+TEST_F(BatchTest, ProgramPrintingForEverStopsAtTheFailedWrite) {
+  WriteProgram("forever.avt", {"L1: OUTPUT <7>", "GO L1"});
+  WriteProgram("two.avt", {"OUTPUT <1>", "STOP"});
+  for (std::string run : {"run forever.avt --max-steps 0", "run forever.avt --max-steps 0 --trace",
+                          "run forever.avt two.avt --max-steps 0"}) {
+    ShellRun full = Shell("timeout 60 \"$B\" " + run + " 2>&1 >/dev/full");
+    EXPECT_EQ(full.code, kExitWriteError) << run;
+    EXPECT_EQ(full.out, "rudoro-batch: ошибка записи в стандартный вывод\n") << run;
+    ShellRun closed = Shell("trap '' PIPE; (timeout 60 \"$B\" " + run +
+                            " 2>err; echo $? >code) | true; cat err code");
+    EXPECT_EQ(closed.out, "rudoro-batch: ошибка записи в стандартный вывод\n74\n") << run;
+  }
+}
+
 // A whole folder graded by a loop of the shell.
 TEST_F(BatchTest, ProgramRunsAFolderOfPrograms) {
   WriteProgram("a.jmk", {JmkLine("00FC000C"), JmkLine("000C00FC"), JmkLine("77000000")});
