@@ -60,23 +60,6 @@ class KeptOutput : public batch::RunOutput {
   bool outOfRoom_ = false;
 };
 
-// Why the reference gave no expectation for a case; "" when it gave one.
-std::string RunProblem(const GradeTask& task, size_t k, const batch::RunResult& run) {
-  switch (run.end) {
-    case batch::RunEnd::Stopped:
-    case batch::RunEnd::Fault:
-      return "";
-    case batch::RunEnd::StepLimit:
-      return StepLimitText(StepsOf(task, task.cases[k]));
-    case batch::RunEnd::InputEnded:
-    case batch::RunEnd::NotANumber:
-      return Utf8("ввод кончился"_cp);
-    case batch::RunEnd::OutputRefused:
-      break;
-  }
-  return Utf8("выводов больше "_cp) + std::to_string(task.maxOutputs);
-}
-
 // The case run on the reference: its expectations, or why there are none.
 // `kept` counts the numbers kept for all cases so far.
 std::string TakeExpectations(const GradeTask& task, size_t k, const Program& program,
@@ -91,7 +74,7 @@ std::string TakeExpectations(const GradeTask& task, size_t k, const Program& pro
     return Utf8("на все случаи эталон выводит больше "_cp) + std::to_string(kMaxReferenceNumbers) +
            Utf8(" чисел"_cp);
   }
-  std::string problem = RunProblem(task, k, run);
+  std::string problem = LimitText(task, k, run.end);
   if (!problem.empty()) return problem;
   kept += numbers.size();
   gradeCase.checksOutput = true;

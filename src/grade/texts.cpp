@@ -36,24 +36,11 @@ std::string PlaceText(const FaultPlace& place) {
   return " (" + text + ")";
 }
 
-// How a run ended: "" for STOP, the fault's message and place, "предел N шагов
-// исчерпан", "ввод кончился", "выводов больше N".
+// How a run ended: "" for STOP, the fault's message and place, or the limit.
 std::string EndText(const GradeTask& task, size_t caseIndex, const CaseResult& result) {
   const CaseRun& run = result.run;
-  switch (run.end) {
-    case batch::RunEnd::Fault:
-      return Utf8(machine::FaultMessage(run.outcome)) + PlaceText(result.place);
-    case batch::RunEnd::StepLimit:
-      return StepLimitText(StepsOf(task, task.cases[caseIndex]));
-    case batch::RunEnd::InputEnded:
-    case batch::RunEnd::NotANumber:
-      return Utf8("ввод кончился"_cp);
-    case batch::RunEnd::OutputRefused:
-      return Utf8("выводов больше "_cp) + std::to_string(task.maxOutputs);
-    case batch::RunEnd::Stopped:
-      break;
-  }
-  return "";
+  if (run.end != batch::RunEnd::Fault) return LimitText(task, caseIndex, run.end);
+  return Utf8(machine::FaultMessage(run.outcome)) + PlaceText(result.place);
 }
 
 // Numbers separated by blanks from the `from`-th of `count`, "..." before and
@@ -120,6 +107,22 @@ std::string CaseHeading(const GradeTask& task, size_t caseIndex) {
 
 std::string StepLimitText(uint64_t steps) {
   return Utf8("предел "_cp) + std::to_string(steps) + " " + StepsWord(steps) + Utf8(" исчерпан"_cp);
+}
+
+std::string LimitText(const GradeTask& task, size_t caseIndex, batch::RunEnd end) {
+  switch (end) {
+    case batch::RunEnd::StepLimit:
+      return StepLimitText(StepsOf(task, task.cases[caseIndex]));
+    case batch::RunEnd::InputEnded:
+    case batch::RunEnd::NotANumber:
+      return Utf8("ввод кончился"_cp);
+    case batch::RunEnd::OutputRefused:
+      return Utf8("выводов больше "_cp) + std::to_string(task.maxOutputs);
+    case batch::RunEnd::Stopped:
+    case batch::RunEnd::Fault:
+      break;
+  }
+  return "";
 }
 
 CaseTexts TextsOf(const GradeTask& task, size_t caseIndex, const CaseResult& result) {

@@ -25,6 +25,10 @@ std::string CaseHeading(const GradeTask& task, size_t caseIndex);
 // "предел 1000 шагов исчерпан".
 std::string StepLimitText(uint64_t steps);
 
+// The limit that ended a run: "предел 1000 шагов исчерпан", "ввод кончился",
+// "выводов больше 10000"; "" for STOP and a fault.
+std::string LimitText(const GradeTask& task, size_t caseIndex, batch::RunEnd end);
+
 // A case's input, what it expected and what came, as numbers separated by
 // blanks ("ничего" for none) and the end of the run ("1 2, Деление на нуль
 // (адрес 08; Автокод, строка 3)", "предел 1000 шагов исчерпан"). Lists show
