@@ -114,15 +114,39 @@ unsigned JobsOf(const GradeCommand& command) {
   return std::max(1u, std::thread::hardware_concurrency());
 }
 
-void PrintReport(std::ostream& out, const GradeCommand& command, const GradeReport& report) {
-  switch (command.format) {
+std::unique_ptr<ReportWriter> WriterOf(GradeFormat format, std::ostream& out) {
+  switch (format) {
     case GradeFormat::Table:
-      return PrintGradeTable(out, report);
+      return TableWriter(out);
     case GradeFormat::Csv:
-      return PrintGradeCsv(out, report);
+      return CsvWriter(out);
     case GradeFormat::Json:
-      return PrintGradeJson(out, report);
+      break;
   }
+  return JsonWriter(out);
+}
+
+// The report written row by row as the files are graded; the exit code.
+int GradeAndReport(const GradeCommand& command, const GradeTask& task,
+                   const std::vector<ProgramPath>& files, platform::HostFiles& hostFiles,
+                   std::ostream& out, std::ostream& err, bool colour) {
+  std::unique_ptr<ReportWriter> writer = WriterOf(command.format, out);
+  writer->Head({task, command.task, files, command.details, colour});
+  ClassTally tally;
+  auto row = [&](const FileResult& file) {
+    writer->Row(file);
+    tally.Add(file);
+    return static_cast<bool>(out);  // the first failed write ends the grading
+  };
+  PoolEnd end = GradeFiles(task, files, hostFiles, JobsOf(command), row);
+  if (end.stopped) return batch::kExitWriteError;
+  if (end.outOfMemory) {
+    err << "rudoro-batch: " << Utf8("не хватает памяти, проверка прервана"_cp) << '\n';
+    return batch::kExitSystemFault;
+  }
+  writer->End(tally);
+  out.flush();
+  return tally.passedAll < tally.files ? batch::kExitSomeFailed : batch::kExitDone;
 }
 
 }  // namespace
@@ -157,8 +181,8 @@ bool ColourWanted(bool outIsTerminal, const char* noColor) {
   return outIsTerminal && (noColor == nullptr || noColor[0] == '\0');
 }
 
-int RunGrade(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-             bool colour) {
+int RunGrade(const std::vector<std::string>& args, platform::HostFiles& hostFiles,
+             std::ostream& out, std::ostream& err, bool colour) {
   GradeCommand command;
   std::string error;
   if (!ParseGradeCommand(args, command, error)) return batch::UsageError(err, error);
@@ -172,13 +196,7 @@ int RunGrade(const std::vector<std::string>& args, std::ostream& out, std::ostre
     return batch::kExitUnreadable;
   }
   if (!paths.ok) return batch::UsageError(err, paths.error);
-  std::vector<FileResult> results = GradeFiles(task, files, JobsOf(command));
-  PrintReport(out, command, {task, command.task, results, command.details, colour});
-  out.flush();
-  for (const FileResult& result : results) {
-    if (result.passed < task.cases.size()) return batch::kExitSomeFailed;
-  }
-  return batch::kExitDone;
+  return GradeAndReport(command, task, files, hostFiles, out, err, colour);
 }
 
 }  // namespace grade

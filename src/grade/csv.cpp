@@ -65,19 +65,38 @@ size_t FirstFailed(const FileResult& file) {
   return k;
 }
 
+class Csv : public ReportWriter {
+ public:
+  explicit Csv(std::ostream& out) : out_(out) {}
+
+  void Head(const ReportHead& head) override {
+    task_ = &head.task;
+    details_ = head.details;
+    PrintFields(out_, {Utf8("файл"_cp), Utf8("язык"_cp), Utf8("пройдено"_cp), Utf8("всего"_cp),
+                       Utf8("случай"_cp), Utf8("результат"_cp), Utf8("ввод"_cp),
+                       Utf8("ожидалось"_cp), Utf8("получено"_cp)});
+  }
+
+  void Row(const FileResult& file) override {
+    if (!details_ || file.problem != FileProblem::None) {
+      PrintFileRow(out_, *task_, file, FirstFailed(file));
+      return;
+    }
+    for (size_t k = 0; k < file.cases.size(); ++k) PrintFileRow(out_, *task_, file, k);
+  }
+
+  void End(const ClassTally&) override {}
+
+ private:
+  std::ostream& out_;
+  const GradeTask* task_ = nullptr;
+  bool details_ = false;
+};
+
 }  // namespace
 
-void PrintGradeCsv(std::ostream& out, const GradeReport& report) {
-  PrintFields(out, {Utf8("файл"_cp), Utf8("язык"_cp), Utf8("пройдено"_cp), Utf8("всего"_cp),
-                    Utf8("случай"_cp), Utf8("результат"_cp), Utf8("ввод"_cp), Utf8("ожидалось"_cp),
-                    Utf8("получено"_cp)});
-  for (const FileResult& file : report.files) {
-    if (!report.details || file.problem != FileProblem::None) {
-      PrintFileRow(out, report.task, file, FirstFailed(file));
-      continue;
-    }
-    for (size_t k = 0; k < file.cases.size(); ++k) PrintFileRow(out, report.task, file, k);
-  }
+std::unique_ptr<ReportWriter> CsvWriter(std::ostream& out) {
+  return std::make_unique<Csv>(out);
 }
 
 }  // namespace grade

@@ -16,6 +16,11 @@ namespace grade {
 // Why a file's cases did not run.
 enum class FileProblem { None, Unreadable, LanguageNotInTask, NotTranslated };
 
+struct ProgramPath {
+  std::string path;
+  core::ProgramKind language = core::ProgramKind::Yamk;
+};
+
 struct CaseResult {
   bool passed = false;
   CaseRun run;
@@ -30,6 +35,7 @@ struct FileResult {
   size_t passed = 0;
 };
 
-FileResult GradeFile(const GradeTask& task, const std::string& path, core::ProgramKind language);
+// Reads the file through `files`, which may be called from several threads.
+FileResult GradeFile(const GradeTask& task, const ProgramPath& file, platform::HostFiles& files);
 
 }  // namespace grade

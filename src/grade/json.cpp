@@ -95,15 +95,45 @@ json FileObject(const GradeTask& task, const FileResult& file) {
           {"cases", std::move(cases)}};
 }
 
+// Names that are not UTF-8 (a host file name, a task's text) come out with
+// replacement characters rather than stopping the report.
+std::string Dumped(const json& value, int indent) {
+  return value.dump(indent, ' ', false, json::error_handler_t::replace);
+}
+
+// The document {"task": …, "title": …, "files": [ … ]} written a file at a
+// time, laid out as a whole dump with an indent of 2 would be.
+class Json : public ReportWriter {
+ public:
+  explicit Json(std::ostream& out) : out_(out) {}
+
+  void Head(const ReportHead& head) override {
+    task_ = &head.task;
+    out_ << "{\n  \"task\": " << Dumped(head.taskPath, -1)
+         << ",\n  \"title\": " << Dumped(head.task.title, -1) << ",\n  \"files\": [";
+  }
+
+  void Row(const FileResult& file) override {
+    std::string object = Dumped(FileObject(*task_, file), 2);
+    out_ << (rows_++ > 0 ? ",\n    " : "\n    ");
+    for (char c : object) {
+      out_ << c;
+      if (c == '\n') out_ << "    ";
+    }
+  }
+
+  void End(const ClassTally&) override { out_ << (rows_ > 0 ? "\n  ]\n}\n" : "]\n}\n"); }
+
+ private:
+  std::ostream& out_;
+  const GradeTask* task_ = nullptr;
+  size_t rows_ = 0;
+};
+
 }  // namespace
 
-void PrintGradeJson(std::ostream& out, const GradeReport& report) {
-  json files = json::array();
-  for (const FileResult& file : report.files) files.push_back(FileObject(report.task, file));
-  json document = {{"task", report.taskPath}, {"title", report.task.title}, {"files", files}};
-  // Names that are not UTF-8 (a host file name, a task's text) come out with
-  // replacement characters rather than stopping the report.
-  out << document.dump(2, ' ', false, json::error_handler_t::replace) << '\n';
+std::unique_ptr<ReportWriter> JsonWriter(std::ostream& out) {
+  return std::make_unique<Json>(out);
 }
 
 }  // namespace grade

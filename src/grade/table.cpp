@@ -15,7 +15,7 @@ using platform::Utf8;
 using platform::literals::operator""_cp;
 
 constexpr size_t kColumns = 4;
-using Row = std::array<std::string, kColumns>;  // file, language, passed / total, first failure
+using Cells = std::array<std::string, kColumns>;  // file, language, passed / total, first failure
 
 const char kGreen[] = "\x1b[32m";
 const char kRed[] = "\x1b[31m";
@@ -31,18 +31,25 @@ std::string Painted(const std::string& text, const char* colour, bool colours) {
   return colours ? colour + text + kPlain : text;
 }
 
-Row RowOf(const GradeTask& task, const FileResult& file) {
-  return {batch::VisibleText(file.path), LanguageName(file.language),
-          std::to_string(file.passed) + "/" + std::to_string(task.cases.size()),
+std::string Score(const GradeTask& task, size_t passed) {
+  return std::to_string(passed) + "/" + std::to_string(task.cases.size());
+}
+
+Cells RowOf(const GradeTask& task, const FileResult& file) {
+  return {batch::VisibleText(file.path), LanguageName(file.language), Score(task, file.passed),
           FirstFailureText(task, file)};
 }
 
-// The widest cell of each column.
-std::array<size_t, kColumns> ColumnWidths(const std::vector<Row>& rows) {
+// The widest cell each column can have, known from the files before any is
+// graded, so that rows are written as they come.
+std::array<size_t, kColumns> ColumnWidths(const Cells& header, const ReportHead& head) {
   std::array<size_t, kColumns> widths{};
-  for (const Row& row : rows) {
-    for (size_t k = 0; k < kColumns; ++k) widths[k] = std::max(widths[k], WidthOf(row[k]));
+  for (size_t k = 0; k < kColumns; ++k) widths[k] = WidthOf(header[k]);
+  for (const ProgramPath& file : head.files) {
+    widths[0] = std::max(widths[0], WidthOf(batch::VisibleText(file.path)));
+    widths[1] = std::max(widths[1], WidthOf(LanguageName(file.language)));
   }
+  widths[2] = std::max(widths[2], WidthOf(Score(head.task, head.task.cases.size())));
   return widths;
 }
 
@@ -51,7 +58,7 @@ bool PassedAll(const GradeTask& task, const FileResult& file) {
 }
 
 // The row's cells padded to the widths (the last one not), the score coloured.
-std::string RowLine(const Row& row, const std::array<size_t, kColumns>& widths,
+std::string RowLine(const Cells& row, const std::array<size_t, kColumns>& widths,
                     const char* scoreColour, bool colours) {
   std::string line;
   size_t last = row[kColumns - 1].empty() ? kColumns - 2 : kColumns - 1;
@@ -78,26 +85,44 @@ void PrintCaseLines(std::ostream& out, const GradeTask& task, const FileResult& 
   }
 }
 
+class Table : public ReportWriter {
+ public:
+  explicit Table(std::ostream& out) : out_(out) {}
+
+  void Head(const ReportHead& head) override {
+    task_ = &head.task;
+    details_ = head.details;
+    colour_ = head.colour;
+    if (!task_->title.empty()) out_ << batch::VisibleText(task_->title) << '\n';
+    Cells header = {Utf8("файл"_cp), Utf8("язык"_cp), Utf8("пройдено"_cp),
+                    Utf8("первый непройденный случай"_cp)};
+    widths_ = ColumnWidths(header, head);
+    out_ << Painted(RowLine(header, widths_, nullptr, false), kBold, colour_) << '\n';
+  }
+
+  void Row(const FileResult& file) override {
+    const char* scoreColour = PassedAll(*task_, file) ? kGreen : kRed;
+    out_ << RowLine(RowOf(*task_, file), widths_, scoreColour, colour_) << '\n';
+    if (details_) PrintCaseLines(out_, *task_, file, colour_);
+  }
+
+  void End(const ClassTally& tally) override {
+    out_ << Utf8("Файлов, прошедших все случаи: "_cp) << tally.passedAll << Utf8(" из "_cp)
+         << tally.files << '\n';
+  }
+
+ private:
+  std::ostream& out_;
+  const GradeTask* task_ = nullptr;
+  bool details_ = false;
+  bool colour_ = false;
+  std::array<size_t, kColumns> widths_{};
+};
+
 }  // namespace
 
-void PrintGradeTable(std::ostream& out, const GradeReport& report) {
-  const GradeTask& task = report.task;
-  if (!task.title.empty()) out << batch::VisibleText(task.title) << '\n';
-  Row header = {Utf8("файл"_cp), Utf8("язык"_cp), Utf8("пройдено"_cp),
-                Utf8("первый непройденный случай"_cp)};
-  std::vector<Row> rows = {header};
-  for (const FileResult& file : report.files) rows.push_back(RowOf(task, file));
-  std::array<size_t, kColumns> widths = ColumnWidths(rows);
-  out << Painted(RowLine(header, widths, nullptr, false), kBold, report.colour) << '\n';
-  size_t passedAll = 0;
-  for (size_t k = 0; k < report.files.size(); ++k) {
-    bool passed = PassedAll(task, report.files[k]);
-    passedAll += passed;
-    out << RowLine(rows[k + 1], widths, passed ? kGreen : kRed, report.colour) << '\n';
-    if (report.details) PrintCaseLines(out, task, report.files[k], report.colour);
-  }
-  out << Utf8("Файлов, прошедших все случаи: "_cp) << passedAll << Utf8(" из "_cp)
-      << report.files.size() << '\n';
+std::unique_ptr<ReportWriter> TableWriter(std::ostream& out) {
+  return std::make_unique<Table>(out);
 }
 
 }  // namespace grade
