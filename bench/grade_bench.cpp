@@ -78,10 +78,11 @@ void Grade(const fs::path& dir, unsigned jobs, int count) {
   std::string table;
   for (int round = 0; round < 5; ++round) {
     std::ostringstream out, err;
+    platform::SystemFiles disk;
     auto start = std::chrono::steady_clock::now();
     code = grade::RunGrade(
         {(dir / "task.toml").string(), (dir / "class").string(), "--jobs", std::to_string(jobs)},
-        out, err, false);
+        disk, out, err, false);
     double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (round == 0 || seconds < best) best = seconds;

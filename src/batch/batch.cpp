@@ -175,7 +175,7 @@ int RunAction(const std::vector<std::string>& args, platform::HostFiles& files, 
   }
   if (command.action == Action::Grade) {
     std::vector<std::string> gradeArgs(args.begin() + 1, args.end());
-    return grade::RunGrade(gradeArgs, out, err,
+    return grade::RunGrade(gradeArgs, files, out, err,
                            grade::ColourWanted(outIsTerminal, std::getenv("NO_COLOR")));
   }
   if (!KnownLanguages(command)) {

@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "grade/command.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string_view>
 #include <thread>
 #include <utility>
@@ -126,47 +130,92 @@ unsigned JobsOf(const GradeCommand& command) {
   return std::max(1u, std::thread::hardware_concurrency());
 }
 
-void PrintReport(std::ostream& out, const GradeCommand& command, const GradeReport& report) {
-  switch (command.format) {
+// The writer of the format: into `out`, or for a workbook into `path`.
+std::unique_ptr<ReportWriter> WriterOf(GradeFormat format, std::ostream& out,
+                                       const std::string& path) {
+  switch (format) {
     case GradeFormat::Table:
-      return PrintGradeTable(out, report);
+      return TableWriter(out);
     case GradeFormat::Csv:
-      return PrintGradeCsv(out, report);
-    case GradeFormat::Json:
-      return PrintGradeJson(out, report);
+      return CsvWriter(out);
     case GradeFormat::Xlsx:
+      return XlsxWriter(path);
+    case GradeFormat::Json:
       break;
   }
+  return JsonWriter(out);
 }
 
-// The report into its file, whole or not at all: written beside it under
-// another name, then renamed into place.
-bool WriteReportFile(const GradeCommand& command, const GradeReport& report) {
-  const std::string partial = command.output + ".part";
-  bool written = false;
-  if (command.format == GradeFormat::Xlsx) {
-    written = WriteGradeXlsx(partial, report);
+// The report written row by row as the files are graded, into `out` (a
+// workbook into `path`); the exit code.
+int GradeAndReport(const GradeCommand& command, const GradeTask& task,
+                   const std::vector<ProgramPath>& files, platform::HostFiles& hostFiles,
+                   std::ostream& out, std::ostream& err, bool colour, const std::string& path) {
+  std::unique_ptr<ReportWriter> writer = WriterOf(command.format, out, path);
+  writer->Head({task, command.task, files, command.details, colour, command.summary});
+  ClassTally tally;
+  auto row = [&](const FileResult& file) {
+    writer->Row(file);
+    tally.Add(file);
+    return static_cast<bool>(out);  // the first failed write ends the grading
+  };
+  PoolEnd end = GradeFiles(task, files, hostFiles, JobsOf(command), row);
+  if (end.stopped) return batch::kExitWriteError;
+  if (end.outOfMemory) {
+    err << "rudoro-batch: " << Utf8("не хватает памяти, проверка прервана"_cp) << '\n';
+    return batch::kExitSystemFault;
+  }
+  writer->End(tally);
+  out.flush();
+  if (!out || !writer->Written()) return batch::kExitWriteError;
+  return tally.passedAll < tally.files ? batch::kExitSomeFailed : batch::kExitDone;
+}
+
+// A new empty file beside `path` for the report to grow in, with the mode
+// the report would have (that of the file it replaces, else what the umask
+// allows); "" when none can be made.
+std::string PartialBeside(const std::string& path) {
+  std::string name = path + ".XXXXXX";
+  const int fd = mkstemp(name.data());
+  if (fd < 0) return "";
+  struct stat old {};
+  mode_t mode = 0;
+  if (stat(path.c_str(), &old) == 0) {
+    mode = old.st_mode & 07777;
   } else {
-    std::ofstream file(partial, std::ios::binary | std::ios::trunc);
-    PrintReport(file, command, report);
-    file.close();
-    written = !file.fail();
+    const mode_t mask = umask(0);
+    umask(mask);
+    mode = 0666 & ~mask;
   }
-  if (written && std::rename(partial.c_str(), command.output.c_str()) == 0) return true;
-  std::remove(partial.c_str());
-  return false;
+  fchmod(fd, mode);
+  close(fd);
+  return name;
 }
 
-// The report on the standard output or into its file; an exit code when it
-// could not be written.
-int DeliverReport(std::ostream& out, std::ostream& err, const GradeCommand& command,
-                  const GradeReport& report) {
-  if (command.output.empty()) {
-    PrintReport(out, command, report);
-    out.flush();
-    return batch::kExitDone;
+// With --output: the report into its file, whole or not at all. It grows
+// beside the file and is renamed into place once whole; a file that is no
+// regular file (a device, a pipe) cannot be replaced and is written as it is.
+int GradeIntoFile(const GradeCommand& command, const GradeTask& task,
+                  const std::vector<ProgramPath>& files, platform::HostFiles& hostFiles,
+                  std::ostream& err) {
+  std::error_code ignored;
+  const auto status = std::filesystem::status(command.output, ignored);
+  const bool inPlace = std::filesystem::exists(status) && !std::filesystem::is_regular_file(status);
+  const std::string partial = inPlace ? command.output : PartialBeside(command.output);
+  int code = batch::kExitWriteError;
+  if (!partial.empty()) {
+    std::ofstream file;
+    if (command.format != GradeFormat::Xlsx) file.open(partial, std::ios::binary | std::ios::trunc);
+    if (command.format == GradeFormat::Xlsx || file.is_open()) {
+      code = GradeAndReport(command, task, files, hostFiles, file, err, false, partial);
+    }
+    if (file.is_open()) file.close();
+    if (file.fail() && code != batch::kExitSystemFault) code = batch::kExitWriteError;
   }
-  if (WriteReportFile(command, report)) return batch::kExitDone;
+  const bool whole = code == batch::kExitDone || code == batch::kExitSomeFailed;
+  if (whole && (inPlace || std::rename(partial.c_str(), command.output.c_str()) == 0)) return code;
+  if (!inPlace && !partial.empty()) std::remove(partial.c_str());
+  if (code == batch::kExitSystemFault) return code;
   err << batch::VisibleText(command.output) << ": " << Utf8("отчет не записан"_cp) << '\n';
   return batch::kExitWriteError;
 }
@@ -205,17 +254,16 @@ bool ColourWanted(bool outIsTerminal, const char* noColor) {
   return outIsTerminal && (noColor == nullptr || noColor[0] == '\0');
 }
 
-int RunGrade(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-             bool colour) {
+int RunGrade(const std::vector<std::string>& args, platform::HostFiles& hostFiles,
+             std::ostream& out, std::ostream& err, bool colour) {
   GradeCommand command;
   std::string error;
   if (!ParseGradeCommand(args, command, error)) return batch::UsageError(err, error);
   GradeTask task;
   int code = ReadTask(command.task, err, task);
   if (code != batch::kExitDone) return code;
-  platform::SystemFiles disk;
   std::string referenceMistake;
-  code = TakeExpectationsFromReference(disk, command.task, task, referenceMistake);
+  code = TakeExpectationsFromReference(hostFiles, command.task, task, referenceMistake);
   if (code != batch::kExitDone) {
     err << referenceMistake << '\n';
     return code;
@@ -227,15 +275,8 @@ int RunGrade(const std::vector<std::string>& args, std::ostream& out, std::ostre
     return batch::kExitUnreadable;
   }
   if (!paths.ok) return batch::UsageError(err, paths.error);
-  std::vector<FileResult> results = GradeFiles(task, files, JobsOf(command));
-  code = DeliverReport(out, err, command,
-                       {task, command.task, results, command.details,
-                        colour && command.output.empty(), command.summary});
-  if (code != batch::kExitDone) return code;
-  for (const FileResult& result : results) {
-    if (result.passed < task.cases.size()) return batch::kExitSomeFailed;
-  }
-  return batch::kExitDone;
+  if (!command.output.empty()) return GradeIntoFile(command, task, files, hostFiles, err);
+  return GradeAndReport(command, task, files, hostFiles, out, err, colour, "");
 }
 
 }  // namespace grade

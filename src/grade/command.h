@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/host_files.h"
+
 namespace grade {
 
 enum class GradeFormat { Table, Csv, Json, Xlsx };
@@ -30,9 +32,10 @@ struct GradeCommand {
 bool ParseGradeCommand(const std::vector<std::string>& args, GradeCommand& command,
                        std::string& error);
 
-// `args` are those after "grade"; `colour` allows colours in the table.
-int RunGrade(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-             bool colour);
+// `args` are those after "grade"; every file is read through `files`;
+// `colour` allows colours in the table.
+int RunGrade(const std::vector<std::string>& args, platform::HostFiles& files, std::ostream& out,
+             std::ostream& err, bool colour);
 
 // Colours only on a terminal, and never when NO_COLOR holds a value.
 bool ColourWanted(bool outIsTerminal, const char* noColor);

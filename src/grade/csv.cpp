@@ -7,7 +7,6 @@
 
 #include "batch/visible_text.h"
 #include "grade/reports.h"
-#include "grade/summary.h"
 #include "grade/texts.h"
 #include "platform/cp866.h"
 
@@ -68,34 +67,54 @@ size_t FirstFailed(const FileResult& file) {
   return k;
 }
 
-// A row per case: its name, its points and how many files passed it.
-void PrintSummaryCsv(std::ostream& out, const GradeReport& report) {
-  const GradeTask& task = report.task;
-  ClassSummary summary;
-  summary.passedCase.resize(task.cases.size());
-  for (const FileResult& file : report.files) AddToSummary(task, file, summary);
-  PrintFields(out, {Utf8("случай"_cp), Utf8("баллы"_cp), Utf8("прошли"_cp), Utf8("файлов"_cp)});
-  for (size_t k = 0; k < task.cases.size(); ++k) {
-    PrintFields(out, {CaseLabel(task, k), std::to_string(task.cases[k].points),
-                      std::to_string(summary.passedCase[k]), std::to_string(summary.files)});
+class Csv : public ReportWriter {
+ public:
+  explicit Csv(std::ostream& out) : out_(out) {}
+
+  void Head(const ReportHead& head) override {
+    task_ = &head.task;
+    details_ = head.details;
+    summary_ = head.summary;
+    if (summary_) {
+      PrintFields(out_,
+                  {Utf8("случай"_cp), Utf8("баллы"_cp), Utf8("прошли"_cp), Utf8("файлов"_cp)});
+      return;
+    }
+    PrintFields(out_,
+                {Utf8("файл"_cp), Utf8("язык"_cp), Utf8("пройдено"_cp), Utf8("всего"_cp),
+                 Utf8("баллы"_cp), Utf8("всего баллов"_cp), Utf8("случай"_cp), Utf8("результат"_cp),
+                 Utf8("ввод"_cp), Utf8("ожидалось"_cp), Utf8("получено"_cp), Utf8("замечание"_cp)});
   }
-}
+
+  void Row(const FileResult& file) override {
+    if (summary_) return;
+    if (!details_ || file.problem != FileProblem::None) {
+      PrintFileRow(out_, *task_, file, FirstFailed(file));
+      return;
+    }
+    for (size_t k = 0; k < file.cases.size(); ++k) PrintFileRow(out_, *task_, file, k);
+  }
+
+  // With summary: a row per case, its points and the files that passed it.
+  void End(const ClassTally& tally) override {
+    if (!summary_) return;
+    for (size_t k = 0; k < task_->cases.size(); ++k) {
+      PrintFields(out_, {CaseLabel(*task_, k), std::to_string(task_->cases[k].points),
+                         std::to_string(PassedCase(tally, k)), std::to_string(tally.files)});
+    }
+  }
+
+ private:
+  std::ostream& out_;
+  const GradeTask* task_ = nullptr;
+  bool details_ = false;
+  bool summary_ = false;
+};
 
 }  // namespace
 
-void PrintGradeCsv(std::ostream& out, const GradeReport& report) {
-  if (report.summary) return PrintSummaryCsv(out, report);
-  PrintFields(out,
-              {Utf8("файл"_cp), Utf8("язык"_cp), Utf8("пройдено"_cp), Utf8("всего"_cp),
-               Utf8("баллы"_cp), Utf8("всего баллов"_cp), Utf8("случай"_cp), Utf8("результат"_cp),
-               Utf8("ввод"_cp), Utf8("ожидалось"_cp), Utf8("получено"_cp), Utf8("замечание"_cp)});
-  for (const FileResult& file : report.files) {
-    if (!report.details || file.problem != FileProblem::None) {
-      PrintFileRow(out, report.task, file, FirstFailed(file));
-      continue;
-    }
-    for (size_t k = 0; k < file.cases.size(); ++k) PrintFileRow(out, report.task, file, k);
-  }
+std::unique_ptr<ReportWriter> CsvWriter(std::ostream& out) {
+  return std::make_unique<Csv>(out);
 }
 
 }  // namespace grade

@@ -7,12 +7,12 @@ namespace grade {
 namespace {
 
 // The machine words of the file: false with the problem when there are none.
-bool LoadProgram(const GradeTask& task, FileResult& result, batch::Program& program) {
+bool LoadProgram(const GradeTask& task, platform::HostFiles& files, FileResult& result,
+                 batch::Program& program) {
   if (!Counts(task, result.language)) {
     result.problem = FileProblem::LanguageNotInTask;
     return false;
   }
-  platform::SystemFiles files;
   if (!batch::ReadProgram(files, result.path, result.language, program)) {
     result.problem = FileProblem::Unreadable;
     return false;
@@ -51,14 +51,14 @@ FaultPlace PlaceOf(const CaseRun& run, const batch::Program& program) {
           batch::PascalLineOfCell(program, run.cell)};
 }
 
-FileResult GradeFile(const GradeTask& task, const std::string& path, core::ProgramKind language) {
+FileResult GradeFile(const GradeTask& task, const ProgramPath& file, platform::HostFiles& files) {
   FileResult result;
-  result.path = path;
-  result.language = language;
+  result.path = file.path;
+  result.language = file.language;
   result.cases.resize(task.cases.size());
   auto program =
       std::make_unique<batch::Program>();  // 64 lines of text twice, tables: not for the stack
-  if (!LoadProgram(task, result, *program)) return result;
+  if (!LoadProgram(task, files, result, *program)) return result;
   for (size_t k = 0; k < task.cases.size(); ++k) {
     CaseResult& caseResult = result.cases[k];
     caseResult.run = RunCaseOf(task, k, *program);

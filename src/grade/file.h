@@ -16,6 +16,11 @@ namespace grade {
 // Why a file's cases did not run.
 enum class FileProblem { None, Unreadable, LanguageNotInTask, NotTranslated };
 
+struct ProgramPath {
+  std::string path;
+  core::ProgramKind language = core::ProgramKind::Yamk;
+};
+
 // Where in the program a run's fault happened: the address of its
 // instruction's cell and, for a translated program, the lines it came from.
 struct FaultPlace {
@@ -41,7 +46,8 @@ struct FileResult {
   uint64_t score = 0;  // the points of the cases passed
 };
 
-FileResult GradeFile(const GradeTask& task, const std::string& path, core::ProgramKind language);
+// Reads the file through `files`, which may be called from several threads.
+FileResult GradeFile(const GradeTask& task, const ProgramPath& file, platform::HostFiles& files);
 
 // Case `k` of the task run on a fresh copy of the program's machine, within
 // the case's limits.

@@ -4,7 +4,6 @@
 
 #include "batch/trace_line.h"
 #include "grade/reports.h"
-#include "grade/summary.h"
 #include "grade/texts.h"
 #include "platform/cp866.h"
 
@@ -115,40 +114,71 @@ json FileObject(const GradeTask& task, const FileResult& file) {
           {"cases", std::move(cases)}};
 }
 
+// Names that are not UTF-8 (a host file name, a task's text) come out with
+// replacement characters rather than stopping the report.
+std::string Dumped(const json& value, int indent) {
+  return value.dump(indent, ' ', false, json::error_handler_t::replace);
+}
+
 // The class: files, those that passed every case, the mean score, and per
 // case how many files passed it.
-json SummaryObject(const GradeTask& task, const ClassSummary& summary) {
+json SummaryObject(const GradeTask& task, const ClassTally& tally) {
   json cases = json::array();
   for (size_t k = 0; k < task.cases.size(); ++k) {
     cases.push_back({{"case", k + 1},
                      {"name", task.cases[k].name},
                      {"points", task.cases[k].points},
-                     {"passed", summary.passedCase[k]}});
+                     {"passed", PassedCase(tally, k)}});
   }
-  return {{"files", summary.files},
-          {"passed_all", summary.passedAll},
-          {"mean_score", static_cast<double>(MeanScoreHundredths(summary)) / 100},
+  return {{"files", tally.files},
+          {"passed_all", tally.passedAll},
+          {"mean_score", static_cast<double>(MeanScoreHundredths(tally)) / 100},
           {"max_score", MaxScore(task)},
           {"cases", std::move(cases)}};
 }
 
+// The document {"task": …, "title": …, "files": [ … ], "summary": { … }}
+// written a file at a time, laid out as a whole dump with an indent of 2
+// would be.
+class Json : public ReportWriter {
+ public:
+  explicit Json(std::ostream& out) : out_(out) {}
+
+  void Head(const ReportHead& head) override {
+    task_ = &head.task;
+    out_ << "{\n  \"task\": " << Dumped(head.taskPath, -1)
+         << ",\n  \"title\": " << Dumped(head.task.title, -1) << ",\n  \"files\": [";
+  }
+
+  void Row(const FileResult& file) override {
+    std::string object = Dumped(FileObject(*task_, file), 2);
+    out_ << (rows_++ > 0 ? ",\n    " : "\n    ");
+    for (char c : object) {
+      out_ << c;
+      if (c == '\n') out_ << "    ";
+    }
+  }
+
+  void End(const ClassTally& tally) override {
+    std::string summary = Dumped(SummaryObject(*task_, tally), 2);
+    out_ << (rows_ > 0 ? "\n  ],\n  \"summary\": " : "],\n  \"summary\": ");
+    for (char c : summary) {
+      out_ << c;
+      if (c == '\n') out_ << "  ";
+    }
+    out_ << "\n}\n";
+  }
+
+ private:
+  std::ostream& out_;
+  const GradeTask* task_ = nullptr;
+  size_t rows_ = 0;
+};
+
 }  // namespace
 
-void PrintGradeJson(std::ostream& out, const GradeReport& report) {
-  json files = json::array();
-  ClassSummary summary;
-  summary.passedCase.resize(report.task.cases.size());
-  for (const FileResult& file : report.files) {
-    files.push_back(FileObject(report.task, file));
-    AddToSummary(report.task, file, summary);
-  }
-  json document = {{"task", report.taskPath},
-                   {"title", report.task.title},
-                   {"files", files},
-                   {"summary", SummaryObject(report.task, summary)}};
-  // Names that are not UTF-8 (a host file name, a task's text) come out with
-  // replacement characters rather than stopping the report.
-  out << document.dump(2, ' ', false, json::error_handler_t::replace) << '\n';
+std::unique_ptr<ReportWriter> JsonWriter(std::ostream& out) {
+  return std::make_unique<Json>(out);
 }
 
 }  // namespace grade

@@ -5,7 +5,6 @@
 
 #include "batch/visible_text.h"
 #include "grade/reports.h"
-#include "grade/summary.h"
 #include "grade/texts.h"
 #include "platform/cp866.h"
 
@@ -16,8 +15,8 @@ using platform::Utf8;
 using platform::literals::operator""_cp;
 
 constexpr size_t kColumns = 5;
-// file, language, passed / total, score / max, first failure
-using Row = std::array<std::string, kColumns>;
+// file, language, passed / total, score / most, first failure
+using Cells = std::array<std::string, kColumns>;
 
 const char kGreen[] = "\x1b[32m";
 const char kRed[] = "\x1b[31m";
@@ -33,19 +32,27 @@ std::string Painted(const std::string& text, const char* colour, bool colours) {
   return colours ? colour + text + kPlain : text;
 }
 
-Row RowOf(const GradeTask& task, const FileResult& file) {
+std::string OfAll(uint64_t part, uint64_t all) {
+  return std::to_string(part) + "/" + std::to_string(all);
+}
+
+Cells RowOf(const GradeTask& task, const FileResult& file) {
   return {batch::VisibleText(file.path), LanguageName(file.language),
-          std::to_string(file.passed) + "/" + std::to_string(task.cases.size()),
-          std::to_string(file.score) + "/" + std::to_string(MaxScore(task)),
+          OfAll(file.passed, task.cases.size()), OfAll(file.score, MaxScore(task)),
           FirstFailureText(task, file)};
 }
 
-// The widest cell of each column.
-std::array<size_t, kColumns> ColumnWidths(const std::vector<Row>& rows) {
+// The widest cell each column can have, known from the files before any is
+// graded, so that rows are written as they come.
+std::array<size_t, kColumns> ColumnWidths(const Cells& header, const ReportHead& head) {
   std::array<size_t, kColumns> widths{};
-  for (const Row& row : rows) {
-    for (size_t k = 0; k < kColumns; ++k) widths[k] = std::max(widths[k], WidthOf(row[k]));
+  for (size_t k = 0; k < kColumns; ++k) widths[k] = WidthOf(header[k]);
+  for (const ProgramPath& file : head.files) {
+    widths[0] = std::max(widths[0], WidthOf(batch::VisibleText(file.path)));
+    widths[1] = std::max(widths[1], WidthOf(LanguageName(file.language)));
   }
+  widths[2] = std::max(widths[2], WidthOf(OfAll(head.task.cases.size(), head.task.cases.size())));
+  widths[3] = std::max(widths[3], WidthOf(OfAll(MaxScore(head.task), MaxScore(head.task))));
   return widths;
 }
 
@@ -55,7 +62,7 @@ bool PassedAll(const GradeTask& task, const FileResult& file) {
 
 // The row's cells padded to the widths (the last one not), the cases passed
 // coloured.
-std::string RowLine(const Row& row, const std::array<size_t, kColumns>& widths,
+std::string RowLine(const Cells& row, const std::array<size_t, kColumns>& widths,
                     const char* scoreColour, bool colours) {
   std::string line;
   size_t last = row[kColumns - 1].empty() ? kColumns - 2 : kColumns - 1;
@@ -86,39 +93,51 @@ void PrintCaseLines(std::ostream& out, const GradeTask& task, const FileResult& 
   }
 }
 
-// "случай «три»: прошли 18 из 25" per case (a case without a name by its
-// number), the files that passed every case and the mean score.
-void PrintSummary(std::ostream& out, const GradeTask& task, const ClassSummary& summary) {
-  const std::string of = Utf8(" из "_cp) + std::to_string(summary.files);
-  out << Utf8("Файлов, прошедших все случаи: "_cp) << summary.passedAll << of << '\n';
-  out << Utf8("Средний балл: "_cp) << MeanScoreText(summary) << Utf8(" из "_cp) << MaxScore(task)
-      << '\n';
-  for (size_t k = 0; k < task.cases.size(); ++k) {
-    const std::string label = CaseHeading(task, k);
-    const size_t passed = k < summary.passedCase.size() ? summary.passedCase[k] : 0;
-    out << label << Utf8(": прошли "_cp) << passed << of << '\n';
+class Table : public ReportWriter {
+ public:
+  explicit Table(std::ostream& out) : out_(out) {}
+
+  void Head(const ReportHead& head) override {
+    task_ = &head.task;
+    details_ = head.details;
+    colour_ = head.colour;
+    if (!task_->title.empty()) out_ << batch::VisibleText(task_->title) << '\n';
+    Cells header = {Utf8("файл"_cp), Utf8("язык"_cp), Utf8("пройдено"_cp), Utf8("баллы"_cp),
+                    Utf8("первый непройденный случай"_cp)};
+    widths_ = ColumnWidths(header, head);
+    out_ << Painted(RowLine(header, widths_, nullptr, false), kBold, colour_) << '\n';
   }
-}
+
+  void Row(const FileResult& file) override {
+    const char* scoreColour = PassedAll(*task_, file) ? kGreen : kRed;
+    out_ << RowLine(RowOf(*task_, file), widths_, scoreColour, colour_) << '\n';
+    if (details_) PrintCaseLines(out_, *task_, file, colour_);
+  }
+
+  // The files that passed every case, the mean score, and per case the files
+  // that passed it ("случай «три»: прошли 18 из 25").
+  void End(const ClassTally& tally) override {
+    const std::string of = Utf8(" из "_cp) + std::to_string(tally.files);
+    out_ << Utf8("Файлов, прошедших все случаи: "_cp) << tally.passedAll << of << '\n';
+    out_ << Utf8("Средний балл: "_cp) << MeanScoreText(tally) << Utf8(" из "_cp) << MaxScore(*task_)
+         << '\n';
+    for (size_t k = 0; k < task_->cases.size(); ++k) {
+      out_ << CaseHeading(*task_, k) << Utf8(": прошли "_cp) << PassedCase(tally, k) << of << '\n';
+    }
+  }
+
+ private:
+  std::ostream& out_;
+  const GradeTask* task_ = nullptr;
+  bool details_ = false;
+  bool colour_ = false;
+  std::array<size_t, kColumns> widths_{};
+};
 
 }  // namespace
 
-void PrintGradeTable(std::ostream& out, const GradeReport& report) {
-  const GradeTask& task = report.task;
-  if (!task.title.empty()) out << batch::VisibleText(task.title) << '\n';
-  Row header = {Utf8("файл"_cp), Utf8("язык"_cp), Utf8("пройдено"_cp), Utf8("баллы"_cp),
-                Utf8("первый непройденный случай"_cp)};
-  std::vector<Row> rows = {header};
-  for (const FileResult& file : report.files) rows.push_back(RowOf(task, file));
-  std::array<size_t, kColumns> widths = ColumnWidths(rows);
-  out << Painted(RowLine(header, widths, nullptr, false), kBold, report.colour) << '\n';
-  ClassSummary summary;
-  for (size_t k = 0; k < report.files.size(); ++k) {
-    bool passed = PassedAll(task, report.files[k]);
-    AddToSummary(task, report.files[k], summary);
-    out << RowLine(rows[k + 1], widths, passed ? kGreen : kRed, report.colour) << '\n';
-    if (report.details) PrintCaseLines(out, task, report.files[k], report.colour);
-  }
-  PrintSummary(out, task, summary);
+std::unique_ptr<ReportWriter> TableWriter(std::ostream& out) {
+  return std::make_unique<Table>(out);
 }
 
 }  // namespace grade

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -116,29 +117,59 @@ void WriteCaseRows(Sheet& sheet, const GradeTask& task, const FileResult& file) 
   }
 }
 
+class Workbook : public ReportWriter {
+ public:
+  explicit Workbook(const std::string& path) : path_(path) {}
+
+  ~Workbook() override {
+    if (book_ != nullptr) workbook_close(book_);
+  }
+
+  void Head(const ReportHead& head) override {
+    task_ = &head.task;
+    lxw_workbook_options options{};
+    options.constant_memory = LXW_TRUE;
+    book_ = workbook_new_opt(path_.c_str(), &options);
+    if (book_ == nullptr) return;
+    lxw_format* bold = workbook_add_format(book_);
+    format_set_bold(bold);
+    totals_ = std::make_unique<Sheet>(book_, "Итоги", bold);
+    cases_ = std::make_unique<Sheet>(book_, "Случаи", bold);
+    totals_->Header({Utf8("файл"_cp), Utf8("язык"_cp), OfTotal("пройдено"_cp, task_->cases.size()),
+                     OfTotal("баллы"_cp, MaxScore(*task_)), Utf8("первый непройденный случай"_cp)});
+    cases_->Header({Utf8("файл"_cp), Utf8("случай"_cp), Utf8("результат"_cp), Utf8("ввод"_cp),
+                    Utf8("ожидалось"_cp), Utf8("получено"_cp)});
+  }
+
+  void Row(const FileResult& file) override {
+    if (book_ == nullptr) return;
+    WriteFileRow(*totals_, *task_, file);
+    WriteCaseRows(*cases_, *task_, file);
+  }
+
+  void End(const ClassTally&) override {
+    if (book_ == nullptr) return;
+    totals_->SetWidths();
+    cases_->SetWidths();
+    written_ = workbook_close(book_) == LXW_NO_ERROR;
+    book_ = nullptr;
+  }
+
+  bool Written() const override { return written_; }
+
+ private:
+  std::string path_;
+  const GradeTask* task_ = nullptr;
+  lxw_workbook* book_ = nullptr;
+  std::unique_ptr<Sheet> totals_;
+  std::unique_ptr<Sheet> cases_;
+  bool written_ = false;
+};
+
 }  // namespace
 
-bool WriteGradeXlsx(const std::string& path, const GradeReport& report) {
-  const GradeTask& task = report.task;
-  lxw_workbook_options options{};
-  options.constant_memory = LXW_TRUE;
-  lxw_workbook* book = workbook_new_opt(path.c_str(), &options);
-  if (book == nullptr) return false;
-  lxw_format* bold = workbook_add_format(book);
-  format_set_bold(bold);
-  Sheet totals(book, "Итоги", bold);
-  Sheet cases(book, "Случаи", bold);
-  totals.Header({Utf8("файл"_cp), Utf8("язык"_cp), OfTotal("пройдено"_cp, task.cases.size()),
-                 OfTotal("баллы"_cp, MaxScore(task)), Utf8("первый непройденный случай"_cp)});
-  cases.Header({Utf8("файл"_cp), Utf8("случай"_cp), Utf8("результат"_cp), Utf8("ввод"_cp),
-                Utf8("ожидалось"_cp), Utf8("получено"_cp)});
-  for (const FileResult& file : report.files) {
-    WriteFileRow(totals, task, file);
-    WriteCaseRows(cases, task, file);
-  }
-  totals.SetWidths();
-  cases.SetWidths();
-  return workbook_close(book) == LXW_NO_ERROR;
+std::unique_ptr<ReportWriter> XlsxWriter(const std::string& path) {
+  return std::make_unique<Workbook>(path);
 }
 
 }  // namespace grade

@@ -201,8 +201,9 @@ TEST_F(GradeClass, JsonHoldsEveryCase) {
 // Every case under its file, and colours where the terminal shows them.
 TEST_F(GradeClass, DetailsInColour) {
   std::ostringstream out, err;
-  int code =
-      RunGrade({"task.toml", "class/dima.avt", "class/anna.pas", "--details"}, out, err, true);
+  platform::SystemFiles disk;
+  int code = RunGrade({"task.toml", "class/dima.avt", "class/anna.pas", "--details"}, disk, out,
+                      err, true);
   EXPECT_EQ(out.str(),
             "Сумма двух чисел\n"
             "\x1b[1mфайл            язык     пройдено  баллы  первый непройденный случай\x1b[0m\n"
