@@ -24,9 +24,11 @@ std::string StepsWord(uint64_t steps) {
   return Utf8(steps % 10 == 1 && steps % 100 != 11 ? "шага"_cp : "шагов"_cp);
 }
 
-// Where a fault happened: " (адрес 0C; Паскаль, строка 2)".
+// Where a fault happened: " (адрес 0C; Паскаль, строка 2)"; past the last
+// cell, after the instruction at FC, there is no address to name.
 std::string PlaceText(const FaultPlace& place) {
   if (place.cell == 0) return "";
+  if (place.cell > core::kCells) return Utf8(" (выход за конец памяти)"_cp);
   std::string text = Utf8("адрес "_cp) + batch::AddressOfCellText(place.cell);
   if (place.pascalLine > 0) {
     text += Utf8("; Паскаль, строка "_cp) + std::to_string(place.pascalLine);

@@ -49,6 +49,10 @@ const FaultCase kFaults[] = {
     {"FaultInJmkNamesTheAddress", "output = []", "p.jmk", kUndefinedJmk,
      "p.jmk  ЯМК   0/1       0/1    случай 1: ввод ничего; ждали ничего; получили Неопределен "
      "операнд по адресу 10 (адрес 00)"},
+    {"FaultPastTheLastCell", "output = []", "p.jmk",
+     std::vector<std::string>(64, JmkLine("FF000000")),
+     "p.jmk  ЯМК   0/1       0/1    случай 1: ввод ничего; ждали ничего; получили Неопределенная "
+     "команда (выход за конец памяти)"},
     {"UndefinedOperandAtAnyAddress", "error = \"Неопределен операнд по адресу\"", "p.jmk",
      kUndefinedJmk, "p.jmk  ЯМК   1/1       1/1"},
     {"UndefinedOperandAtItsAddress", "error = \"Неопределен операнд по адресу 10\"", "p.jmk",
