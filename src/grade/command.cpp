@@ -2,8 +2,6 @@
 #include "grade/command.h"
 
 #include <charconv>
-#include <filesystem>
-#include <fstream>
 #include <string_view>
 #include <thread>
 #include <utility>
@@ -79,34 +77,58 @@ bool ParseOption(const std::vector<std::string>& args, size_t& i, GradeCommand& 
   return ParseValue(name, value, command, error);
 }
 
-// The task file's text; false when it cannot be read or is too long.
-bool ReadTaskText(const std::string& path, std::string& text, bool& tooLong) {
-  std::error_code ignored;
-  if (!std::filesystem::is_regular_file(path, ignored)) return false;  // no wait on a pipe
-  std::ifstream file(path, std::ios::binary);
-  if (!file.is_open()) return false;
-  text.resize(kMaxTaskBytes + 1);
-  file.read(text.data(), static_cast<std::streamsize>(text.size()));
-  text.resize(static_cast<size_t>(file.gcount()));
-  tooLong = text.size() > kMaxTaskBytes;
-  return !file.bad();
+// "rudoro-batch: class/a.pas: нет свободных дескрипторов файлов", and the
+// exit code of the system's fault.
+int SystemFault(std::ostream& err, const std::string& path, platform::ReadFailure failure) {
+  err << "rudoro-batch: " << batch::VisibleText(path) << ": " << Utf8(batch::WantText(failure))
+      << '\n';
+  return batch::kExitSystemFault;
 }
 
-// The task, or the exit code of why there is none.
-int ReadTask(const std::string& path, std::ostream& err, GradeTask& task) {
+// The task, or the exit code of why there is none. One byte more than the
+// limit is read, to tell a task that is too long.
+int ReadTask(const std::string& path, platform::HostFiles& files, std::ostream& err,
+             GradeTask& task) {
   std::string text;
-  bool tooLong = false;
-  if (!ReadTaskText(path, text, tooLong)) {
+  platform::ReadFailure failure = files.TryReadBytes(path, kMaxTaskBytes + 1, text);
+  if (batch::WantsResources(failure)) return SystemFault(err, path, failure);
+  if (failure != platform::ReadFailure::None) {
     err << batch::VisibleText(path) << ": " << Utf8("файл задания не читается"_cp) << '\n';
     return batch::kExitUnreadable;
   }
   TaskMistake mistake;
+  bool tooLong = text.size() > kMaxTaskBytes;
   if (tooLong) mistake.message = "файл задания длиннее 1 МБ"_cp;
   if (!tooLong && ParseTask(text, task, mistake)) return batch::kExitDone;
   err << batch::VisibleText(path);
   if (mistake.line > 0) err << ':' << mistake.line << ':' << mistake.column;
   err << ": " << Utf8(mistake.message) << '\n';
   return batch::kExitUsage;
+}
+
+// The files to grade, or the exit code of why there are none; each folder
+// that cannot be listed is told on `err` as well as in its row.
+int CollectFiles(const GradeCommand& command, const GradeTask& task, platform::HostFiles& files,
+                 std::ostream& err, std::vector<ProgramPath>& found) {
+  PathsResult paths = CollectProgramFiles(command.paths, task, command.recursive, files, found);
+  switch (paths.end) {
+    case PathsEnd::Done:
+      break;
+    case PathsEnd::Usage:
+      return batch::UsageError(err, paths.error);
+    case PathsEnd::ClassUnreadable:
+      err << Utf8(paths.error) << '\n';
+      return batch::kExitUnreadable;
+    case PathsEnd::SystemFault:
+      err << "rudoro-batch: " << Utf8(paths.error) << '\n';
+      return batch::kExitSystemFault;
+  }
+  for (const ProgramPath& path : found) {
+    if (path.problem == FileProblem::FolderUnreadable) {
+      err << batch::VisibleText(path.path) << ": " << Utf8("папка не читается"_cp) << '\n';
+    }
+  }
+  return batch::kExitDone;
 }
 
 unsigned JobsOf(const GradeCommand& command) {
@@ -133,12 +155,22 @@ int GradeAndReport(const GradeCommand& command, const GradeTask& task,
   std::unique_ptr<ReportWriter> writer = WriterOf(command.format, out);
   writer->Head({task, command.task, files, command.details, colour});
   ClassTally tally;
+  bool faulted = false;
+  std::string faultPath;
+  platform::ReadFailure faultCause = platform::ReadFailure::None;
   auto row = [&](const FileResult& file) {
+    if (file.problem == FileProblem::SystemFault) {  // no grade for want of resources
+      faultPath = file.path;
+      faultCause = file.readFailure;
+      faulted = true;
+      return false;
+    }
     writer->Row(file);
     tally.Add(file);
     return static_cast<bool>(out);  // the first failed write ends the grading
   };
   PoolEnd end = GradeFiles(task, files, hostFiles, JobsOf(command), row);
+  if (faulted) return SystemFault(err, faultPath, faultCause);
   if (end.stopped) return batch::kExitWriteError;
   if (end.outOfMemory) {
     err << "rudoro-batch: " << Utf8("не хватает памяти, проверка прервана"_cp) << '\n';
@@ -187,15 +219,11 @@ int RunGrade(const std::vector<std::string>& args, platform::HostFiles& hostFile
   std::string error;
   if (!ParseGradeCommand(args, command, error)) return batch::UsageError(err, error);
   GradeTask task;
-  int code = ReadTask(command.task, err, task);
+  int code = ReadTask(command.task, hostFiles, err, task);
   if (code != batch::kExitDone) return code;
   std::vector<ProgramPath> files;
-  PathsResult paths = CollectProgramFiles(command.paths, task, command.recursive, files);
-  if (!paths.ok && paths.unreadable) {
-    err << Utf8(paths.error) << '\n';
-    return batch::kExitUnreadable;
-  }
-  if (!paths.ok) return batch::UsageError(err, paths.error);
+  code = CollectFiles(command, task, hostFiles, err, files);
+  if (code != batch::kExitDone) return code;
   return GradeAndReport(command, task, files, hostFiles, out, err, colour);
 }
 

@@ -40,7 +40,7 @@ void PrintFields(std::ostream& out, const std::vector<std::string>& fields) {
 // The file's columns followed by those of one case (or of its problem).
 void PrintFileRow(std::ostream& out, const GradeTask& task, const FileResult& file,
                   size_t caseIndex) {
-  std::vector<std::string> fields = {batch::VisibleText(file.path), LanguageName(file.language),
+  std::vector<std::string> fields = {batch::VisibleText(file.path), LanguageColumn(file),
                                      std::to_string(file.passed),
                                      std::to_string(task.cases.size())};
   if (file.problem != FileProblem::None) {

@@ -36,7 +36,7 @@ std::string Score(const GradeTask& task, size_t passed) {
 }
 
 Cells RowOf(const GradeTask& task, const FileResult& file) {
-  return {batch::VisibleText(file.path), LanguageName(file.language), Score(task, file.passed),
+  return {batch::VisibleText(file.path), LanguageColumn(file), Score(task, file.passed),
           FirstFailureText(task, file)};
 }
 
@@ -47,7 +47,9 @@ std::array<size_t, kColumns> ColumnWidths(const Cells& header, const ReportHead&
   for (size_t k = 0; k < kColumns; ++k) widths[k] = WidthOf(header[k]);
   for (const ProgramPath& file : head.files) {
     widths[0] = std::max(widths[0], WidthOf(batch::VisibleText(file.path)));
-    widths[1] = std::max(widths[1], WidthOf(LanguageName(file.language)));
+    if (file.problem == FileProblem::None) {
+      widths[1] = std::max(widths[1], WidthOf(LanguageName(file.language)));
+    }
   }
   widths[2] = std::max(widths[2], WidthOf(Score(head.task, head.task.cases.size())));
   return widths;

@@ -65,7 +65,6 @@ TEST_F(Grade, WrongUseIsRefused) {
       {{"task.toml", "a.avt", "--details=yes"}, "опция --details без значения"},
       {{"task.toml", "a.avt", "--trace"}, "неизвестная опция --trace команды grade"},
       {{"task.toml", "b.avt"}, "b.avt: нет такого файла или папки"},
-      {{"task.toml", "notes.txt"}, "notes.txt: не файл программы .jmk, .avt или .pas"},
       {{"task.toml", "empty"}, "не найдено ни одного файла программы"},
   };
   for (const UsageCase& c : kCases) {
