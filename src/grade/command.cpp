@@ -11,6 +11,7 @@
 #include "batch/visible_text.h"
 #include "grade/paths.h"
 #include "grade/pool.h"
+#include "grade/report_file.h"
 #include "grade/reports.h"
 #include "platform/cp866.h"
 #include "platform/host_files.h"
@@ -47,6 +48,14 @@ bool ParseValue(std::string_view name, std::string_view value, GradeCommand& com
                 std::string& error) {
   if (name == "--jobs" && ParseJobs(value, command.jobs)) return true;
   if (name == "--format" && ParseFormat(value, command.format)) return true;
+  if (name == "--output" && !value.empty()) {
+    command.output = std::string(value);
+    return true;
+  }
+  if (name == "--output") {
+    error = "пустое имя файла в --output"_cp;
+    return false;
+  }
   error = name == "--jobs" ? "--jobs ждет целое число от 1 до 1024, а не "_cp
                            : "--format ждет table, csv или json, а не "_cp;
   error += DisplayName(value);
@@ -64,7 +73,7 @@ bool ParseOption(const std::vector<std::string>& args, size_t& i, GradeCommand& 
     (name == "--details" ? command.details : command.recursive) = true;
     return true;
   }
-  if (flag || (name != "--jobs" && name != "--format")) {
+  if (flag || (name != "--jobs" && name != "--format" && name != "--output")) {
     error = flag ? "опция "_cp + DisplayName(name) + " без значения"_cp
                  : "неизвестная опция "_cp + DisplayName(name) + " команды grade"_cp;
     return false;
@@ -148,6 +157,12 @@ std::unique_ptr<ReportWriter> WriterOf(GradeFormat format, std::ostream& out) {
   return JsonWriter(out);
 }
 
+int ReportNotWritten(std::ostream& err, const std::string& path) {
+  err << "rudoro-batch: " << batch::VisibleText(path) << ": "
+      << Utf8("файл отчета не записывается"_cp) << '\n';
+  return batch::kExitWriteError;
+}
+
 // The report written row by row as the files are graded; the exit code.
 int GradeAndReport(const GradeCommand& command, const GradeTask& task,
                    const std::vector<ProgramPath>& files, platform::HostFiles& hostFiles,
@@ -179,6 +194,18 @@ int GradeAndReport(const GradeCommand& command, const GradeTask& task,
   writer->End(tally);
   out.flush();
   return tally.passedAll < tally.files ? batch::kExitSomeFailed : batch::kExitDone;
+}
+
+// The report into its file whole, or into none.
+int GradeIntoFile(const GradeCommand& command, const GradeTask& task,
+                  const std::vector<ProgramPath>& files, platform::HostFiles& hostFiles,
+                  std::ostream& err) {
+  ReportFile report;
+  if (!report.Open(command.output)) return ReportNotWritten(err, command.output);
+  int code = GradeAndReport(command, task, files, hostFiles, report.Stream(), err, false);
+  if (code == batch::kExitWriteError) return ReportNotWritten(err, command.output);
+  if (code != batch::kExitDone && code != batch::kExitSomeFailed) return code;
+  return report.Commit() ? code : ReportNotWritten(err, command.output);
 }
 
 }  // namespace
@@ -224,6 +251,7 @@ int RunGrade(const std::vector<std::string>& args, platform::HostFiles& hostFile
   std::vector<ProgramPath> files;
   code = CollectFiles(command, task, hostFiles, err, files);
   if (code != batch::kExitDone) return code;
+  if (!command.output.empty()) return GradeIntoFile(command, task, files, hostFiles, err);
   return GradeAndReport(command, task, files, hostFiles, out, err, colour);
 }
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // rudoro-batch grade TASK FILE|FOLDER... [--jobs N] [--format table|csv|json]
-//                    [--details] [--recursive]
+//                    [--details] [--recursive] [--output FILE]
 // Runs every program file against every case of the task and reports the
 // result per file. Exit code 0 when every file passed every case, 1 when
 // not, 64 for a wrong command line or a task file with a mistake.
@@ -23,6 +23,7 @@ struct GradeCommand {
   GradeFormat format = GradeFormat::Table;
   bool details = false;
   bool recursive = false;
+  std::string output;  // the report's file, a host path; empty: the standard output
 };
 
 // The arguments after "grade". False on an error of use, with its text
