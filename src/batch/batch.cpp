@@ -179,8 +179,7 @@ int RunAction(const std::vector<std::string>& args, platform::HostFiles& files, 
     return kExitDone;
   }
   if (command.action == Action::Grade) {
-    std::vector<std::string> gradeArgs(args.begin() + 1, args.end());
-    return grade::RunGrade(gradeArgs, files, out, err,
+    return grade::RunGrade(command.grade, files, out, err,
                            grade::ColourWanted(outIsTerminal, std::getenv("NO_COLOR")));
   }
   if (!KnownLanguages(command)) {

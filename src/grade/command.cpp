@@ -1,10 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "grade/command.h"
 
-#include <charconv>
-#include <string_view>
 #include <thread>
-#include <utility>
 
 #include "batch/exit_codes.h"
 #include "batch/usage_error.h"
@@ -19,72 +16,10 @@
 namespace grade {
 namespace {
 
-using platform::DisplayName;
 using platform::Utf8;
 using platform::literals::operator""_cp;
 
 constexpr size_t kMaxTaskBytes = 1 << 20;
-constexpr unsigned kMaxJobs = 1024;
-
-bool ParseJobs(std::string_view text, unsigned& jobs) {
-  if (text.empty() || text.front() < '0' || text.front() > '9') return false;
-  auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), jobs);
-  return status == std::errc() && end == text.data() + text.size() && jobs >= 1 && jobs <= kMaxJobs;
-}
-
-bool ParseFormat(std::string_view text, GradeFormat& format) {
-  constexpr std::pair<std::string_view, GradeFormat> kFormats[] = {
-      {"table", GradeFormat::Table}, {"csv", GradeFormat::Csv}, {"json", GradeFormat::Json}};
-  for (const auto& [name, value] : kFormats) {
-    if (text == name) {
-      format = value;
-      return true;
-    }
-  }
-  return false;
-}
-
-bool ParseValue(std::string_view name, std::string_view value, GradeCommand& command,
-                std::string& error) {
-  if (name == "--jobs" && ParseJobs(value, command.jobs)) return true;
-  if (name == "--format" && ParseFormat(value, command.format)) return true;
-  if (name == "--output" && !value.empty()) {
-    command.output = std::string(value);
-    return true;
-  }
-  if (name == "--output") {
-    error = "пустое имя файла в --output"_cp;
-    return false;
-  }
-  error = name == "--jobs" ? "--jobs ждет целое число от 1 до 1024, а не "_cp
-                           : "--format ждет table, csv или json, а не "_cp;
-  error += DisplayName(value);
-  return false;
-}
-
-// Reads the option at args[i] (advancing i past a separate value).
-bool ParseOption(const std::vector<std::string>& args, size_t& i, GradeCommand& command,
-                 std::string& error) {
-  std::string_view arg = args[i];
-  size_t equals = arg.find('=');
-  std::string_view name = arg.substr(0, equals);
-  bool flag = name == "--details" || name == "--recursive";
-  if (flag && equals == std::string_view::npos) {
-    (name == "--details" ? command.details : command.recursive) = true;
-    return true;
-  }
-  if (flag || (name != "--jobs" && name != "--format" && name != "--output")) {
-    error = flag ? "опция "_cp + DisplayName(name) + " без значения"_cp
-                 : "неизвестная опция "_cp + DisplayName(name) + " команды grade"_cp;
-    return false;
-  }
-  if (equals == std::string_view::npos && i + 1 == args.size()) {
-    error = "нет значения опции "_cp + DisplayName(name);
-    return false;
-  }
-  std::string_view value = equals != std::string_view::npos ? arg.substr(equals + 1) : args[++i];
-  return ParseValue(name, value, command, error);
-}
 
 // "rudoro-batch: class/a.pas: нет свободных дескрипторов файлов", and the
 // exit code of the system's fault.
@@ -210,41 +145,12 @@ int GradeIntoFile(const GradeCommand& command, const GradeTask& task,
 
 }  // namespace
 
-bool ParseGradeCommand(const std::vector<std::string>& args, GradeCommand& command,
-                       std::string& error) {
-  command = GradeCommand{};
-  bool optionsEnded = false;
-  bool taskGiven = false;
-  for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (!optionsEnded && arg == "--") {
-      optionsEnded = true;
-    } else if (!optionsEnded && arg.size() > 1 && arg.front() == '-') {
-      if (!ParseOption(args, i, command, error)) return false;
-    } else if (!taskGiven) {
-      command.task = arg;
-      taskGiven = true;
-    } else {
-      command.paths.push_back(arg);
-    }
-  }
-  if (!taskGiven) {
-    error = "grade ждет файл задания и файлы или папки программ"_cp;
-  } else if (command.paths.empty()) {
-    error = "grade: не указаны файлы или папки программ"_cp;
-  }
-  return error.empty();
-}
-
 bool ColourWanted(bool outIsTerminal, const char* noColor) {
   return outIsTerminal && (noColor == nullptr || noColor[0] == '\0');
 }
 
-int RunGrade(const std::vector<std::string>& args, platform::HostFiles& hostFiles,
-             std::ostream& out, std::ostream& err, bool colour) {
-  GradeCommand command;
-  std::string error;
-  if (!ParseGradeCommand(args, command, error)) return batch::UsageError(err, error);
+int RunGrade(const GradeCommand& command, platform::HostFiles& hostFiles, std::ostream& out,
+             std::ostream& err, bool colour) {
   GradeTask task;
   int code = ReadTask(command.task, hostFiles, err, task);
   if (code != batch::kExitDone) return code;

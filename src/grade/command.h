@@ -18,7 +18,7 @@ enum class GradeFormat { Table, Csv, Json };
 
 struct GradeCommand {
   std::string task;                // the task file, a host path
-  std::vector<std::string> paths;  // program files and folders
+  std::vector<std::string> paths;  // program files and folders, at least one
   unsigned jobs = 0;               // 0: one per core
   GradeFormat format = GradeFormat::Table;
   bool details = false;
@@ -26,14 +26,10 @@ struct GradeCommand {
   std::string output;  // the report's file, a host path; empty: the standard output
 };
 
-// The arguments after "grade". False on an error of use, with its text
-// (code page 866) in `error`.
-bool ParseGradeCommand(const std::vector<std::string>& args, GradeCommand& command,
-                       std::string& error);
+inline constexpr unsigned kMaxJobs = 1024;
 
-// `args` are those after "grade"; every file is read through `files`;
-// `colour` allows colours in the table.
-int RunGrade(const std::vector<std::string>& args, platform::HostFiles& files, std::ostream& out,
+// Every file is read through `files`; `colour` allows colours in the table.
+int RunGrade(const GradeCommand& command, platform::HostFiles& files, std::ostream& out,
              std::ostream& err, bool colour);
 
 // Colours only on a terminal, and never when NO_COLOR holds a value.

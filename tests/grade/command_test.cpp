@@ -64,6 +64,8 @@ TEST_F(Grade, WrongUseIsRefused) {
       {{"task.toml", "a.avt", "--format", "xml"}, "--format ждет table, csv или json, а не xml"},
       {{"task.toml", "a.avt", "--details=yes"}, "опция --details без значения"},
       {{"task.toml", "a.avt", "--trace"}, "неизвестная опция --trace команды grade"},
+      {{"task.toml", "a.avt", "--output="}, "пустое имя файла в --output"},
+      {{"task.toml", "a.avt", "--output"}, "нет значения опции --output"},
       {{"task.toml", "b.avt"}, "b.avt: нет такого файла или папки"},
       {{"task.toml", "empty"}, "не найдено ни одного файла программы"},
   };
