@@ -8,7 +8,7 @@
 set -u
 packages=(cmake make g++ libncurses-dev libgtest-dev libbenchmark-dev tmux clang libclang-rt-14-dev
           clang-format locales util-linux mount dpkg-dev file lintian groff man-db
-          libtomlplusplus-dev nlohmann-json3-dev libxlsxwriter-dev python3-openpyxl)
+          libtomlplusplus-dev nlohmann-json3-dev libcli11-dev libxlsxwriter-dev python3-openpyxl)
 page_packages=(emscripten node-acorn python3 console-setup-linux chromium nodejs)
 
 missing_of() {

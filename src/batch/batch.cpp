@@ -41,7 +41,12 @@ bool KnownLanguages(const Command& command) {
 // The program file read into its store; an exit code when that fails.
 int ReadProgramFile(platform::HostFiles& files, const std::string& file, std::ostream& err,
                     Program& program) {
-  if (!ReadProgram(files, file, *LanguageOfFile(file), program)) return Unreadable(err, file);
+  platform::ReadFailure failure = platform::ReadFailure::None;
+  if (!ReadProgram(files, file, *LanguageOfFile(file), program, &failure)) {
+    if (!WantsResources(failure)) return Unreadable(err, file);
+    err << "rudoro-batch: " << VisibleText(file) << ": " << Utf8(WantText(failure)) << '\n';
+    return kExitSystemFault;
+  }
   PrintCuts(err, file, program);
   PrintBadLines(err, file, program);
   return kExitDone;
@@ -174,8 +179,7 @@ int RunAction(const std::vector<std::string>& args, platform::HostFiles& files, 
     return kExitDone;
   }
   if (command.action == Action::Grade) {
-    std::vector<std::string> gradeArgs(args.begin() + 1, args.end());
-    return grade::RunGrade(gradeArgs, files, out, err,
+    return grade::RunGrade(command.grade, files, out, err,
                            grade::ColourWanted(outIsTerminal, std::getenv("NO_COLOR")));
   }
   if (!KnownLanguages(command)) {

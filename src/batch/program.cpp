@@ -48,9 +48,9 @@ const core::SourceText& AutocodeOf(const Program& program) {
 }
 
 bool ReadProgram(platform::HostFiles& files, const std::string& path, core::ProgramKind language,
-                 Program& program) {
+                 Program& program, platform::ReadFailure* failure) {
   std::vector<std::string> lines;
-  if (!shell::ReadProgramLines(files, path, lines, &program.cuts)) return false;
+  if (!shell::ReadProgramLines(files, path, lines, &program.cuts, failure)) return false;
   program.language = language;
   if (language == core::ProgramKind::Yamk) {
     program.badLines = shell::LoadCells(lines, program.machine);
@@ -58,6 +58,16 @@ bool ReadProgram(platform::HostFiles& files, const std::string& path, core::Prog
     shell::LoadText(lines, program.source);
   }
   return true;
+}
+
+bool WantsResources(platform::ReadFailure failure) {
+  return failure == platform::ReadFailure::NoDescriptors ||
+         failure == platform::ReadFailure::NoMemory;
+}
+
+std::string WantText(platform::ReadFailure failure) {
+  return failure == platform::ReadFailure::NoMemory ? "системе не хватает памяти"_cp
+                                                    : "нет свободных дескрипторов файлов"_cp;
 }
 
 TranslationResult Translate(Program& program) {

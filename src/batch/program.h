@@ -37,9 +37,16 @@ struct Program {
 // generated one for .pas.
 const core::SourceText& AutocodeOf(const Program& program);
 
-// Reads the file into the store of its language. False when it cannot be read.
+// Reads the file into the store of its language. False when it cannot be
+// read, with why in `failure` when it is given.
 bool ReadProgram(platform::HostFiles& files, const std::string& path, core::ProgramKind language,
-                 Program& program);
+                 Program& program, platform::ReadFailure* failure = nullptr);
+
+// Whether a read failed for the system's want of resources (descriptors,
+// memory), no fault of the file; and that want in words, code page 866
+// ("нет свободных дескрипторов файлов").
+bool WantsResources(platform::ReadFailure failure);
+std::string WantText(platform::ReadFailure failure);
 
 // Where the first translation error was found.
 enum class ErrorPlace {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // rudoro-batch grade TASK FILE|FOLDER... [--jobs N] [--format table|csv|json|xlsx]
-//                    [--output FILE] [--details] [--summary] [--recursive]
+//                    [--details] [--summary] [--recursive] [--output FILE]
 // Runs every program file against every case of the task and reports the
 // result per file. Exit code 0 when every file passed every case, 1 when
 // not, 64 for a wrong command line or a task file with a mistake.
@@ -14,27 +14,23 @@
 
 namespace grade {
 
-enum class GradeFormat { Table, Csv, Json, Xlsx };
+enum class GradeFormat { Table, Csv, Json, Xlsx };  // a workbook only with an output file
 
 struct GradeCommand {
   std::string task;                // the task file, a host path
-  std::vector<std::string> paths;  // program files and folders
+  std::vector<std::string> paths;  // program files and folders, at least one
   unsigned jobs = 0;               // 0: one per core
   GradeFormat format = GradeFormat::Table;
-  std::string output;  // the report's file; "" for the standard output (not for xlsx)
   bool details = false;
-  bool summary = false;
+  bool summary = false;  // the CSV has a row per case
   bool recursive = false;
+  std::string output;  // the report's file, a host path; empty: the standard output
 };
 
-// The arguments after "grade". False on an error of use, with its text
-// (code page 866) in `error`.
-bool ParseGradeCommand(const std::vector<std::string>& args, GradeCommand& command,
-                       std::string& error);
+inline constexpr unsigned kMaxJobs = 1024;
 
-// `args` are those after "grade"; every file is read through `files`;
-// `colour` allows colours in the table.
-int RunGrade(const std::vector<std::string>& args, platform::HostFiles& files, std::ostream& out,
+// Every file is read through `files`; `colour` allows colours in the table.
+int RunGrade(const GradeCommand& command, platform::HostFiles& files, std::ostream& out,
              std::ostream& err, bool colour);
 
 // Colours only on a terminal, and never when NO_COLOR holds a value.

@@ -41,7 +41,7 @@ void PrintFields(std::ostream& out, const std::vector<std::string>& fields) {
 void PrintFileRow(std::ostream& out, const GradeTask& task, const FileResult& file,
                   size_t caseIndex) {
   std::vector<std::string> fields = {
-      batch::VisibleText(file.path), LanguageName(file.language),
+      batch::VisibleText(file.path), LanguageColumn(file),
       std::to_string(file.passed),   std::to_string(task.cases.size()),
       std::to_string(file.score),    std::to_string(MaxScore(task))};
   if (file.problem != FileProblem::None) {

@@ -9,12 +9,14 @@ namespace {
 // The machine words of the file: false with the problem when there are none.
 bool LoadProgram(const GradeTask& task, platform::HostFiles& files, FileResult& result,
                  batch::Program& program) {
+  if (result.problem != FileProblem::None) return false;
   if (!Counts(task, result.language)) {
     result.problem = FileProblem::LanguageNotInTask;
     return false;
   }
-  if (!batch::ReadProgram(files, result.path, result.language, program)) {
-    result.problem = FileProblem::Unreadable;
+  if (!batch::ReadProgram(files, result.path, result.language, program, &result.readFailure)) {
+    bool want = batch::WantsResources(result.readFailure);
+    result.problem = want ? FileProblem::SystemFault : FileProblem::Unreadable;
     return false;
   }
   result.badLines = program.badLines;
@@ -55,6 +57,7 @@ FileResult GradeFile(const GradeTask& task, const ProgramPath& file, platform::H
   FileResult result;
   result.path = file.path;
   result.language = file.language;
+  result.problem = file.problem;
   result.cases.resize(task.cases.size());
   auto program =
       std::make_unique<batch::Program>();  // 64 lines of text twice, tables: not for the stack

@@ -13,12 +13,23 @@
 
 namespace grade {
 
-// Why a file's cases did not run.
-enum class FileProblem { None, Unreadable, LanguageNotInTask, NotTranslated };
+// Why a file's cases did not run. SystemFault is the system's want of
+// resources, no fault of the file: it ends the grading.
+enum class FileProblem {
+  None,
+  Unreadable,
+  LanguageNotInTask,
+  NotTranslated,
+  FolderUnreadable,  // a subfolder met on the walk that cannot be listed
+  NotAProgram,       // a file named on the command line that is no program file
+  SystemFault,
+};
 
+// A row of the report to come: a program file, or what stands for one.
 struct ProgramPath {
   std::string path;
-  core::ProgramKind language = core::ProgramKind::Yamk;
+  core::ProgramKind language = core::ProgramKind::Yamk;  // of a program file
+  FileProblem problem = FileProblem::None;               // known before it is read
 };
 
 // Where in the program a run's fault happened: the address of its
@@ -39,7 +50,8 @@ struct FileResult {
   std::string path;  // as found
   core::ProgramKind language = core::ProgramKind::Yamk;
   FileProblem problem = FileProblem::None;
-  batch::TranslationResult translation;  // the first translation error
+  batch::TranslationResult translation;                             // the first translation error
+  platform::ReadFailure readFailure = platform::ReadFailure::None;  // Unreadable, SystemFault
   std::vector<int> badLines;      // .jmk lines left out (their cells cleared), graded all the same
   std::vector<CaseResult> cases;  // one per case of the task, all failed after a problem
   size_t passed = 0;

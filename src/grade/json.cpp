@@ -37,6 +37,12 @@ const char* ProblemCode(FileProblem problem) {
       return "language_not_in_task";
     case FileProblem::NotTranslated:
       return "not_translated";
+    case FileProblem::FolderUnreadable:
+      return "folder_unreadable";
+    case FileProblem::NotAProgram:
+      return "not_a_program_file";
+    case FileProblem::SystemFault:
+      return "system_fault";
     case FileProblem::None:
       break;
   }
@@ -103,7 +109,7 @@ json FileObject(const GradeTask& task, const FileResult& file) {
   json cases = json::array();
   for (size_t k = 0; k < file.cases.size(); ++k) cases.push_back(CaseObject(task, file, k));
   return {{"file", file.path},
-          {"language", LanguageCode(file.language)},
+          {"language", IsProgramFile(file) ? json(LanguageCode(file.language)) : json(nullptr)},
           {"passed", file.passed},
           {"total", task.cases.size()},
           {"score", file.score},

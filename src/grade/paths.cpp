@@ -5,78 +5,104 @@
 #include <filesystem>
 
 #include "platform/cp866.h"
-#include "platform/host_files.h"
 
 namespace grade {
 namespace {
 
-namespace fs = std::filesystem;
 using platform::DisplayName;
+using platform::ReadFailure;
 using platform::literals::operator""_cp;
 
-PathsResult Failure(const std::string& path, const std::string& what, bool unreadable = false) {
-  return PathsResult{false, unreadable, DisplayName(path) + ": "_cp + what};
+// Subfolders deeper than this are not entered (a loop of links the system
+// does not tell as links).
+constexpr int kMaxDepth = 64;
+
+PathsResult Failure(PathsEnd end, const std::string& path, const std::string& what) {
+  return PathsResult{end, DisplayName(path) + ": "_cp + what};
 }
 
-bool IsHidden(const fs::path& path) {
-  return path.filename().string().starts_with(".");
+std::string Normal(const std::filesystem::path& path) {
+  return path.lexically_normal().string();
 }
 
-// The entry when it is a program file of a counted language.
-void TakeEntry(const fs::directory_entry& entry, const GradeTask& task,
-               std::vector<ProgramPath>& files) {
-  std::error_code ignored;
-  if (IsHidden(entry.path()) || !entry.is_regular_file(ignored)) return;
-  std::string path = entry.path().lexically_normal().string();
-  std::optional<core::ProgramKind> language = batch::LanguageOfFile(path);
-  if (language && Counts(task, *language)) files.push_back({path, *language});
-}
+class Walk {
+ public:
+  Walk(const GradeTask& task, bool recursive, platform::HostFiles& files,
+       std::vector<ProgramPath>& found)
+      : task_(task), recursive_(recursive), files_(files), found_(found) {}
 
-template <typename Iterator>
-bool ListFolder(const std::string& folder, const GradeTask& task, std::vector<ProgramPath>& files) {
-  std::error_code error;
-  Iterator it(folder, fs::directory_options::skip_permission_denied, error);
-  for (; !error && it != Iterator(); it.increment(error)) {
-    if constexpr (std::is_same_v<Iterator, fs::recursive_directory_iterator>) {
-      std::error_code ignored;
-      if (IsHidden(it->path()) && it->is_directory(ignored)) it.disable_recursion_pending();
+  PathsResult TakePath(const std::string& path) {
+    std::vector<platform::HostEntry> entries;
+    ReadFailure failure = files_.TryListDirectory(path, SIZE_MAX, entries);
+    if (failure == ReadFailure::None) return TakeEntries(path, entries, 0);
+    if (batch::WantsResources(failure))
+      return Failure(PathsEnd::SystemFault, path, batch::WantText(failure));
+    if (failure == ReadFailure::NotFound) {
+      return Failure(PathsEnd::Usage, path, "нет такого файла или папки"_cp);
     }
-    TakeEntry(*it, task, files);
+    std::optional<core::ProgramKind> language = batch::LanguageOfFile(path);
+    if (failure == ReadFailure::WrongKind || language) {
+      // A file is read when it is graded; one that cannot be read has its row then.
+      found_.push_back(
+          language ? ProgramPath{Normal(path), *language, FileProblem::None}
+                   : ProgramPath{Normal(path), core::ProgramKind::Yamk, FileProblem::NotAProgram});
+      return {};
+    }
+    return Failure(PathsEnd::ClassUnreadable, path, "папка не читается"_cp);
   }
-  return !error;
-}
 
-PathsResult TakePath(const std::string& path, const GradeTask& task, bool recursive,
-                     std::vector<ProgramPath>& files) {
-  std::error_code error;
-  fs::file_status status = fs::status(path, error);
-  if (fs::is_directory(status)) {
-    bool listed = recursive ? ListFolder<fs::recursive_directory_iterator>(path, task, files)
-                            : ListFolder<fs::directory_iterator>(path, task, files);
-    return listed ? PathsResult{} : Failure(path, "папка не читается"_cp, true);
+ private:
+  PathsResult TakeEntries(const std::string& folder,
+                          const std::vector<platform::HostEntry>& entries, int depth) {
+    for (const platform::HostEntry& entry : entries) {
+      if (entry.name == "..") continue;
+      std::string path = Normal(std::filesystem::path(folder) / entry.name);
+      if (entry.kind == platform::HostKind::File) {
+        std::optional<core::ProgramKind> language = batch::LanguageOfFile(path);
+        if (language && Counts(task_, *language)) found_.push_back({path, *language});
+        continue;
+      }
+      if (!recursive_ || entry.link || depth + 1 >= kMaxDepth) continue;
+      PathsResult result = TakeSubfolder(path, depth + 1);
+      if (result.end != PathsEnd::Done) return result;
+    }
+    return {};
   }
-  if (!fs::exists(status)) return Failure(path, "нет такого файла или папки"_cp);
-  std::optional<core::ProgramKind> language = batch::LanguageOfFile(path);
-  if (!language) return Failure(path, "не файл программы .jmk, .avt или .pas"_cp);
-  files.push_back({fs::path(path).lexically_normal().string(), *language});
-  return {};
-}
+
+  // A subfolder that vanished or cannot be entered is a row; the walk goes on.
+  PathsResult TakeSubfolder(const std::string& folder, int depth) {
+    std::vector<platform::HostEntry> entries;
+    ReadFailure failure = files_.TryListDirectory(folder, SIZE_MAX, entries);
+    if (failure == ReadFailure::None) return TakeEntries(folder, entries, depth);
+    if (batch::WantsResources(failure))
+      return Failure(PathsEnd::SystemFault, folder, batch::WantText(failure));
+    found_.push_back({folder, core::ProgramKind::Yamk, FileProblem::FolderUnreadable});
+    return {};
+  }
+
+  const GradeTask& task_;
+  bool recursive_;
+  platform::HostFiles& files_;
+  std::vector<ProgramPath>& found_;
+};
 
 }  // namespace
 
 PathsResult CollectProgramFiles(const std::vector<std::string>& paths, const GradeTask& task,
-                                bool recursive, std::vector<ProgramPath>& files) {
-  files.clear();
+                                bool recursive, platform::HostFiles& files,
+                                std::vector<ProgramPath>& found) {
+  found.clear();
+  Walk walk(task, recursive, files, found);
   for (const std::string& path : paths) {
-    PathsResult result = TakePath(path, task, recursive, files);
-    if (!result.ok) return result;
+    PathsResult result = walk.TakePath(path);
+    if (result.end != PathsEnd::Done) return result;
   }
   auto byPath = [](const ProgramPath& a, const ProgramPath& b) { return a.path < b.path; };
   auto samePath = [](const ProgramPath& a, const ProgramPath& b) { return a.path == b.path; };
-  std::sort(files.begin(), files.end(), byPath);
-  files.erase(std::unique(files.begin(), files.end(), samePath), files.end());
-  if (!files.empty()) return {};
-  return PathsResult{false, false, "не найдено ни одного файла программы"_cp};
+  std::sort(found.begin(), found.end(), byPath);
+  found.erase(std::unique(found.begin(), found.end(), samePath), found.end());
+  if (!found.empty()) return {};
+  return PathsResult{PathsEnd::Usage, "не найдено ни одного файла программы"_cp};
 }
 
 }  // namespace grade

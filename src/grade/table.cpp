@@ -37,7 +37,7 @@ std::string OfAll(uint64_t part, uint64_t all) {
 }
 
 Cells RowOf(const GradeTask& task, const FileResult& file) {
-  return {batch::VisibleText(file.path), LanguageName(file.language),
+  return {batch::VisibleText(file.path), LanguageColumn(file),
           OfAll(file.passed, task.cases.size()), OfAll(file.score, MaxScore(task)),
           FirstFailureText(task, file)};
 }
@@ -49,7 +49,9 @@ std::array<size_t, kColumns> ColumnWidths(const Cells& header, const ReportHead&
   for (size_t k = 0; k < kColumns; ++k) widths[k] = WidthOf(header[k]);
   for (const ProgramPath& file : head.files) {
     widths[0] = std::max(widths[0], WidthOf(batch::VisibleText(file.path)));
-    widths[1] = std::max(widths[1], WidthOf(LanguageName(file.language)));
+    if (file.problem == FileProblem::None) {
+      widths[1] = std::max(widths[1], WidthOf(LanguageName(file.language)));
+    }
   }
   widths[2] = std::max(widths[2], WidthOf(OfAll(head.task.cases.size(), head.task.cases.size())));
   widths[3] = std::max(widths[3], WidthOf(OfAll(MaxScore(head.task), MaxScore(head.task))));

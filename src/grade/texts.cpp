@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "batch/program.h"
 #include "batch/trace_line.h"
 #include "batch/visible_text.h"
 #include "platform/cp866.h"
@@ -83,6 +84,14 @@ std::string LanguageName(core::ProgramKind language) {
   return Utf8("Паскаль"_cp);
 }
 
+bool IsProgramFile(const FileResult& file) {
+  return file.problem != FileProblem::FolderUnreadable && file.problem != FileProblem::NotAProgram;
+}
+
+std::string LanguageColumn(const FileResult& file) {
+  return IsProgramFile(file) ? LanguageName(file.language) : "";
+}
+
 std::string LanguageCode(core::ProgramKind language) {
   switch (language) {
     case core::ProgramKind::Yamk:
@@ -149,6 +158,12 @@ std::string ProblemText(const FileResult& file) {
       return Utf8("файл не читается"_cp);
     case FileProblem::LanguageNotInTask:
       return Utf8("язык не из задания"_cp);
+    case FileProblem::FolderUnreadable:
+      return Utf8("папка не читается"_cp);
+    case FileProblem::NotAProgram:
+      return Utf8("не файл программы"_cp);
+    case FileProblem::SystemFault:
+      return Utf8(batch::WantText(file.readFailure));
     case FileProblem::NotTranslated:
       break;
     case FileProblem::None:

@@ -15,6 +15,11 @@ namespace grade {
 std::string LanguageName(core::ProgramKind language);  // "Паскаль"
 std::string LanguageCode(core::ProgramKind language);  // "pas"
 
+// Whether a row is a program file (not a folder, not another kind of file);
+// the language name of a row, "" when it is none.
+bool IsProgramFile(const FileResult& file);
+std::string LanguageColumn(const FileResult& file);
+
 // The case's name (control characters made visible), or "случай 2" for the
 // second case without one.
 std::string CaseLabel(const GradeTask& task, size_t caseIndex);

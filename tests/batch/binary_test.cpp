@@ -1,9 +1,5 @@
 // SPDX-License-Identifier: MIT
 // The real build/rudoro-batch, run by a shell as a script would run it.
-#include <sys/wait.h>
-
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "batch/exit_codes.h"
@@ -13,26 +9,6 @@ namespace batch_test {
 namespace {
 
 using namespace batch;
-
-struct ShellRun {
-  int code = -1;
-  std::string out;
-};
-
-// Runs a shell command line in the test's folder; `$B` names the program.
-ShellRun Shell(const std::string& commandLine) {
-  const char* dir = std::getenv("RUDORO_BINARY_DIR");
-  std::string binary = std::string(dir != nullptr ? dir : ".") + "/rudoro-batch";
-  std::string full = "B='" + binary + "'; " + commandLine;
-  ShellRun run;
-  FILE* pipe = popen(full.c_str(), "r");
-  if (pipe == nullptr) return run;
-  char buffer[4096];
-  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, n);
-  int status = pclose(pipe);
-  run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
-}
 
 TEST_F(BatchTest, ProgramReadsStandardInputAndEndsWithItsCode) {
   WriteProgram("down.avt", {"INPUT N", "L1: OUTPUT N", "SUB N,<1>,N", "IFGO L1", "STOP"});

@@ -201,6 +201,22 @@ TEST(BatchFiles, AProgramFileThatCannotBeReadEndsWithItsOwnCode) {
   }
 }
 
+// Want of resources is told as what it is, with its own code.
+TEST_F(BatchTest, AProgramFileWithoutResourcesIsNoUnreadableFile) {
+  using testing_rig::FileFault;
+  for (FileFault fault : {FileFault::NoDescriptors, FileFault::NoMemory}) {
+    testing_rig::MemoryFiles files("/class");
+    files.File("p.avt", "OUTPUT <5>\r\nSTOP\r\n");
+    files.Fail(testing_rig::FileCall::ReadLines, "p.avt", fault);
+    std::istringstream in;
+    std::ostringstream out, err;
+    EXPECT_EQ(RunBatch({"run", "p.avt"}, files, in, out, err), kExitSystemFault);
+    EXPECT_EQ(err.str(), fault == FileFault::NoMemory
+                             ? "rudoro-batch: p.avt: системе не хватает памяти\n"
+                             : "rudoro-batch: p.avt: нет свободных дескрипторов файлов\n");
+  }
+}
+
 // The numbers of --input are read from the disk.
 TEST_F(BatchTest, AnUnreadableInputFileEndsWithItsOwnCode) {
   WriteProgram("ok.avt", {"STOP"});

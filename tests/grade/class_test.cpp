@@ -202,8 +202,11 @@ TEST_F(GradeClass, JsonHoldsEveryCase) {
 TEST_F(GradeClass, DetailsInColour) {
   std::ostringstream out, err;
   platform::SystemFiles disk;
-  int code = RunGrade({"task.toml", "class/dima.avt", "class/anna.pas", "--details"}, disk, out,
-                      err, true);
+  GradeCommand command;
+  command.task = "task.toml";
+  command.paths = {"class/dima.avt", "class/anna.pas"};
+  command.details = true;
+  int code = RunGrade(command, disk, out, err, true);
   EXPECT_EQ(out.str(),
             "Сумма двух чисел\n"
             "\x1b[1mфайл            язык     пройдено  баллы  первый непройденный случай\x1b[0m\n"

@@ -66,8 +66,9 @@ TEST_F(Grade, WrongUseIsRefused) {
        "--format ждет table, csv, json или xlsx, а не xml"},
       {{"task.toml", "a.avt", "--details=yes"}, "опция --details без значения"},
       {{"task.toml", "a.avt", "--trace"}, "неизвестная опция --trace команды grade"},
+      {{"task.toml", "a.avt", "--output="}, "пустое имя файла в --output"},
+      {{"task.toml", "a.avt", "--output"}, "нет значения опции --output"},
       {{"task.toml", "b.avt"}, "b.avt: нет такого файла или папки"},
-      {{"task.toml", "notes.txt"}, "notes.txt: не файл программы .jmk, .avt или .pas"},
       {{"task.toml", "empty"}, "не найдено ни одного файла программы"},
   };
   for (const UsageCase& c : kCases) {
@@ -243,23 +244,6 @@ TEST_F(Grade, HelpShowsWhatTheCommandPrints) {
                                   "begin read(a, b); c := a + b; write(c) end."});
   WriteProgram("class/dima.avt", {"INPUT A", "INPUT B", "SUB A,B,C", "OUTPUT C", "STOP"});
   EXPECT_EQ(Batch({"grade", "sum.toml", "class"}).out, table);
-}
-
-// --output writes the report whole, without colours, or leaves nothing behind.
-TEST_F(Grade, OutputIntoAFile) {
-  WriteEchoTask();
-  WriteProgram("a.avt", kEcho);
-  const std::string table = Batch({"grade", "task.toml", "a.avt"}).out;
-  BatchResult written = Batch({"grade", "task.toml", "a.avt", "--output", "report.txt"});
-  EXPECT_EQ(written.code, kExitDone);
-  EXPECT_EQ(written.out, "");
-  EXPECT_EQ(tree_.Read("report.txt"), table);
-  for (const char* output : {"/dev/full", "missing/report.txt"}) {
-    BatchResult failed = Batch({"grade", "task.toml", "a.avt", "--output", output});
-    EXPECT_EQ(failed.err, std::string(output) + ": отчет не записан\n");
-    EXPECT_EQ(failed.code, kExitWriteError);
-  }
-  EXPECT_FALSE(std::filesystem::exists(tree_.Path("missing")));
 }
 
 TEST(GradeColour, OnlyOnATerminalWithoutNoColor) {

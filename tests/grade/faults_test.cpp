@@ -1,115 +1,150 @@
 // SPDX-License-Identifier: MIT
-// What a row tells about a file that went wrong: the .jmk lines left out,
-// where a run-time fault happened, which limit ended a run, and "ничего"
-// where nothing came; an undefined operand asked for at any address.
+// Whatever fails while a class is read, no pupil goes missing from the
+// report and no pupil is graded wrongly: a folder or a file that cannot be
+// read is a row of its own, and the system's want of resources ends the run
+// with its own message and code. All on files in memory that fail on request.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "batch/batch.h"
 #include "batch/exit_codes.h"
 #include "batch_rig.h"
+#include "memory_files.h"
 
-namespace batch_test {
+namespace grade_test {
 namespace {
 
-using namespace batch;
+using testing_rig::FileCall;
+using testing_rig::FileFault;
+
+struct Fault {
+  FileCall call;
+  const char* path;
+  FileFault fault;
+};
 
 struct FaultCase {
   const char* name;
-  const char* task;  // the cases after "[[case]]\n"
-  const char* file;
-  std::vector<std::string> program;
-  const char* row;  // the table's row for the file
+  std::vector<std::string> args;  // after "grade task.toml"
+  std::optional<Fault> fault;
+  int code;
+  std::vector<std::string> rows;  // the CSV report's, in order
+  std::string err;
 };
 
-const std::vector<std::string> kDivideAvt = {"INPUT A", "INPUT B", "DIV A,B,C", "OUTPUT C", "STOP"};
-// Cell 1 reads an operand at 10 that nothing wrote.
-const std::vector<std::string> kUndefinedJmk = {JmkLine("01101400"), JmkLine("77000000")};
-
-const FaultCase kFaults[] = {
-    {"BadJmkLinesNamed",
-     "output = []",
-     "p.jmk",
-     {JmkLine("77000000"), "1 2", JmkLine("FF000000"), "x"},
-     "p.jmk  ЯМК   1/1       1/1    строки 2, 4 неверны"},
-    {"OneBadJmkLineBeforeAFailure",
-     "output = [1]",
-     "p.jmk",
-     {JmkLine("77000000"), "1 2"},
-     "p.jmk  ЯМК   0/1       0/1    строка 2 неверна; случай 1: ввод ничего; ждали 1; получили "
-     "ничего"},
-    {"FaultInAutocodeNamesItsLine", "input = [7, 0]\noutput = [0]", "p.avt", kDivideAvt,
-     "p.avt  Автокод  0/1       0/1    случай 1: ввод 7 0; ждали 0; получили Деление на нуль "
-     "(адрес 08; Автокод, строка 3)"},
-    {"FaultInPascalNamesThePascalLine",
-     "input = [7, 0]\noutput = [0]",
-     "p.pas",
-     {"var a, b: integer;", "begin read(a, b);", "  a := a div b;", "  write(a) end."},
-     "p.pas  Паскаль  0/1       0/1    случай 1: ввод 7 0; ждали 0; получили Деление на нуль "
-     "(адрес 08; Паскаль, строка 3)"},
-    {"FaultInJmkNamesTheAddress", "output = []", "p.jmk", kUndefinedJmk,
-     "p.jmk  ЯМК   0/1       0/1    случай 1: ввод ничего; ждали ничего; получили Неопределен "
-     "операнд по адресу 10 (адрес 00)"},
-    {"FaultPastTheLastCell", "output = []", "p.jmk",
-     std::vector<std::string>(64, JmkLine("FF000000")),
-     "p.jmk  ЯМК   0/1       0/1    случай 1: ввод ничего; ждали ничего; получили Неопределенная "
-     "команда (выход за конец памяти)"},
-    {"UndefinedOperandAtAnyAddress", "error = \"Неопределен операнд по адресу\"", "p.jmk",
-     kUndefinedJmk, "p.jmk  ЯМК   1/1       1/1"},
-    {"UndefinedOperandAtItsAddress", "error = \"Неопределен операнд по адресу 10\"", "p.jmk",
-     kUndefinedJmk, "p.jmk  ЯМК   1/1       1/1"},
-    {"UndefinedOperandAtAnotherAddress", "error = \"Неопределен операнд по адресу 14\"", "p.jmk",
-     kUndefinedJmk,
-     "p.jmk  ЯМК   0/1       0/1    случай 1: ввод ничего; ждали Неопределен операнд по адресу "
-     "14; получили Неопределен операнд по адресу 10 (адрес 00)"},
-    {"AnyAddressIsNoOtherFault", "input = [7, 0]\nerror = \"Неопределен операнд по адресу\"",
-     "p.avt", kDivideAvt,
-     "p.avt  Автокод  0/1       0/1    случай 1: ввод 7 0; ждали Неопределен операнд по адресу; "
-     "получили Деление на нуль (адрес 08; Автокод, строка 3)"},
-    {"StepLimitNamed",
-     "output = [1]",
-     "p.avt",
-     {"L: GO L"},
-     "p.avt  Автокод  0/1       0/1    случай 1: ввод ничего; ждали 1; получили предел 1000 шагов "
-     "исчерпан"},
-    {"CaseStepLimitNamed",
-     "output = [1]\nmax_steps = 21",
-     "p.avt",
-     {"L: GO L"},
-     "p.avt  Автокод  0/1       0/1    случай 1: ввод ничего; ждали 1; получили предел 21 шага "
-     "исчерпан"},
-};
-
-void PrintTo(const FaultCase& c, std::ostream* os) {
-  *os << c.name;
+// The class: b.avt passes, c.avt does not, sub/d.avt passes.
+testing_rig::MemoryFiles Class() {
+  testing_rig::MemoryFiles files("/work");
+  files.File("task.toml", "[[case]]\ninput = [7]\noutput = [7]\n");
+  files.File("class/b.avt", "INPUT A\r\nOUTPUT A\r\nSTOP\r\n");
+  files.File("class/c.avt", "INPUT A\r\nSTOP\r\n");
+  files.File("class/sub/d.avt", "INPUT A\r\nOUTPUT A\r\nSTOP\r\n");
+  files.File("class/notes.txt", "");
+  return files;
 }
 
-class GradeFaults : public BatchTest, public ::testing::WithParamInterface<FaultCase> {};
-
-TEST_P(GradeFaults, ToldInTheRow) {
-  const FaultCase& c = GetParam();
-  tree_.File("task.toml", std::string("max_steps = 1000\n[[case]]\n") + c.task + "\n");
-  WriteProgram(c.file, c.program);
-  BatchResult result = Batch({"grade", "task.toml", c.file});
-  EXPECT_NE(result.out.find(std::string("\n") + c.row + "\n"), std::string::npos) << result.out;
-  EXPECT_EQ(result.err, "");
+// The report's rows as CSV, without the header and the CR LF.
+std::vector<std::string> RowsOf(const std::string& csv) {
+  std::vector<std::string> rows;
+  std::istringstream lines(csv);
+  std::string line;
+  std::getline(lines, line);
+  while (std::getline(lines, line)) rows.push_back(line.substr(0, line.size() - 1));
+  return rows;
 }
 
-INSTANTIATE_TEST_SUITE_P(Grade, GradeFaults, ::testing::ValuesIn(kFaults),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-// A case's own step limit serves the case alone: the task's holds for the others.
-TEST_F(BatchTest, CaseStepLimitBesideTheTasks) {
-  tree_.File("task.toml",
-             "max_steps = 10\n[[case]]\ninput = [3]\noutput = [3, 2, 1]\nmax_steps = 11\n"
-             "[[case]]\ninput = [3]\noutput = [3, 2, 1]\n");
-  // A countdown from 3 prints 3, 2, 1 in 11 steps.
-  WriteProgram("p.avt", {"INPUT N", "L1: OUTPUT N", "SUB N,<1>,N", "IFGO L1", "STOP"});
-  BatchResult result = Batch({"grade", "task.toml", "p.avt"});
-  EXPECT_NE(result.out.find("p.avt  Автокод  1/2       1/2    случай 2: ввод 3; ждали 3 2 1; "
-                            "получили 3 2 1, предел 10 шагов исчерпан\n"),
-            std::string::npos)
-      << result.out;
+TEST(GradeFaults, NobodyGoesMissingAndNobodyIsGradedWrongly) {
+  const std::string kB = "class/b.avt,Автокод,1,1,1,1,,,,,,";
+  const std::string kC = "class/c.avt,Автокод,0,1,0,1,случай 1,не пройден,7,7,ничего,";
+  const std::string kD = "class/sub/d.avt,Автокод,1,1,1,1,,,,,,";
+  const std::string kNoDescriptors = ": нет свободных дескрипторов файлов\n";
+  const FaultCase cases[] = {
+      {"AllRead", {"class", "--recursive"}, std::nullopt, batch::kExitSomeFailed, {kB, kC, kD}, ""},
+      {"UnreadableSubfolder",
+       {"class", "--recursive"},
+       Fault{FileCall::ListDirectory, "class/sub", FileFault::PermissionDenied},
+       batch::kExitSomeFailed,
+       {kB, kC, "class/sub,,0,1,0,1,,не пройден,,,папка не читается,"},
+       "class/sub: папка не читается\n"},
+      {"SubfolderVanished",
+       {"class", "--recursive"},
+       Fault{FileCall::ListDirectory, "class/sub", FileFault::NotFound},
+       batch::kExitSomeFailed,
+       {kB, kC, "class/sub,,0,1,0,1,,не пройден,,,папка не читается,"},
+       "class/sub: папка не читается\n"},
+      {"UnreadableClass",
+       {"class"},
+       Fault{FileCall::ListDirectory, "class", FileFault::PermissionDenied},
+       batch::kExitUnreadable,
+       {},
+       "class: папка не читается\n"},
+      {"UnreadableTask",
+       {"class"},
+       Fault{FileCall::ReadLines, "task.toml", FileFault::PermissionDenied},
+       batch::kExitUnreadable,
+       {},
+       "task.toml: файл задания не читается\n"},
+      {"FileVanishedAfterTheListing",
+       {"class"},
+       Fault{FileCall::ReadLines, "class/b.avt", FileFault::NotFound},
+       batch::kExitSomeFailed,
+       {"class/b.avt,Автокод,0,1,0,1,,не пройден,,,файл не читается,", kC},
+       ""},
+      {"NotAProgramFileNamed",
+       {"class/notes.txt", "class/b.avt"},
+       std::nullopt,
+       batch::kExitSomeFailed,
+       {kB, "class/notes.txt,,0,1,0,1,,не пройден,,,не файл программы,"},
+       ""},
+      {"NoDescriptorsForAFile",
+       {"class"},
+       Fault{FileCall::ReadLines, "class/c.avt", FileFault::NoDescriptors},
+       batch::kExitSystemFault,
+       {kB},
+       "rudoro-batch: class/c.avt" + kNoDescriptors},
+      {"NoMemoryForAFile",
+       {"class"},
+       Fault{FileCall::ReadLines, "class/b.avt", FileFault::NoMemory},
+       batch::kExitSystemFault,
+       {},
+       "rudoro-batch: class/b.avt: системе не хватает памяти\n"},
+      {"NoDescriptorsForTheClass",
+       {"class"},
+       Fault{FileCall::ListDirectory, "class", FileFault::NoDescriptors},
+       batch::kExitSystemFault,
+       {},
+       "rudoro-batch: class" + kNoDescriptors},
+      {"NoDescriptorsForASubfolder",
+       {"class", "--recursive"},
+       Fault{FileCall::ListDirectory, "class/sub", FileFault::NoDescriptors},
+       batch::kExitSystemFault,
+       {},
+       "rudoro-batch: class/sub" + kNoDescriptors},
+      {"NoDescriptorsForTheTask",
+       {"class"},
+       Fault{FileCall::ReadLines, "task.toml", FileFault::NoDescriptors},
+       batch::kExitSystemFault,
+       {},
+       "rudoro-batch: task.toml" + kNoDescriptors},
+  };
+  for (const FaultCase& c : cases) {
+    for (const char* jobs : {"1", "4"}) {
+      testing_rig::MemoryFiles files = Class();
+      if (c.fault) files.Fail(c.fault->call, c.fault->path, c.fault->fault);
+      std::vector<std::string> args = {"grade", "task.toml", "--format", "csv", "--jobs", jobs};
+      args.insert(args.end(), c.args.begin(), c.args.end());
+      std::istringstream in;
+      std::ostringstream out, err;
+      EXPECT_EQ(batch::RunBatch(args, files, in, out, err), c.code) << c.name;
+      EXPECT_EQ(RowsOf(out.str()), c.rows) << c.name << " " << jobs;
+      EXPECT_EQ(err.str(), c.err) << c.name;
+    }
+  }
 }
 
 }  // namespace
-}  // namespace batch_test
+}  // namespace grade_test
