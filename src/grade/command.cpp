@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "grade/command.h"
 
+#include <new>
 #include <thread>
 
 #include "batch/exit_codes.h"
@@ -98,6 +99,11 @@ std::unique_ptr<ReportWriter> WriterOf(GradeFormat format, std::ostream& out,
   return JsonWriter(out);
 }
 
+int OutOfMemory(std::ostream& err) {
+  err << "rudoro-batch: " << Utf8("не хватает памяти, проверка прервана"_cp) << '\n';
+  return batch::kExitSystemFault;
+}
+
 int ReportNotWritten(std::ostream& err, const std::string& path) {
   err << "rudoro-batch: " << batch::VisibleText(path) << ": "
       << Utf8("файл отчета не записывается"_cp) << '\n';
@@ -129,10 +135,7 @@ int GradeAndReport(const GradeCommand& command, const GradeTask& task,
   PoolEnd end = GradeFiles(task, files, hostFiles, JobsOf(command), row);
   if (faulted) return SystemFault(err, faultPath, faultCause);
   if (end.stopped) return batch::kExitWriteError;
-  if (end.outOfMemory) {
-    err << "rudoro-batch: " << Utf8("не хватает памяти, проверка прервана"_cp) << '\n';
-    return batch::kExitSystemFault;
-  }
+  if (end.outOfMemory) return OutOfMemory(err);
   writer->End(tally);
   out.flush();
   if (!writer->Written()) return batch::kExitWriteError;
@@ -152,14 +155,8 @@ int GradeIntoFile(const GradeCommand& command, const GradeTask& task,
   return report.Commit() ? code : ReportNotWritten(err, command.output);
 }
 
-}  // namespace
-
-bool ColourWanted(bool outIsTerminal, const char* noColor) {
-  return outIsTerminal && (noColor == nullptr || noColor[0] == '\0');
-}
-
-int RunGrade(const GradeCommand& command, platform::HostFiles& hostFiles, std::ostream& out,
-             std::ostream& err, bool colour) {
+int ReadAndGrade(const GradeCommand& command, platform::HostFiles& hostFiles, std::ostream& out,
+                 std::ostream& err, bool colour) {
   GradeTask task;
   int code = ReadTask(command.task, hostFiles, err, task);
   if (code != batch::kExitDone) return code;
@@ -174,6 +171,23 @@ int RunGrade(const GradeCommand& command, platform::HostFiles& hostFiles, std::o
   if (code != batch::kExitDone) return code;
   if (!command.output.empty()) return GradeIntoFile(command, task, files, hostFiles, err);
   return GradeAndReport(command, task, files, hostFiles, out, err, colour, "");
+}
+
+}  // namespace
+
+bool ColourWanted(bool outIsTerminal, const char* noColor) {
+  return outIsTerminal && (noColor == nullptr || noColor[0] == '\0');
+}
+
+// Want of memory anywhere ends the command with its message; the workers
+// have met it on their own and ended by then.
+int RunGrade(const GradeCommand& command, platform::HostFiles& hostFiles, std::ostream& out,
+             std::ostream& err, bool colour) {
+  try {
+    return ReadAndGrade(command, hostFiles, out, err, colour);
+  } catch (const std::bad_alloc&) {
+    return OutOfMemory(err);
+  }
 }
 
 }  // namespace grade

@@ -48,11 +48,12 @@ class OrderedPool {
         FileResult result = std::move(ready->second);
         done_.erase(ready);
         lock.unlock();
-        bool taken = row(result);
+        std::optional<bool> taken = Handed(row, result);
         lock.lock();
         ++next_;
         changed_.notify_all();
-        if (!taken) return Stop(end, lock, &PoolEnd::stopped);
+        if (!taken) return Stop(end, lock, &PoolEnd::outOfMemory);
+        if (!*taken) return Stop(end, lock, &PoolEnd::stopped);
         continue;
       }
       if (std::optional<size_t> k = TakeLocked(false)) {
@@ -75,6 +76,16 @@ class OrderedPool {
     changed_.notify_all();
     lock.unlock();
     return end;
+  }
+
+  // Whether `row` took the result; nothing when it ran out of memory.
+  static std::optional<bool> Handed(const std::function<bool(const FileResult&)>& row,
+                                    const FileResult& result) {
+    try {
+      return row(result);
+    } catch (const std::bad_alloc&) {
+      return std::nullopt;
+    }
   }
 
   std::optional<FileResult> Graded(size_t k) {

@@ -48,6 +48,9 @@ TEST_F(GradeOnDisk, FoldersThatCannotBeRead) {
   ASSERT_EQ(chmod(tree_.Path("class").c_str(), 0755), 0);
 }
 
+// The sanitizers need address space and file descriptors of their own (their
+// checks of a pointer open a pipe), so these run in the ordinary build only.
+#if !defined(__SANITIZE_ADDRESS__)
 // With few file descriptors, as many workers as cores open files at once:
 // every pupil is graded right, or the run ends telling why. (The limit is set
 // in a subshell that only starts the program: the shell's own redirections
@@ -65,7 +68,6 @@ TEST_F(GradeOnDisk, FewFileDescriptorsNeverGiveAWrongGrade) {
   }
 }
 
-#if !defined(__SANITIZE_ADDRESS__)
 // Under a small address space: the default workers, and a program that
 // prints for ever under limits that would let it print a billion numbers.
 TEST_F(GradeOnDisk, SmallAddressSpaceGradesOrTellsWhy) {
