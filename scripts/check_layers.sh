@@ -58,6 +58,8 @@ for file in "$root"/tests/*/*.cpp; do
     listed "$(basename "$file")" "$root/tests/$folder/CMakeLists.txt" && continue
   elif test_list "$folder" | grep -qwF "$(basename "$file")"; then
     continue
+  elif grep -qE "^add_executable\([a-z_]+ $folder/$(basename "$file")\)" "$root/tests/CMakeLists.txt"; then
+    continue  # a helper program the tests run
   fi
   offence "${file#"$root"/}: in no test source list"
 done

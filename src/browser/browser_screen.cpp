@@ -69,9 +69,10 @@ std::string RightAligned(const std::string& text, size_t width) {
 
 void WriteFields(screen::Ui& ui, int screenRow, const DirEntry* entry) {
   ui.con.WriteAt(17, screenRow, Padded(entry ? " " + NameInField(entry->name) : "", 14));
-  ui.con.WriteAt(32, screenRow, RightAligned(entry ? entry->sizeText + " " : "", 11));
-  ui.con.WriteAt(44, screenRow, Padded(entry ? " " + entry->dateText + " " : "", 10));
-  ui.con.WriteAt(55, screenRow, Padded(entry ? " " + entry->timeText + " " : "", 8));
+  ui.con.WriteAt(32, screenRow,
+                 RightAligned(entry ? SizeText(entry->kind, entry->size) + " " : "", 11));
+  ui.con.WriteAt(44, screenRow, Padded(entry ? " " + DateText(entry->time) + " " : "", 10));
+  ui.con.WriteAt(55, screenRow, Padded(entry ? " " + TimeText(entry->time) + " " : "", 8));
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <limits>
+#include <new>
 #include <string_view>
 
 namespace browser {
@@ -70,9 +70,8 @@ DirEntry EntryOf(const platform::HostEntry& host) {
   entry.name = platform::DisplayName(host.name);
   if (host.kind == platform::HostKind::Directory)
     entry.kind = host.name == ".." ? EntryKind::UpDir : EntryKind::SubDir;
-  entry.sizeText = SizeText(entry.kind, host.size);
-  entry.dateText = DateText(host.time);
-  entry.timeText = TimeText(host.time);
+  entry.size = host.size;
+  entry.time = host.time;
   return entry;
 }
 
@@ -80,17 +79,26 @@ void SortListing(std::vector<DirEntry>& entries) {
   std::stable_sort(entries.begin(), entries.end(), ListedBefore);
 }
 
+// Memory can run out on the way (a limit on the program's memory, a
+// machine that is full): the listing then fails as an unreadable one does,
+// and the program goes on with its stores.
 bool ReadListing(platform::HostFiles& files, const std::string& path, bool driveRoot,
                  std::vector<DirEntry>& entries) {
-  std::vector<platform::HostEntry> found;
-  if (!files.ListDirectory(path, std::numeric_limits<size_t>::max(), found)) return false;
-  entries.clear();
-  for (const platform::HostEntry& host : found) {
-    if (driveRoot && host.name == "..") continue;
-    entries.push_back(EntryOf(host));
+  try {
+    std::vector<platform::HostEntry> found;
+    if (!files.ListDirectory(path, kMaxListedEntries, found)) return false;
+    std::vector<DirEntry> listed;
+    listed.reserve(found.size());
+    for (const platform::HostEntry& host : found) {
+      if (driveRoot && host.name == "..") continue;
+      listed.push_back(EntryOf(host));
+    }
+    SortListing(listed);
+    entries = std::move(listed);
+    return true;
+  } catch (const std::bad_alloc&) {
+    return false;
   }
-  SortListing(entries);
-  return true;
 }
 
 }  // namespace browser

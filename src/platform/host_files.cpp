@@ -26,9 +26,6 @@ constexpr size_t kChunk = 64 * 1024;
 // the rest of a line beyond what is kept is only skipped, so a file without
 // line ends is not read to its end (seconds for each gigabyte).
 constexpr size_t kMaxBytesLooked = 16 * 1024 * 1024;
-constexpr std::string_view kSavePrefix = ".rudoro-save-";
-constexpr std::string_view kSavePattern = ".rudoro-save-XXXXXX";
-constexpr time_t kStaleSaveSeconds = 60;  // a save takes well under a second
 
 // Cuts a stream of bytes into lines by the system's conventions, keeping only
 // what the limits allow, so memory never grows with the file.
@@ -101,16 +98,6 @@ size_t ReadSome(int fd, char* buffer, size_t size) {
     if (got >= 0) return static_cast<size_t>(got);
     if (errno != EINTR) return 0;
   }
-}
-
-bool WriteAll(int fd, std::string_view data) {
-  while (!data.empty()) {
-    ssize_t put = write(fd, data.data(), data.size());
-    if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) return false;
-    data.remove_prefix(static_cast<size_t>(put));
-  }
-  return true;
 }
 
 FileTime LocalTime(time_t when) {
@@ -224,81 +211,6 @@ std::string_view MountPointField(std::string_view line) {
   return line.substr(0, line.find(' '));
 }
 
-mode_t CurrentUmask() {
-  mode_t mask = umask(0);
-  umask(mask);
-  return mask;
-}
-
-// Best effort: a file system without Unix permissions (a FAT stick) refuses them.
-void KeepPermissions(int fd, const struct stat* old) {
-  mode_t mode = old != nullptr ? (old->st_mode & 07777) : (0666 & ~CurrentUmask());
-  if (fchmod(fd, mode) != 0) return;
-  if (old != nullptr && fchown(fd, old->st_uid, old->st_gid) != 0) return;
-}
-
-// Where a save of `path` goes: the file itself, or what its link points to.
-// False when something other than a writable regular file is in the way.
-bool SaveTarget(const std::string& path, std::string& target, struct stat& old, bool& exists) {
-  if (path.empty() || path.back() == '/') return false;
-  exists = stat(path.c_str(), &old) == 0;
-  if (!exists) {
-    target = path;
-    return errno == ENOENT;
-  }
-  // A file without any write permission bit is read-only even for root, to
-  // whom access() grants everything.
-  bool readOnly = (old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
-  if (!S_ISREG(old.st_mode) || readOnly || faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0)
-    return false;
-  char* real = realpath(path.c_str(), nullptr);
-  if (real == nullptr) return false;
-  target = real;
-  free(real);
-  return true;
-}
-
-std::string DirectoryOf(const std::string& path) {
-  size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-// A name mkostemp gives for kSavePattern: the prefix and six letters or digits.
-bool IsSaveTempName(std::string_view name) {
-  if (name.size() != kSavePattern.size() || !name.starts_with(kSavePrefix)) return false;
-  name.remove_prefix(kSavePrefix.size());
-  return std::all_of(name.begin(), name.end(),
-                     [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
-}
-
-// Removes what saves killed half-way left in the folder: regular files of
-// the save pattern that have not changed for a minute (a save running now in
-// another process keeps its file younger than that).
-void RemoveStaleSaves(const std::string& folder) {
-  DIR* dir = opendir(folder.c_str());
-  if (dir == nullptr) return;
-  const time_t now = time(nullptr);
-  while (const dirent* found = readdir(dir)) {
-    struct stat st {};
-    if (!IsSaveTempName(found->d_name) ||
-        fstatat(dirfd(dir), found->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) ||
-        now - st.st_mtime < kStaleSaveSeconds)
-      continue;
-    unlinkat(dirfd(dir), found->d_name, 0);
-  }
-  closedir(dir);
-}
-
-std::string FileContent(const std::vector<std::string>& lines) {
-  std::string content;
-  for (const std::string& line : lines) {
-    content += line;
-    content += "\r\n";
-  }
-  return content;
-}
-
 }  // namespace
 
 SystemFiles::SystemFiles() {
@@ -385,26 +297,6 @@ ReadFailure SystemFiles::TryReadLines(const std::string& path, LineLimits limits
   splitter.Finish();
   close(fd);
   return ReadFailure::None;
-}
-
-bool SystemFiles::WriteLines(const std::string& path, const std::vector<std::string>& lines) {
-  std::string target;
-  struct stat old {};
-  bool exists = false;
-  if (!SaveTarget(Resolve(path), target, old, exists)) return false;
-  const std::string folder = DirectoryOf(target);
-  std::string temp = folder + "/" + std::string(kSavePattern);
-  int fd = mkostemp(temp.data(), O_CLOEXEC);
-  if (fd < 0) return false;
-  KeepPermissions(fd, exists ? &old : nullptr);
-  bool written = WriteAll(fd, FileContent(lines)) && fsync(fd) == 0;
-  bool closed = close(fd) == 0;
-  if (written && closed && rename(temp.c_str(), target.c_str()) == 0) {
-    RemoveStaleSaves(folder);
-    return true;
-  }
-  unlink(temp.c_str());
-  return false;
 }
 
 void SplitLines(std::string_view bytes, LineLimits limits, std::vector<std::string>& lines) {

@@ -85,11 +85,15 @@ class HostFiles {
   // Writes the lines, each followed by CR LF, into a new file beside `path`
   // and puts it in the place of `path` only once writing and closing have
   // succeeded: on failure an existing file is left whole and the new one is
-  // removed. An existing file keeps its permissions; a link is written through.
-  // Refused (false) when `path` names something other than a regular file or
-  // a file that may not be written (no write permission bit counts for root
-  // too). A successful save removes the new files that earlier saves to the
-  // folder left when they were killed (hidden, so never listed).
+  // removed. An existing file keeps its permissions; links are followed to
+  // the file they name, which a save to a dangling link creates. Where the
+  // folder may not be written but the file may, or the file has other hard
+  // links, the file is rewritten in place once the room for the new text is
+  // reserved (a full disk then still leaves the old file whole). Refused
+  // (false) when `path` names something other than a regular file or a file
+  // that may not be written (no write permission bit counts for root too).
+  // A save first removes the new files that earlier saves to the folder left
+  // when they were killed (hidden, so never listed).
   virtual bool WriteLines(const std::string& path, const std::vector<std::string>& lines) = 0;
 
   // ListDirectory and ReadLines telling why they failed. An entry that

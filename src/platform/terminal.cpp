@@ -29,21 +29,31 @@ constexpr int kCtrlHomeCode = KEY_MAX + 1;
 constexpr int kCtrlEndCode = KEY_MAX + 2;
 
 // What a signal handler needs to give the terminal back; only
-// async-signal-safe calls are made with it.
+// async-signal-safe calls are made with it. Once the terminal has been handed
+// back (`handedBack`), a signal only ends the process.
 struct SavedTerminal {
   termios modes{};
   bool saved = false;
   char reset[128] = {};
   size_t resetLength = 0;
+  volatile sig_atomic_t handedBack = 0;
 };
 SavedTerminal savedTerminal;
 
+// Every signal whose default action ends the process. SIGXFSZ is among them,
+// though main ignores it so that a file-size limit fails a save instead.
+constexpr int kEndingSignals[] = {SIGHUP,  SIGINT,  SIGQUIT,   SIGILL,  SIGTRAP, SIGABRT, SIGBUS,
+                                  SIGFPE,  SIGSEGV, SIGUSR1,   SIGUSR2, SIGPIPE, SIGALRM, SIGTERM,
+                                  SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGSYS};
+
 void RestoreFromSignal(int signal) {
-  if (savedTerminal.resetLength > 0) {
-    ssize_t ignored = write(STDOUT_FILENO, savedTerminal.reset, savedTerminal.resetLength);
-    (void)ignored;
+  if (savedTerminal.handedBack == 0) {
+    if (savedTerminal.resetLength > 0) {
+      ssize_t ignored = write(STDOUT_FILENO, savedTerminal.reset, savedTerminal.resetLength);
+      (void)ignored;
+    }
+    if (savedTerminal.saved) tcsetattr(STDIN_FILENO, TCSANOW, &savedTerminal.modes);
   }
-  if (savedTerminal.saved) tcsetattr(STDIN_FILENO, TCSANOW, &savedTerminal.modes);
   std::signal(signal, SIG_DFL);
   std::raise(signal);
 }
@@ -68,9 +78,15 @@ void InstallSignalHandlers() {
   AppendCapability("rmkx");
   AppendCapability("rmcup");
   AppendReset("\r\n");
-  for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL}) {
-    std::signal(signal, RestoreFromSignal);
-  }
+  for (int signal : kEndingSignals) std::signal(signal, RestoreFromSignal);
+}
+
+// The terminal is the user's again. Curses' own stop handler would set it
+// raw once more when a stopped process goes on, so it goes too.
+void HandBackTerminal() {
+  if (!isendwin()) endwin();
+  savedTerminal.handedBack = 1;
+  std::signal(SIGTSTP, SIG_DFL);
 }
 
 // The terminal is gone (closed, hung up) although no hang-up signal may have
@@ -244,7 +260,7 @@ std::unique_ptr<TerminalDevice> TerminalDevice::Open(std::string& error) {
 }
 
 TerminalDevice::~TerminalDevice() {
-  if (!isendwin()) endwin();
+  HandBackTerminal();
 }
 
 bool TerminalDevice::FitsScreen() const {
@@ -367,7 +383,7 @@ void TerminalDevice::Bell() {
 void TerminalDevice::Exit(int code) {
   if (latest_ != nullptr)
     Present(*latest_);  // the last picture, for terminals without an alternate screen
-  endwin();
+  HandBackTerminal();
   std::exit(code);
 }
 

@@ -10,6 +10,7 @@
 #include "platform/keyboard.h"
 #include "shell/colors_file.h"
 #include "shell/menus.h"
+#include "web/unsaved_work.h"
 #include "web/web_device.h"
 #include "web/web_files.h"
 
@@ -17,11 +18,12 @@ int main() {
   umask(022);  // emscripten starts with 0777, which would save files no one may read
   web::ProtectExamples();
   chdir(web::kDriveA);  // "config.clr" and the first listing are on A:
-  web::WebDevice device;
+  auto stores = std::make_unique<shell::ProgramStores>();
+  web::UnsavedWork work(*stores);
+  web::WebDevice device([&work] { return work.Check(); });
   platform::Console console(device);
   platform::Keyboard keyboard(device, console);
-  web::WebFiles files;
-  auto stores = std::make_unique<shell::ProgramStores>();
+  web::WebFiles files(work);
   stores->colors = shell::LoadColors(files);
   screen::Ui ui{console, keyboard, stores->colors};
   shell::StartUp(ui, *stores);

@@ -1,26 +1,26 @@
 // SPDX-License-Identifier: MIT
-// Drive A: is the page's own storage: IndexedDB behind emscripten's IDBFS,
-// read in before the program starts. A browser that gives the page no
-// IndexedDB (some private modes) still gets a drive A:, in memory only; the
-// bar says so, and files there last until the page is closed.
+// Drive A: as the program sees it: /A in the module's file system, fed from
+// the tab's storage of drive A: (the DriveStore that Module.page.driveOpened
+// gives, see page/drive_store.js) through a DriveView (page/drive_view.js).
+// The program starts once the storage is open (or, where the browser gives
+// the page none, in memory).
 Module['preRun'] = Module['preRun'] || [];
-Module['preRun'].push(function () {
+Module['preRun'].push(() => {
   FS.mkdir('/A');
-  var storage = null;
-  try {
-    storage = typeof indexedDB != 'undefined' ? indexedDB : null;
-  } catch (error) {
-    storage = null;  // a browser may refuse even the look
-  }
-  if (!storage) {
-    Module.storageMissing = true;
-    Module.page.storageFailed('файлы диска A: пропадут, когда страница закроется');
-    return;
-  }
-  FS.mount(IDBFS, {}, '/A');
   addRunDependency('drive-a');
-  FS.syncfs(true, function (error) {
-    if (error) Module.page.storageFailed(String(error));
+  Module.page.driveOpened.then((drive) => {
+    Module.drive = new DriveView(drive, FS, '/A', Module.page.driveTold);
     removeRunDependency('drive-a');
   });
 });
+
+// Resumes the program suspended in an import. The program's end comes out of
+// the resumption as an exit status once it has been shown; anything else is
+// a fault and goes on up.
+Module.resumeProgram = (wakeUp, value) => {
+  try {
+    wakeUp(value);
+  } catch (error) {
+    if (!(error instanceof ExitStatus)) throw error;
+  }
+};

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string_view>
+#include <utility>
 
 #include "platform/cp866.h"
 #include "web/bridge.h"
@@ -22,9 +23,21 @@ namespace {
 constexpr double kSliceMs = 8;
 constexpr auto kPollInterval = std::chrono::milliseconds(1);
 
+// One press through one of the page's take functions, as its key (a press the
+// program does not take gives none); false when the page has no press left.
+bool TakePress(int (*take)(char*, int), std::deque<platform::KeyEvent>& keys) {
+  std::array<char, 64> press{};
+  int length = take(press.data(), static_cast<int>(press.size()));
+  if (length <= 0) return false;
+  if (auto key = KeyOfDomKey(std::string_view(press.data(), static_cast<size_t>(length)))) {
+    keys.push_back(*key);
+  }
+  return true;
+}
+
 }  // namespace
 
-WebDevice::WebDevice() {
+WebDevice::WebDevice(std::function<bool()> unsavedWork) : unsavedWork_(std::move(unsavedWork)) {
   int missing = 0;
   const Cp866Font font = BuildCp866Font(missing);
   std::array<uint32_t, 256> glyphs{};
@@ -37,15 +50,28 @@ void WebDevice::Show(const platform::TextScreen& screen) {
   rudoro_web_show(screen.chars.data(), screen.attrs.data(), screen.cursorX, screen.cursorY);
 }
 
+void WebDevice::TellUnsavedWork() {
+  bool unsaved = unsavedWork_();
+  if (toldUnsaved_ == unsaved) return;
+  rudoro_web_unsaved_work(unsaved ? 1 : 0);
+  toldUnsaved_ = unsaved;
+}
+
 void WebDevice::TakeKeys() {
-  std::array<char, 64> press{};
-  for (;;) {
-    int length = rudoro_web_take_key(press.data(), static_cast<int>(press.size()));
-    if (length <= 0) return;
-    if (auto key = KeyOfDomKey(std::string_view(press.data(), static_cast<size_t>(length)))) {
-      keys_.push_back(*key);
-    }
+  while (TakePress(rudoro_web_take_key, keys_)) {
   }
+}
+
+// The next key of a pasted text, when no key is waiting. While a long text
+// goes in, the browser still has its turn every slice, so the page is drawn
+// and typed keys (Esc) get in; they are taken after the pasted key.
+void WebDevice::TakePasted(const platform::TextScreen& screen) {
+  bool took = false;
+  while (keys_.empty() && TakePress(rudoro_web_take_pasted, keys_)) took = true;
+  if (!took || keys_.empty() || !TurnDue()) return;
+  Show(screen);
+  rudoro_web_yield();
+  lastTurn_ = emscripten_get_now();
 }
 
 std::optional<platform::KeyEvent> WebDevice::NextKey() {
@@ -57,12 +83,15 @@ std::optional<platform::KeyEvent> WebDevice::NextKey() {
 
 platform::KeyEvent WebDevice::WaitKey(const platform::TextScreen& screen) {
   Show(screen);
+  TellUnsavedWork();
   turnDue_.reset();
   TakeKeys();
+  TakePasted(screen);
   if (keys_.empty()) {
     do {
       rudoro_web_wait_key();
       TakeKeys();
+      TakePasted(screen);
     } while (keys_.empty());
     lastTurn_ = emscripten_get_now();
   }
@@ -94,6 +123,7 @@ std::optional<platform::KeyEvent> WebDevice::PollKey(const platform::TextScreen&
     TakeKeys();
     lastTurn_ = emscripten_get_now();
   }
+  TakePasted(screen);
   return NextKey();
 }
 

@@ -2,10 +2,13 @@
 // The page backend: the text screen handed to the page, which draws it on a
 // canvas; keys from the page's queue; an automatic run that gives the browser
 // a turn every few milliseconds, so the page keeps drawing and Esc gets in.
+// A pasted text comes one key at a time, as the program reads them: never
+// queued ahead where discarding the waiting keys would drop it.
 #pragma once
 
 #include <chrono>
 #include <deque>
+#include <functional>
 #include <optional>
 
 #include "platform/device.h"
@@ -14,9 +17,12 @@ namespace web {
 
 class WebDevice : public platform::Device {
  public:
-  WebDevice();  // hands the page the font and the code page
+  // Hands the page the font and the code page. `unsavedWork` tells whether
+  // the program stores hold work that leaving the page would lose.
+  explicit WebDevice(std::function<bool()> unsavedWork);
 
-  // Shows the screen; suspends until the page has a key.
+  // Shows the screen and tells the page whether work is unsaved; suspends
+  // until the page has a key.
   platform::KeyEvent WaitKey(const platform::TextScreen& screen) override;
   // Shows the screen and gives the browser its turn when one is due (every
   // few milliseconds), then the next key if one came.
@@ -31,10 +37,14 @@ class WebDevice : public platform::Device {
 
  private:
   void Show(const platform::TextScreen& screen);
+  void TellUnsavedWork();
   bool TurnDue() const;
   void TakeKeys();
+  void TakePasted(const platform::TextScreen& screen);
   std::optional<platform::KeyEvent> NextKey();
 
+  std::function<bool()> unsavedWork_;
+  std::optional<bool> toldUnsaved_;  // as the page was last told
   std::deque<platform::KeyEvent> keys_;
   double lastTurn_ = 0;          // ms, when the browser last had a turn
   std::optional<bool> turnDue_;  // as FrameDue announced it for the next poll

@@ -2,18 +2,54 @@
 #include "web/web_files.h"
 
 #include <filesystem>
+#include <string_view>
 
 #include "web/bridge.h"
 
 namespace web {
 
+namespace fs = std::filesystem;
+
+bool OnDriveA(const std::string& absolutePath) {
+  const std::string_view root = kDriveA;
+  return absolutePath.starts_with(root) &&
+         (absolutePath.size() == root.size() || absolutePath[root.size()] == '/');
+}
+
+std::string WebFiles::AbsolutePath(const std::string& path) const {
+  fs::path absolute = fs::path(CurrentDirectory()) / path;  // an absolute path replaces it
+  return absolute.lexically_normal().string();
+}
+
+bool WebFiles::ReadAfresh(const std::string& path) {
+  return !OnDriveA(AbsolutePath(path)) || rudoro_web_refresh_drive() == 1;
+}
+
+bool WebFiles::ListDirectory(const std::string& path, size_t maxEntries,
+                             std::vector<platform::HostEntry>& entries) {
+  return ReadAfresh(path) && SystemFiles::ListDirectory(path, maxEntries, entries);
+}
+
+bool WebFiles::IsRegularFile(const std::string& path) {
+  return ReadAfresh(path) && SystemFiles::IsRegularFile(path);
+}
+
+bool WebFiles::ReadLines(const std::string& path, platform::LineLimits limits,
+                         std::vector<std::string>& lines) {
+  if (!ReadAfresh(path) || !SystemFiles::ReadLines(path, limits, lines)) return false;
+  work_.Loaded();
+  return true;
+}
+
 bool WebFiles::WriteLines(const std::string& path, const std::vector<std::string>& lines) {
-  if (!SystemFiles::WriteLines(path, lines)) return false;
-  return rudoro_web_sync_files() == 1;
+  const std::string absolute = AbsolutePath(path);
+  if (!OnDriveA(absolute) || !SystemFiles::WriteLines(absolute, lines)) return false;
+  if (rudoro_web_store_file(absolute.c_str()) != 1) return false;
+  work_.Saved();
+  return true;
 }
 
 void ProtectExamples() {
-  namespace fs = std::filesystem;
   std::error_code error;
   fs::create_directories(kDriveB, error);
   const auto readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;

@@ -5,7 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <new>
+#include <string>
 
 #include "browser/listing.h"
 #include "rig.h"
@@ -283,7 +286,7 @@ TEST(ReadListing, ListsDirectoriesAndFilesAsTheirLinksPointAndNothingElse) {
   std::vector<DirEntry> entries;
   ASSERT_TRUE(ReadListing(files, tree.Path("d"), false, entries));
   std::vector<std::string> seen;
-  for (const DirEntry& e : entries) seen.push_back(e.name + " " + e.sizeText);
+  for (const DirEntry& e : entries) seen.push_back(e.name + " " + SizeText(e.kind, e.size));
   EXPECT_EQ(seen,
             (std::vector<std::string>{".. \x10UP-DIR\x11", "linkdir \x10SUB-DIR\x11",
                                       "sub \x10SUB-DIR\x11", "file.pas 3", "linkfile.pas 3"}));
@@ -307,6 +310,33 @@ TEST(ReadListing, EveryEntryOfTenThousand) {
   ASSERT_EQ(entries.size(), 10001u);
   EXPECT_EQ(entries[1].name, "P00000.PAS");
   EXPECT_EQ(entries.back().name, "P09999.PAS");
+}
+
+// A folder of `count` files, listed as far as the caller lets it, and one
+// whose listing needs more memory than the program may have.
+class HugeFolderFiles : public TreeFiles {
+ public:
+  using TreeFiles::TreeFiles;
+  size_t count = 0;
+  bool ListDirectory(const std::string& path, size_t maxEntries,
+                     std::vector<platform::HostEntry>& entries) override {
+    if (path == "exhausted") throw std::bad_alloc();
+    entries.clear();
+    for (size_t i = 0; i < std::min(count, maxEntries); ++i)
+      entries.push_back({"P" + std::to_string(i) + ".PAS", platform::HostKind::File, 0, {}});
+    return true;
+  }
+};
+
+TEST(ReadListing, AHugeFolderKeepsABoundedListAndAnExhaustedMemoryFailsTheListing) {
+  TempTree tree;
+  HugeFolderFiles files{{tree.Root()}, tree.Root()};
+  files.count = 3 * kMaxListedEntries;
+  std::vector<DirEntry> entries;
+  ASSERT_TRUE(ReadListing(files, "huge", false, entries));
+  EXPECT_EQ(entries.size(), kMaxListedEntries);
+  EXPECT_FALSE(ReadListing(files, "exhausted", false, entries));
+  EXPECT_EQ(entries.size(), kMaxListedEntries);  // untouched
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // translated and run.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -65,6 +66,36 @@ TEST(FilesEndToEnd, SaveRestartLoadTranslateAndRun) {
   tmux.Keys({"Enter"});
   FinishRun(tmux);
   LeaveProgram(tmux);
+}
+
+// A folder of a hundred thousand files, browsed by a program that may have
+// 40 MB of address space: the listing stays small and the program goes on.
+TEST(FilesEndToEnd, AHugeFolderUnderAMemoryLimit) {
+#ifdef RUDORO_SANITIZED
+  GTEST_SKIP() << "the sanitizers need far more address space";
+#endif
+  TmuxSession tmux;
+  std::filesystem::create_directory(tmux.Folder() + "/big");
+  for (int i = 0; i < 100000; ++i)
+    std::ofstream(tmux.Folder() + "/big/P" + std::to_string(100000 + i) + ".PAS");
+  tmux.Start("prlimit --as=40960000");
+  ASSERT_TRUE(tmux.WaitFor("Главное Меню"));
+  tmux.Keys({"Down", "Down", "Enter"});
+  ASSERT_TRUE(tmux.WaitFor("Меню опций"));
+  tmux.Keys({"Down", "Enter"});
+  ASSERT_TRUE(tmux.WaitFor("Выбор файла или диска"));
+  tmux.Keys({"Down"});
+  ASSERT_TRUE(tmux.WaitFor("/big"));
+  tmux.Keys({"Enter"});
+  ASSERT_TRUE(tmux.WaitFor("big/.."));
+  tmux.Keys({"End"});
+  ASSERT_TRUE(tmux.WaitFor(".PAS "));
+  tmux.Keys({"Escape"});
+  ASSERT_TRUE(tmux.WaitFor("не найден"));  // no file was chosen
+  tmux.Keys({"Enter"});
+  ASSERT_TRUE(tmux.WaitFor("Меню опций"));
+  tmux.Keys({"F10"});
+  EXPECT_EQ(tmux.WaitExit(), 0);
 }
 
 }  // namespace

@@ -3,6 +3,12 @@
 // exit, and a terminal that is too small.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <utility>
+#include <vector>
+
 #include "tmux_session.h"
 
 namespace e2e {
@@ -84,17 +90,79 @@ TEST(MenuEndToEnd, CtrlCAtAPressEnterPromptEndsTheProgram) {
 }
 
 TEST(MenuEndToEnd, SignalsAndCrashesRestoreTheTerminal) {
-  for (const char* signal : {"TERM", "HUP", "INT", "QUIT", "SEGV", "ABRT", "BUS", "FPE"}) {
+  // Every signal whose default action ends the process, and the status it ends with.
+  const std::vector<std::pair<const char*, int>> signals = {
+      {"TERM", SIGTERM}, {"HUP", SIGHUP},   {"INT", SIGINT},   {"QUIT", SIGQUIT},
+      {"SEGV", SIGSEGV}, {"ABRT", SIGABRT}, {"BUS", SIGBUS},   {"FPE", SIGFPE},
+      {"ILL", SIGILL},   {"TRAP", SIGTRAP}, {"USR1", SIGUSR1}, {"USR2", SIGUSR2},
+      {"PIPE", SIGPIPE}, {"ALRM", SIGALRM}, {"XCPU", SIGXCPU}, {"VTALRM", SIGVTALRM},
+      {"PROF", SIGPROF}, {"SYS", SIGSYS}};
+  for (const auto& [signal, number] : signals) {
     TmuxSession tmux;
     tmux.Start();
     ASSERT_TRUE(tmux.WaitFor("Главное Меню")) << signal;
     EXPECT_EQ(tmux.PaneModes(), "1 1 1 1") << signal;
     tmux.Signal(signal);
-    EXPECT_NE(tmux.WaitExit(), -1) << signal;
+    EXPECT_EQ(tmux.WaitExit(), 128 + number) << signal;
     EXPECT_TRUE(tmux.WaitForRow(1, std::string(TmuxSession::kMarker))) << signal;
     EXPECT_TRUE(SaneModes(tmux.TerminalModesAfterExit())) << signal;
     EXPECT_EQ(tmux.PaneModes(), kModesOfTheShell) << signal;
   }
+}
+
+// A file-size limit must fail a save, so that signal is ignored.
+TEST(MenuEndToEnd, AFileSizeSignalLeavesTheProgramRunning) {
+  TmuxSession tmux;
+  tmux.Start();
+  ASSERT_TRUE(tmux.WaitFor("Главное Меню"));
+  tmux.Signal("XFSZ");
+  tmux.Keys({"Down", "Enter"});
+  ASSERT_TRUE(tmux.WaitFor("Меню опций"));
+  tmux.Keys({"F10"});
+  EXPECT_EQ(tmux.WaitExit(), 0);
+}
+
+// Polls the pane's terminal settings until they are sane (or raw, `sane` false).
+bool WaitForTtyModes(TmuxSession& tmux, bool sane) {
+  for (auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+       std::chrono::steady_clock::now() < end;) {
+    if (SaneModes(tmux.TtyModes()) == sane) return true;
+  }
+  return false;
+}
+
+// Started as a job of a job-control shell, so that a stop stops it.
+std::string OwnForeground() {
+  return std::filesystem::absolute(BinaryDir() + "/own_foreground").string();
+}
+
+TEST(MenuEndToEnd, AStopFromOutsideGivesTheTerminalBackAndGoingOnRedraws) {
+  TmuxSession tmux;
+  tmux.Start(OwnForeground());
+  ASSERT_TRUE(tmux.WaitFor("Главное Меню"));
+  tmux.Signal("TSTP");
+  EXPECT_TRUE(WaitForTtyModes(tmux, true));
+  EXPECT_TRUE(tmux.WaitFor(std::string(TmuxSession::kMarker)));  // the shell's screen
+  tmux.Signal("CONT");
+  EXPECT_TRUE(tmux.WaitFor("Главное Меню"));
+  EXPECT_TRUE(WaitForTtyModes(tmux, false));
+  tmux.Keys({"F10"});
+  EXPECT_EQ(tmux.WaitExit(), 0);
+  EXPECT_TRUE(SaneModes(tmux.TerminalModesAfterExit()));
+}
+
+// Stops while the program ends after F10 must not leave the shell raw.
+TEST(MenuEndToEnd, StopsDuringTheEndLeaveTheTerminalSane) {
+  TmuxSession tmux;
+  tmux.Start(OwnForeground());
+  ASSERT_TRUE(tmux.WaitFor("Главное Меню"));
+  tmux.Keys({"F10"});
+  for (int i = 0; i < 200 && tmux.WaitExit(std::chrono::milliseconds(0)) == -1; ++i) {
+    tmux.Signal("TSTP");
+    tmux.Signal("CONT");
+  }
+  EXPECT_EQ(tmux.WaitExit(), 0);
+  EXPECT_TRUE(SaneModes(tmux.TerminalModesAfterExit()));
 }
 
 }  // namespace

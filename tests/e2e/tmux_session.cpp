@@ -198,6 +198,12 @@ std::string TmuxSession::PaneModes() {
   return modes;
 }
 
+std::string TmuxSession::TtyModes() {
+  std::string tty = Tmux("display -p -t main '#{pane_tty}'");
+  while (!tty.empty() && tty.back() == '\n') tty.pop_back();
+  return RunCommand("stty -a -F " + Quote(tty));
+}
+
 int TmuxSession::WaitExit(std::chrono::milliseconds timeout) {
   auto end = std::chrono::steady_clock::now() + timeout;
   do {

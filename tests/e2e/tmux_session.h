@@ -66,6 +66,8 @@ class TmuxSession {
   // The pane's modes as the program set them: keypad transmit (cursor keys and
   // keypad), cursor shown, alternate screen, as "1 1 1 0".
   std::string PaneModes();
+  // The pane's terminal settings now (`stty -a` of its tty), whoever runs in it.
+  std::string TtyModes();
 
  private:
   std::string Tmux(const std::string& arguments);

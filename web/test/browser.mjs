@@ -9,10 +9,13 @@ import puppeteer from 'puppeteer-core';
 
 export const pageDir = process.env.RUDORO_PAGE_DIR ??
     path.resolve(path.dirname(new URL(import.meta.url).pathname), '../../build-web');
-export const pageUrl = pathToFileURL(path.join(pageDir, 'index.html')).href;
+// The page opened for tests: it offers what the tests read as window.rudoro.
+export const pageUrl = `${pathToFileURL(path.join(pageDir, 'index.html')).href}?test`;
 const chromiumPath = process.env.CHROMIUM ?? '/usr/bin/chromium';
 
-// A browser with its own fresh profile, removed on close.
+// A browser with its own fresh profile, removed on close. Every uncaught
+// error of any of its pages is kept: a test fails on it by calling
+// assertNoPageErrors (each test file does after each test).
 export async function openBrowser() {
   const profile = mkdtempSync(path.join(tmpdir(), 'rudoro-chromium-'));
   const args = ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
@@ -20,8 +23,19 @@ export async function openBrowser() {
                 '--allow-file-access-from-files'];
   if (process.getuid?.() === 0) args.push('--no-sandbox');
   const browser = await puppeteer.launch({ executablePath: chromiumPath, args, headless: true });
+  const pageErrors = [];
+  const watch = async (target) => {
+    const page = target.type() === 'page' ? await target.page() : null;
+    page?.on('pageerror', (error) => pageErrors.push(`${page.url()}: ${error?.message ?? error}`));
+  };
+  browser.on('targetcreated', watch);
+  await Promise.all(browser.targets().map(watch));
   return {
     browser,
+    assertNoPageErrors() {
+      const errors = pageErrors.splice(0);
+      if (errors.length) throw new Error(`uncaught in the page:\n${errors.join('\n')}`);
+    },
     async close() {
       await browser.close();
       rmSync(profile, { recursive: true, force: true });
@@ -29,11 +43,15 @@ export async function openBrowser() {
   };
 }
 
-// The page open with its main menu drawn.
-export async function openPage(browser) {
-  const page = await browser.newPage();
-  await page.setViewport({ width: 1280, height: 900 });
-  await page.goto(pageUrl);
+// The page open with its main menu drawn, in a window of the viewport given
+// (puppeteer's: width, height, deviceScaleFactor, isMobile, hasTouch): in a
+// tab of its own, or in a window of its own (`window`); from another address
+// (another copy of the page) by `url`.
+export async function openPage(browser, viewport = { width: 1280, height: 900 },
+                               { url = pageUrl, window = false } = {}) {
+  const page = await browser.newPage(window ? { type: 'window' } : {});
+  await page.setViewport(viewport);
+  await page.goto(url);
   await waitForText(page, 'Главное Меню');
   return page;
 }

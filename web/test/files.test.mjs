@@ -6,9 +6,10 @@ import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync,
          writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
+import { after, afterEach, before, test } from 'node:test';
 
 import { openBrowser, openPage, pageUrl, press, row, saveAs, waitForText } from './browser.mjs';
+import { listed, pascalOptions } from './pupil.mjs';
 
 let session, folder;
 before(async () => {
@@ -19,12 +20,7 @@ after(async () => {
   await session.close();
   rmSync(folder, { recursive: true, force: true });
 });
-
-// From the main menu into the options menu of Pascal.
-async function pascalOptions(page) {
-  await press(page, 'ArrowDown', 'ArrowDown', 'Enter');
-  await waitForText(page, 'Меню опций');
-}
+afterEach(() => session.assertNoPageErrors());
 
 test('a file uploaded onto A: loads, and comes back whole by download', async () => {
   const program = 'begin\r\n  { привет }\r\nend.\r\n';
@@ -49,7 +45,7 @@ test('a file uploaded onto A: loads, and comes back whole by download', async ()
   const client = await page.createCDPSession();
   await client.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
   await page.click('#download');
-  await page.click('#download-list a');
+  await (await page.waitForSelector('#download-list a', { visible: true })).click();
   const saved = path.join(downloads, 'HELLO.PAS');
   for (let i = 0; i < 100 && !existsSync(saved); i++) await new Promise((r) => setTimeout(r, 50));
   assert.equal(readFileSync(saved, 'utf8'), program);
@@ -64,7 +60,7 @@ test('a file dropped on the page lands on A:', async () => {
     document.getElementById('desk').dispatchEvent(
         new DragEvent('drop', { dataTransfer: files, bubbles: true, cancelable: true }));
   });
-  await page.waitForFunction(() => window.rudoro.filesOn('/A').includes('/A/DROPPED.PAS'));
+  await page.waitForFunction(async () => (await window.rudoro.filesOn('/A')).includes('/A/DROPPED.PAS'));
   await page.close();
 });
 
@@ -89,8 +85,10 @@ test('drive B: holds the examples and takes no saves', async () => {
 // The colours of one cell of the canvas (column, row from 1) as "rrggbb" texts.
 async function cellColours(page, x, y) {
   return page.evaluate((x, y) => {
-    const data = document.getElementById('screen').getContext('2d')
-                     .getImageData((x - 1) * 8, (y - 1) * 16, 8, 16).data;
+    const canvas = document.getElementById('screen');
+    const scale = canvas.width / 640;  // the picture at a whole multiple
+    const data = canvas.getContext('2d')
+                     .getImageData((x - 1) * 8 * scale, (y - 1) * 16 * scale, 8 * scale, 16 * scale).data;
     const seen = new Set();
     for (let at = 0; at < data.length; at += 4) {
       seen.add(((data[at] << 16) | (data[at + 1] << 8) | data[at + 2]).toString(16).padStart(6, '0'));
@@ -131,11 +129,18 @@ test('without IndexedDB the page says so, and A: keeps files in memory', async (
   });
   await page.goto(pageUrl);
   await waitForText(page, 'Главное Меню');
-  assert.match(await page.evaluate(() => document.getElementById('status').textContent),
-               /Хранилище браузера недоступно/);
+  // A lasting notice beside the bar's lines.
+  assert.equal(await page.evaluate(() => document.getElementById('notice').textContent),
+               'Хранилище браузера недоступно: файлы диска A: пропадут, когда страница закроется');
   await pascalOptions(page);
   await saveAs(page, 'MEMORY.PAS');
   await waitForText(page, 'Меню опций');
   assert.deepEqual(await page.evaluate(() => window.rudoro.filesOn('/A')), ['/A/MEMORY.PAS']);
+  // The drive in memory lasts as long as the tab, through a fresh start of the program.
+  await press(page, 'Escape', 'F10');
+  await waitForText(page, 'Программа завершена.');
+  await press(page, 'Enter');
+  await pascalOptions(page);
+  assert.deepEqual(await listed(page), ['MEMORY.PAS']);
   await page.close();
 });

@@ -2,7 +2,8 @@
 // Figures of the page edition: the time from opening the page to the main
 // menu drawn, the size of build-web/, and the rate of an automatic run with
 // the live panel in the page beside the same run of the terminal program
-// (build/rudoro in an 80 x 25 tmux). Run by `make bench-web`.
+// (build/rudoro in an 80 x 25 tmux), and the rate a pasted text goes into
+// the editor. Run by `make bench-web`.
 import { execFileSync } from 'node:child_process';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { readdirSync, statSync } from 'node:fs';
@@ -41,13 +42,19 @@ async function loadTimes(browser) {
   return times;
 }
 
-async function pageRun(browser) {
+// A fresh page with the Pascal editor open.
+async function pascalEditor(browser) {
   const page = await browser.newPage();
   await page.setViewport({ width: 1280, height: 900 });
   await page.goto(pageUrl);
   await waitForText(page, 'Главное Меню');
   await press(page, 'ArrowDown', 'ArrowDown', 'Enter', 'Enter');
   await waitForText(page, '<F2>-Трансляция');
+  return page;
+}
+
+async function pageRun(browser) {
+  const page = await pascalEditor(browser);
   await typeLines(page, LOOP);
   await press(page, 'F2');
   await waitForText(page, 'Трансляция завершена успешно');
@@ -59,6 +66,23 @@ async function pageRun(browser) {
       () => window.rudoro.screenText().some((r) => r.includes('Прочтите индикатор')),
       { polling: 'raf', timeout: 120000 });
   const ms = (await page.evaluate(() => performance.now())) - started;
+  await page.close();
+  return ms;
+}
+
+// A text of PASTED_LINES lines of 60 characters pasted into the Pascal
+// editor: the ms until the program has taken its last key.
+const PASTED_LINES = 300;
+async function pasteRun(browser) {
+  const page = await pascalEditor(browser);
+  const ms = await page.evaluate(async (lines) => {
+    const data = new DataTransfer();
+    data.setData('text/plain', `${'  { строка текста программы }'.padEnd(60, '.')}\n`.repeat(lines));
+    const started = performance.now();
+    document.body.dispatchEvent(new ClipboardEvent('paste', { clipboardData: data, bubbles: true }));
+    while (window.rudoro.pastedLeft() > 0) await new Promise((r) => setTimeout(r, 5));
+    return performance.now() - started;
+  }, PASTED_LINES);
   await page.close();
   return ms;
 }
@@ -116,6 +140,10 @@ try {
   console.log(`automatic run, live panel, ${ITERATIONS} loop turns: page ${pageMs.toFixed(0)} ms ` +
               `(${rate(pageMs)} turns/s), terminal ${nativeMs} ms (${rate(nativeMs)} turns/s), ` +
               `page/terminal ${(nativeMs / pageMs).toFixed(2)}`);
+  const pasteMs = await pasteRun(session.browser);
+  const keys = PASTED_LINES * 61;
+  console.log(`paste into the editor: ${keys} keys in ${pasteMs.toFixed(0)} ms ` +
+              `(${(keys / pasteMs * 1000).toFixed(0)} keys/s)`);
 } finally {
   await session.close();
 }

@@ -2,7 +2,7 @@
 // A pupil's session in the page: a program typed, run, saved on drive A:,
 // found again after a reload; an endless run stopped with Esc.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { after, afterEach, before, test } from 'node:test';
 
 import { enterNumber, openBrowser, openEditor, openPage, press, row, saveAs, translateAndRun,
          typeLines, waitForText } from './browser.mjs';
@@ -14,6 +14,7 @@ const SUM_SHOWN = '│    F C    │    00       00       00       13    │';
 let session;
 before(async () => { session = await openBrowser(); });
 after(async () => { await session.close(); });
+afterEach(() => session.assertNoPageErrors());
 
 // Runs the translated program: 12 + 7 is 13 in hexadecimal on the indicator.
 async function runSum(page) {
