@@ -96,8 +96,9 @@ class HostFiles {
   // when they were killed (hidden, so never listed).
   virtual bool WriteLines(const std::string& path, const std::vector<std::string>& lines) = 0;
 
-  // ListDirectory and ReadLines telling why they failed. An entry that
-  // vanishes while the directory is listed is left out.
+  // ListDirectory and ReadLines telling why they failed (SystemFiles' plain
+  // forms call these, so a file system built on it overrides these alone).
+  // An entry that vanishes while the directory is listed is left out.
   virtual ReadFailure TryListDirectory(const std::string& path, size_t maxEntries,
                                        std::vector<HostEntry>& entries) = 0;
   virtual ReadFailure TryReadLines(const std::string& path, LineLimits limits,
