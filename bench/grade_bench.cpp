@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "batch/grade_command.h"
+#include "grade/command.h"
 
 namespace {
 
@@ -76,12 +76,15 @@ void Grade(const fs::path& dir, unsigned jobs, int count) {
   double best = 0;
   int code = -1;
   std::string table;
+  grade::GradeCommand command;
+  command.task = (dir / "task.toml").string();
+  command.paths = {(dir / "class").string()};
+  command.jobs = jobs;
   for (int round = 0; round < 5; ++round) {
     std::ostringstream out, err;
+    platform::SystemFiles disk;
     auto start = std::chrono::steady_clock::now();
-    code = batch::RunGrade(
-        {(dir / "task.toml").string(), (dir / "class").string(), "--jobs", std::to_string(jobs)},
-        out, err, false);
+    code = grade::RunGrade(command, disk, out, err, false);
     double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (round == 0 || seconds < best) best = seconds;

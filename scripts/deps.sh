@@ -20,10 +20,13 @@ packages_of() {
     build) printf '%s\n' \
       cmake \
       g++ \
+      libcli11-dev \
       libncurses-dev \
       libtomlplusplus-dev \
+      libxlsxwriter-dev \
       make \
-      nlohmann-json3-dev ;;
+      nlohmann-json3-dev \
+      pkgconf ;;
     test) printf '%s\n' \
       clang \
       clang-format \
@@ -33,6 +36,7 @@ packages_of() {
       locales \
       mount \
       python3 \
+      python3-openpyxl \
       tmux \
       util-linux ;;
     package) printf '%s\n' \

@@ -9,12 +9,12 @@
 
 #include "batch/command_line.h"
 #include "batch/exit_codes.h"
-#include "batch/grade_command.h"
 #include "batch/program.h"
 #include "batch/reports.h"
 #include "batch/runner.h"
 #include "batch/usage_error.h"
 #include "batch/visible_text.h"
+#include "grade/command.h"
 #include "platform/cp866.h"
 
 namespace batch {
@@ -41,7 +41,12 @@ bool KnownLanguages(const Command& command) {
 // The program file read into its store; an exit code when that fails.
 int ReadProgramFile(platform::HostFiles& files, const std::string& file, std::ostream& err,
                     Program& program) {
-  if (!ReadProgram(files, file, *LanguageOfFile(file), program)) return Unreadable(err, file);
+  platform::ReadFailure failure = platform::ReadFailure::None;
+  if (!ReadProgram(files, file, *LanguageOfFile(file), program, &failure)) {
+    if (!WantsResources(failure)) return Unreadable(err, file);
+    err << "rudoro-batch: " << VisibleText(file) << ": " << Utf8(WantText(failure)) << '\n';
+    return kExitSystemFault;
+  }
   PrintCuts(err, file, program);
   PrintBadLines(err, file, program);
   return kExitDone;
@@ -75,9 +80,31 @@ int ExitCodeOf(RunEnd end) {
     case RunEnd::InputEnded:
     case RunEnd::NotANumber:
       return kExitInputEnded;
+    case RunEnd::OutputRefused:
+      return kExitWriteError;
   }
   return kExitRunError;
 }
+
+// The numbers and trace lines of a run on the standard output, in UTF-8; a
+// failed write ends the run at once, whatever the step limit.
+class StreamOutput : public RunOutput {
+ public:
+  explicit StreamOutput(std::ostream& out) : out_(out) {}
+
+  bool Number(int32_t value) override {
+    out_ << value << '\n';
+    return static_cast<bool>(out_);
+  }
+  bool TraceLine(const std::string& cp866) override {
+    out_ << Utf8(cp866) << '\n';
+    return static_cast<bool>(out_);
+  }
+  void BeforeInput() override { out_.flush(); }
+
+ private:
+  std::ostream& out_;
+};
 
 // The numbers of --input for one program, each program from the start: a
 // file is opened again, the standard input is read once and its words kept.
@@ -119,8 +146,10 @@ int RunProgram(const Command& command, const std::string& file, InputOfRuns& inp
   NumberInput* numbers = inputs.Next();
   if (numbers == nullptr) return Unreadable(err, command.input);
   RunLimits limits{command.maxSteps, command.trace};
-  RunResult result = RunMachine(program.machine, *numbers, out, limits);
+  StreamOutput output(out);
+  RunResult result = RunMachine(program.machine, *numbers, output, limits);
   out.flush();
+  if (!out) return kExitWriteError;  // told once, by RunBatch
   if (result.end != RunEnd::Stopped) PrintRunEnd(err, file, program, result, limits);
   return ExitCodeOf(result.end);
 }
@@ -150,8 +179,8 @@ int RunAction(const std::vector<std::string>& args, platform::HostFiles& files, 
     return kExitDone;
   }
   if (command.action == Action::Grade) {
-    std::vector<std::string> gradeArgs(args.begin() + 1, args.end());
-    return RunGrade(gradeArgs, out, err, ColourWanted(outIsTerminal, std::getenv("NO_COLOR")));
+    return grade::RunGrade(command.grade, files, out, err,
+                           grade::ColourWanted(outIsTerminal, std::getenv("NO_COLOR")));
   }
   if (!KnownLanguages(command)) {
     return UsageError(err, command.action == Action::Translate
@@ -165,6 +194,7 @@ int RunAction(const std::vector<std::string>& args, platform::HostFiles& files, 
     auto program =
         std::make_unique<Program>();  // 64 lines of text twice, tables: not for the stack
     worst = std::max(worst, ProcessFile(command, files, file, inputs, out, err, *program));
+    if (!out) break;  // the first failed write ends the command
   }
   return worst;
 }

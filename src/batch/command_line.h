@@ -2,13 +2,19 @@
 // The command line of rudoro-batch:
 //   rudoro-batch translate FILE...
 //   rudoro-batch run FILE... [--input FILE|-] [--max-steps N] [--trace]
-//   rudoro-batch grade TASK FILE|FOLDER... (its own options: batch/grade_command.h)
+//   rudoro-batch grade TASK FILE|FOLDER... [--jobs N] [--format table|csv|json]
+//                      [--details] [--recursive] [--output FILE]
 //   rudoro-batch --help | --version
+// One parser for every command, on CLI11: options before or after the
+// files, "--name=value" or "--name value", the last of a repeated option
+// counting, "--" ending the options.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "grade/command.h"
 
 namespace batch {
 
@@ -23,6 +29,7 @@ struct Command {
   std::string input;                     // the input file, "-" for the standard input
   uint64_t maxSteps = kDefaultMaxSteps;  // 0: no limit
   bool trace = false;
+  grade::GradeCommand grade;  // Action::Grade
 };
 
 // The arguments after the program name. False on an error of use, with its

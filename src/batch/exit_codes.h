@@ -12,6 +12,7 @@ inline constexpr int kExitStepLimit = 3;         // the step limit was reached
 inline constexpr int kExitInputEnded = 4;        // no number (or no valid one) for an INPUT
 inline constexpr int kExitUsage = 64;            // the command line is wrong
 inline constexpr int kExitUnreadable = 66;       // a program or input file cannot be read
+inline constexpr int kExitSystemFault = 71;      // want of memory or of file descriptors
 inline constexpr int kExitWriteError = 74;       // the output could not be written
 
 }  // namespace batch

@@ -12,7 +12,16 @@ namespace batch {
 
 enum class InputStatus { Read, Ended, NotANumber };
 
-class NumberInput {
+// Where the numbers of a run's INPUT commands come from.
+class RunInput {
+ public:
+  virtual ~RunInput() = default;
+  // The next number. After NotANumber, Word() is the word that was read.
+  virtual InputStatus Next(int32_t& value) = 0;
+  virtual std::string Word() const { return {}; }
+};
+
+class NumberInput : public RunInput {
  public:
   explicit NumberInput(std::istream* in) : in_(in) {}  // null: there are no numbers
 
@@ -22,9 +31,8 @@ class NumberInput {
   void KeepWords() { keeping_ = true; }
   void Rewind() { next_ = 0; }
 
-  // The next number. After NotANumber, Word() is the word that was read.
-  InputStatus Next(int32_t& value);
-  const std::string& Word() const { return word_; }
+  InputStatus Next(int32_t& value) override;
+  std::string Word() const override { return word_; }
 
  private:
   static constexpr size_t kMaxWord = 64;  // bytes kept of a word; a longer one is no number

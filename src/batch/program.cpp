@@ -49,9 +49,9 @@ const core::SourceText& AutocodeOf(const Program& program) {
 }
 
 bool ReadProgram(platform::HostFiles& files, const std::string& path, core::ProgramKind language,
-                 Program& program) {
+                 Program& program, platform::ReadFailure* failure) {
   std::vector<std::string> lines;
-  if (!shell::ReadProgramLines(files, path, lines, &program.cuts)) return false;
+  if (!shell::ReadProgramLines(files, path, lines, &program.cuts, failure)) return false;
   program.language = language;
   if (language == core::ProgramKind::Yamk) {
     program.badLines = shell::LoadCells(lines, program.machine);
@@ -61,9 +61,20 @@ bool ReadProgram(platform::HostFiles& files, const std::string& path, core::Prog
   return true;
 }
 
+bool WantsResources(platform::ReadFailure failure) {
+  return failure == platform::ReadFailure::NoDescriptors ||
+         failure == platform::ReadFailure::NoMemory;
+}
+
+std::string WantText(platform::ReadFailure failure) {
+  return failure == platform::ReadFailure::NoMemory ? "системе не хватает памяти"_cp
+                                                    : "нет свободных дескрипторов файлов"_cp;
+}
+
 TranslationResult Translate(Program& program) {
-  const std::optional<translate::Error> error = translate::TranslateProgram(
-      program.language, program.source, program.autocodeText, program.machine, program.tables);
+  const std::optional<translate::Error> error =
+      translate::TranslateProgram(program.language, program.source, program.autocodeText,
+                                  program.machine, program.tables, &program.pascalLines);
   if (error) {
     return ErrorIn(PlaceOf(*error, program.language), translate::MessageOf(*error), error->line,
                    error->column, error->pascalLine);
@@ -86,6 +97,12 @@ int AutocodeLineOfCell(const Program& program, int cell) {
     if (!text.Line(line).empty() && ++commands == cell) return line;
   }
   return 0;
+}
+
+int PascalLineOfCell(const Program& program, int cell) {
+  if (program.language != core::ProgramKind::Pascal) return 0;
+  const int line = AutocodeLineOfCell(program, cell);
+  return line > 0 ? program.pascalLines[line - 1] : 0;
 }
 
 }  // namespace batch

@@ -15,6 +15,7 @@
 #include "core/word.h"
 #include "platform/host_files.h"
 #include "shell/program_reading.h"
+#include "translate/translate_program.h"
 
 namespace batch {
 
@@ -27,17 +28,25 @@ struct Program {
   core::SourceText autocodeText;  // the Автокод generated from a .pas text
   core::MachineState machine;
   autocode::Tables tables;
-  std::vector<int> badLines;    // .jmk lines that were not eight numbers (cells cleared)
-  shell::ProgramFileCuts cuts;  // what of the file did not fit the store
+  translate::PascalOrigins pascalLines{};  // of each generated Автокод line, for a .pas text
+  std::vector<int> badLines;               // .jmk lines that were not eight numbers (cells cleared)
+  shell::ProgramFileCuts cuts;             // what of the file did not fit the store
 };
 
 // The Автокод text the machine words come from: the file's for .avt, the
 // generated one for .pas.
 const core::SourceText& AutocodeOf(const Program& program);
 
-// Reads the file into the store of its language. False when it cannot be read.
+// Reads the file into the store of its language. False when it cannot be
+// read, with why in `failure` when it is given.
 bool ReadProgram(platform::HostFiles& files, const std::string& path, core::ProgramKind language,
-                 Program& program);
+                 Program& program, platform::ReadFailure* failure = nullptr);
+
+// Whether a read failed for the system's want of resources (descriptors,
+// memory), no fault of the file; and that want in words, code page 866
+// ("нет свободных дескрипторов файлов").
+bool WantsResources(platform::ReadFailure failure);
+std::string WantText(platform::ReadFailure failure);
 
 // Where the first translation error was found.
 enum class ErrorPlace {
@@ -62,5 +71,9 @@ TranslationResult Translate(Program& program);
 // The line of the Автокод text that the command in a cell was translated
 // from; 0 when the cell holds no command.
 int AutocodeLineOfCell(const Program& program, int cell);
+
+// The line of a .pas text that the command in a cell was generated for; 0
+// for another language or a cell without a command.
+int PascalLineOfCell(const Program& program, int cell);
 
 }  // namespace batch

@@ -54,6 +54,7 @@ std::string RunEndText(const RunResult& result, RunLimits limits) {
       return "исполнено команд: "_cp + std::to_string(limits.maxSteps) +
              ", это предел, а останова нет"_cp;
     case RunEnd::Stopped:
+    case RunEnd::OutputRefused:  // told as the failed write it was
       break;
   }
   return {};
@@ -133,6 +134,7 @@ void PrintRunEnd(std::ostream& err, const std::string& file, const Program& prog
     err << Utf8("Автокод, строка "_cp) << line << ": " << Utf8(AutocodeOf(program).Line(line))
         << '\n';
   }
+  PrintPascalOrigin(err, program.source, PascalLineOfCell(program, cell));
 }
 
 }  // namespace batch

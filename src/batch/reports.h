@@ -35,7 +35,8 @@ void PrintCuts(std::ostream& err, const std::string& file, const Program& progra
 void PrintBadLines(std::ostream& err, const std::string& file, const Program& program);
 
 // How a run that did not stop ended: "FILE: адрес 08: Деление на нуль" and,
-// for a translated program, "Автокод, строка 3: " and that line.
+// for a translated program, "Автокод, строка 3: " and that line, and for a
+// .pas program "Паскаль, строка 2: " and the line it came from.
 void PrintRunEnd(std::ostream& err, const std::string& file, const Program& program,
                  const RunResult& result, RunLimits limits);
 

@@ -2,7 +2,6 @@
 #include "batch/runner.h"
 
 #include "batch/trace_line.h"
-#include "platform/cp866.h"
 
 namespace batch {
 namespace {
@@ -12,14 +11,14 @@ using machine::PanelChanges;
 // The indicator's services without a screen, and what one instruction showed.
 class BatchIo : public machine::ExecutionIo {
  public:
-  BatchIo(NumberInput& input, std::ostream& out) : input_(input), out_(out) {}
+  BatchIo(RunInput& input, RunOutput& output) : input_(input), output_(output) {}
 
   void StartInstruction() { printed_ = false; }
 
   // The number comes back defined in any case; the run ends after the
   // instruction when the input had none.
   bool ReadNumber(core::Cell& indicator) override {
-    out_.flush();  // what was printed comes before the wait for a typed number
+    output_.BeforeInput();
     int32_t value = 0;
     status_ = input_.Next(value);
     core::CellOfValue(status_ == InputStatus::Read ? value : 0, indicator);
@@ -30,14 +29,15 @@ class BatchIo : public machine::ExecutionIo {
 
   InputStatus Status() const { return status_; }
 
-  // The number of an OUTPUT, after the trace line of its instruction.
-  void PrintOutput(const core::MachineState& m) {
-    if (printed_) out_ << core::ValueOfCell(m.memory[core::kIndicatorCell - 1]) << '\n';
+  // The number of an OUTPUT, after the trace line of its instruction; false
+  // when the output takes no more.
+  bool PrintOutput(const core::MachineState& m) {
+    return !printed_ || output_.Number(core::ValueOfCell(m.memory[core::kIndicatorCell - 1]));
   }
 
  private:
-  NumberInput& input_;
-  std::ostream& out_;
+  RunInput& input_;
+  RunOutput& output_;
   InputStatus status_ = InputStatus::Read;
   bool printed_ = false;
 };
@@ -73,9 +73,8 @@ RunEnd EndOfInput(InputStatus status) {
 
 }  // namespace
 
-RunResult RunMachine(core::MachineState& m, NumberInput& input, std::ostream& out,
-                     RunLimits limits) {
-  BatchIo io(input, out);
+RunResult RunMachine(core::MachineState& m, RunInput& input, RunOutput& output, RunLimits limits) {
+  BatchIo io(input, output);
   PanelChanges changes;
   m.registers.pc = 0;
   m.registers.w = 0;
@@ -95,10 +94,12 @@ RunResult RunMachine(core::MachineState& m, NumberInput& input, std::ostream& ou
     }
     result.steps += stretch.executed;
     // Past the last cell nothing was fetched: no instruction to trace.
-    if (limits.trace && result.cell <= core::kCells) {
-      out << platform::Utf8(TraceLine(result.cell, ShownBy(changes), m.registers.w)) << '\n';
+    bool traced = !limits.trace || result.cell > core::kCells ||
+                  output.TraceLine(TraceLine(result.cell, ShownBy(changes), m.registers.w));
+    if (!traced || !io.PrintOutput(m)) {
+      result.end = RunEnd::OutputRefused;
+      return result;
     }
-    io.PrintOutput(m);
     if (result.outcome.kind == machine::OutcomeKind::Stop) return result;
     if (result.outcome.kind == machine::OutcomeKind::Error) {
       result.end = RunEnd::Fault;

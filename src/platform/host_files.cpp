@@ -128,6 +128,41 @@ bool ListedEntry(int dirFd, const char* name, HostEntry& entry) {
   return true;
 }
 
+ReadFailure FailureOfErrno() {
+  switch (errno) {
+    case ENOENT:
+    case ELOOP:
+    case ENAMETOOLONG:
+      return ReadFailure::NotFound;
+    case EACCES:
+    case EPERM:
+      return ReadFailure::Denied;
+    case EMFILE:
+    case ENFILE:
+      return ReadFailure::NoDescriptors;
+    case ENOMEM:
+      return ReadFailure::NoMemory;
+    case ENOTDIR:
+    case EISDIR:
+    case ENXIO:
+      return ReadFailure::WrongKind;
+    default:
+      return ReadFailure::Other;
+  }
+}
+
+// Opens a regular file for reading into `fd`. O_NONBLOCK: opening a pipe
+// must not wait for a writer before it is refused.
+ReadFailure OpenRegularFile(const std::string& path, int& fd) {
+  fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return FailureOfErrno();
+  struct stat st {};
+  if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) return ReadFailure::None;
+  close(fd);
+  fd = -1;
+  return ReadFailure::WrongKind;
+}
+
 std::string ReadWholeSmallFile(const char* path) {
   std::string text;
   int fd = open(path, O_RDONLY | O_CLOEXEC);
@@ -195,17 +230,30 @@ std::vector<std::string> SystemFiles::DriveRoots() {
 
 bool SystemFiles::ListDirectory(const std::string& path, size_t maxEntries,
                                 std::vector<HostEntry>& entries) {
+  return TryListDirectory(path, maxEntries, entries) == ReadFailure::None;
+}
+
+ReadFailure SystemFiles::TryListDirectory(const std::string& path, size_t maxEntries,
+                                          std::vector<HostEntry>& entries) {
   entries.clear();
   DIR* dir = opendir(Resolve(path).c_str());
-  if (dir == nullptr) return false;
+  if (dir == nullptr) return FailureOfErrno();
+  ReadFailure failure = ReadFailure::None;
   while (entries.size() < maxEntries) {
+    errno = 0;
     const dirent* found = readdir(dir);
-    if (found == nullptr) break;
+    if (found == nullptr) {
+      if (errno != 0) failure = FailureOfErrno();
+      break;
+    }
     HostEntry entry;
-    if (ListedEntry(dirfd(dir), found->d_name, entry)) entries.push_back(std::move(entry));
+    if (!ListedEntry(dirfd(dir), found->d_name, entry)) continue;
+    entry.link = found->d_type == DT_LNK;
+    entries.push_back(std::move(entry));
   }
   closedir(dir);
-  return true;
+  if (failure != ReadFailure::None) entries.clear();
+  return failure;
 }
 
 bool SystemFiles::IsRegularFile(const std::string& path) {
@@ -215,15 +263,31 @@ bool SystemFiles::IsRegularFile(const std::string& path) {
 
 bool SystemFiles::ReadLines(const std::string& path, LineLimits limits,
                             std::vector<std::string>& lines) {
-  lines.clear();
-  // O_NONBLOCK: opening a pipe must not wait for a writer before it is refused.
-  int fd = open(Resolve(path).c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return false;
-  struct stat st {};
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    close(fd);
-    return false;
+  return TryReadLines(path, limits, lines) == ReadFailure::None;
+}
+
+ReadFailure SystemFiles::TryReadBytes(const std::string& path, size_t maxBytes,
+                                      std::string& bytes) {
+  bytes.clear();
+  int fd = -1;
+  ReadFailure failure = OpenRegularFile(Resolve(path), fd);
+  if (failure != ReadFailure::None) return failure;
+  std::string buffer(kChunk, '\0');
+  while (bytes.size() < maxBytes) {
+    size_t got = ReadSome(fd, buffer.data(), std::min(buffer.size(), maxBytes - bytes.size()));
+    if (got == 0) break;
+    bytes.append(buffer.data(), got);
   }
+  close(fd);
+  return ReadFailure::None;
+}
+
+ReadFailure SystemFiles::TryReadLines(const std::string& path, LineLimits limits,
+                                      std::vector<std::string>& lines) {
+  lines.clear();
+  int fd = -1;
+  ReadFailure failure = OpenRegularFile(Resolve(path), fd);
+  if (failure != ReadFailure::None) return failure;
   LineSplitter splitter(limits, lines);
   std::string buffer(kChunk, '\0');
   for (size_t looked = 0; looked < kMaxBytesLooked; looked += kChunk) {
@@ -232,7 +296,7 @@ bool SystemFiles::ReadLines(const std::string& path, LineLimits limits,
   }
   splitter.Finish();
   close(fd);
-  return true;
+  return ReadFailure::None;
 }
 
 void SplitLines(std::string_view bytes, LineLimits limits, std::vector<std::string>& lines) {

@@ -37,7 +37,13 @@ struct HostEntry {
   HostKind kind = HostKind::File;
   uint64_t size = 0;
   FileTime time;
+  bool link = false;  // a symbolic link to the directory or file it counts as
 };
+
+// Why a listing or a read failed: something about the path (WrongKind: not a
+// directory for a listing, not a regular file for a read), or the system's
+// want of resources, which is no fault of the file.
+enum class ReadFailure { None, NotFound, Denied, WrongKind, NoDescriptors, NoMemory, Other };
 
 // Limits of one text file read: at most `maxLines` lines, each keeping at most
 // its first `maxLineBytes` bytes (the rest of a longer line is skipped).
@@ -89,6 +95,18 @@ class HostFiles {
   // A save first removes the new files that earlier saves to the folder left
   // when they were killed (hidden, so never listed).
   virtual bool WriteLines(const std::string& path, const std::vector<std::string>& lines) = 0;
+
+  // ListDirectory and ReadLines telling why they failed (SystemFiles' plain
+  // forms call these, so a file system built on it overrides these alone).
+  // An entry that vanishes while the directory is listed is left out.
+  virtual ReadFailure TryListDirectory(const std::string& path, size_t maxEntries,
+                                       std::vector<HostEntry>& entries) = 0;
+  virtual ReadFailure TryReadLines(const std::string& path, LineLimits limits,
+                                   std::vector<std::string>& lines) = 0;
+  // The bytes of a regular file as they are, at most `maxBytes` of them;
+  // never blocks on a pipe or a device.
+  virtual ReadFailure TryReadBytes(const std::string& path, size_t maxBytes,
+                                   std::string& bytes) = 0;
 };
 
 // The host file system of the machine the program runs on.
@@ -105,6 +123,11 @@ class SystemFiles : public HostFiles {
   bool ReadLines(const std::string& path, LineLimits limits,
                  std::vector<std::string>& lines) override;
   bool WriteLines(const std::string& path, const std::vector<std::string>& lines) override;
+  ReadFailure TryListDirectory(const std::string& path, size_t maxEntries,
+                               std::vector<HostEntry>& entries) override;
+  ReadFailure TryReadLines(const std::string& path, LineLimits limits,
+                           std::vector<std::string>& lines) override;
+  ReadFailure TryReadBytes(const std::string& path, size_t maxBytes, std::string& bytes) override;
 
  private:
   std::string Resolve(const std::string& path) const;

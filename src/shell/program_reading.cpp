@@ -13,9 +13,12 @@ using platform::literals::operator""_cp;
 
 // One line more than a store holds is read, so that a longer file is seen.
 bool ReadProgramLines(platform::HostFiles& files, const std::string& hostPath,
-                      std::vector<std::string>& lines, ProgramFileCuts* cuts) {
+                      std::vector<std::string>& lines, ProgramFileCuts* cuts,
+                      platform::ReadFailure* failure) {
   platform::LineLimits limits{core::kMaxLines + 1, kRawLineBytes};
-  if (!files.ReadLines(hostPath, limits, lines)) return false;
+  platform::ReadFailure read = files.TryReadLines(hostPath, limits, lines);
+  if (failure != nullptr) *failure = read;
+  if (read != platform::ReadFailure::None) return false;
   bool moreLines = lines.size() > static_cast<size_t>(core::kMaxLines);
   if (moreLines) lines.resize(core::kMaxLines);
   std::vector<int> longLines = DecodeProgramLines(lines);

@@ -20,9 +20,10 @@ struct ProgramFileCuts {
 
 // The lines of a program file at a host path: at most 64, decoded into code
 // page 866 store lines of at most 255 characters. False when the path is not
-// a regular file that can be read.
+// a regular file that can be read, with why in `failure` when it is given.
 bool ReadProgramLines(platform::HostFiles& files, const std::string& hostPath,
-                      std::vector<std::string>& lines, ProgramFileCuts* cuts = nullptr);
+                      std::vector<std::string>& lines, ProgramFileCuts* cuts = nullptr,
+                      platform::ReadFailure* failure = nullptr);
 
 // ЯМК lines into cells 1..k (k lines, at most 64); the cells after them keep
 // what they held. The program length becomes k and the next free cell k + 1.

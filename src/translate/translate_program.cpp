@@ -15,11 +15,12 @@ int PascalLineOf(const pascal::PascalLines& origins, int autocodeLine) {
 
 std::optional<Error> TranslateProgram(core::ProgramKind kind, core::SourceText& text,
                                       core::SourceText& generated, core::MachineState& machine,
-                                      autocode::Tables& tables) {
+                                      autocode::Tables& tables, PascalOrigins* kept) {
   const bool pascalMode = kind == core::ProgramKind::Pascal;
   pascal::PascalLines origins{};
   if (pascalMode) {
     const pascal::Failure failure = pascal::TranslatePascal(text, generated, &origins);
+    if (kept != nullptr) *kept = origins;
     if (failure.error != pascal::Error::None)
       return Error{failure.error, failure.line, failure.column};
   }

@@ -5,6 +5,7 @@
 // arguments, so the editor, rudoro-batch, the tests and the fuzzer share it.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <variant>
@@ -39,13 +40,19 @@ inline Stage StageOf(const Error& error) {
   return std::holds_alternative<pascal::Error>(error.error) ? Stage::Pascal : Stage::Autocode;
 }
 
+// For each line of a Pascal program's generated Автокод (index 0 is line 1),
+// the Pascal line it was emitted for; 0 past the lines written.
+using PascalOrigins = std::array<int, core::kMaxLines>;
+
 // Translates `text` of the kind Autocode or Pascal. A Pascal text's Автокод
 // is written into `generated` (replacing it) and then assembled; an Автокод
 // text is assembled itself and `generated` is left alone. After an error of
-// the Pascal stage `machine` and `tables` are as they were.
+// the Pascal stage `machine` and `tables` are as they were. When `origins`
+// is given, a Pascal translation fills it (a run-time fault can then be
+// traced to its Pascal line); an Автокод one leaves it alone.
 std::optional<Error> TranslateProgram(core::ProgramKind kind, core::SourceText& text,
                                       core::SourceText& generated, core::MachineState& machine,
-                                      autocode::Tables& tables);
+                                      autocode::Tables& tables, PascalOrigins* origins = nullptr);
 
 // The error's message (code page 866), as the editor and rudoro-batch show it.
 std::string MessageOf(const Error& error);

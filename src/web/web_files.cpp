@@ -25,20 +25,31 @@ bool WebFiles::ReadAfresh(const std::string& path) {
   return !OnDriveA(AbsolutePath(path)) || rudoro_web_refresh_drive() == 1;
 }
 
-bool WebFiles::ListDirectory(const std::string& path, size_t maxEntries,
-                             std::vector<platform::HostEntry>& entries) {
-  return ReadAfresh(path) && SystemFiles::ListDirectory(path, maxEntries, entries);
+platform::ReadFailure WebFiles::TryListDirectory(const std::string& path, size_t maxEntries,
+                                                 std::vector<platform::HostEntry>& entries) {
+  entries.clear();
+  if (!ReadAfresh(path)) return platform::ReadFailure::Other;
+  return SystemFiles::TryListDirectory(path, maxEntries, entries);
 }
 
 bool WebFiles::IsRegularFile(const std::string& path) {
   return ReadAfresh(path) && SystemFiles::IsRegularFile(path);
 }
 
-bool WebFiles::ReadLines(const std::string& path, platform::LineLimits limits,
-                         std::vector<std::string>& lines) {
-  if (!ReadAfresh(path) || !SystemFiles::ReadLines(path, limits, lines)) return false;
-  work_.Loaded();
-  return true;
+platform::ReadFailure WebFiles::TryReadLines(const std::string& path, platform::LineLimits limits,
+                                             std::vector<std::string>& lines) {
+  lines.clear();
+  if (!ReadAfresh(path)) return platform::ReadFailure::Other;
+  platform::ReadFailure failure = SystemFiles::TryReadLines(path, limits, lines);
+  if (failure == platform::ReadFailure::None) work_.Loaded();
+  return failure;
+}
+
+platform::ReadFailure WebFiles::TryReadBytes(const std::string& path, size_t maxBytes,
+                                             std::string& bytes) {
+  bytes.clear();
+  if (!ReadAfresh(path)) return platform::ReadFailure::Other;
+  return SystemFiles::TryReadBytes(path, maxBytes, bytes);
 }
 
 bool WebFiles::WriteLines(const std::string& path, const std::vector<std::string>& lines) {

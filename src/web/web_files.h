@@ -22,12 +22,15 @@ class WebFiles : public platform::SystemFiles {
   explicit WebFiles(UnsavedWork& work) : work_(work) {}
 
   std::vector<std::string> DriveRoots() override { return {kDriveA, kDriveB}; }
-  // On drive A:, as the storage holds it now; false while it cannot be read.
-  bool ListDirectory(const std::string& path, size_t maxEntries,
-                     std::vector<platform::HostEntry>& entries) override;
+  // On drive A:, as the storage holds it now; a failure while it cannot be
+  // read. ListDirectory and ReadLines come through these.
+  platform::ReadFailure TryListDirectory(const std::string& path, size_t maxEntries,
+                                         std::vector<platform::HostEntry>& entries) override;
   bool IsRegularFile(const std::string& path) override;
-  bool ReadLines(const std::string& path, platform::LineLimits limits,
-                 std::vector<std::string>& lines) override;
+  platform::ReadFailure TryReadLines(const std::string& path, platform::LineLimits limits,
+                                     std::vector<std::string>& lines) override;
+  platform::ReadFailure TryReadBytes(const std::string& path, size_t maxBytes,
+                                     std::string& bytes) override;
   // Only onto drive A:; the save counts once the storage has it.
   bool WriteLines(const std::string& path, const std::vector<std::string>& lines) override;
 

@@ -4,7 +4,10 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -36,6 +39,25 @@ inline std::string JmkLine(std::string_view hex) {
     line += std::to_string(std::stoi(std::string(1, digit), nullptr, 16)) + "  ";
   }
   return line + "1";
+}
+
+struct ShellRun {
+  int code = -1;
+  std::string out;
+};
+
+// Runs a shell command line in the test's folder; `$B` names the program.
+inline ShellRun Shell(const std::string& commandLine) {
+  const std::string binary = std::string(RUDORO_BUILD_DIR) + "/rudoro-batch";
+  std::string full = "B='" + binary + "'; " + commandLine;
+  ShellRun run;
+  FILE* pipe = popen(full.c_str(), "r");
+  if (pipe == nullptr) return run;
+  char buffer[4096];
+  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, n);
+  int status = pclose(pipe);
+  run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
 }
 
 class BatchTest : public ::testing::Test {

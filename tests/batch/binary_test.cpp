@@ -1,8 +1,5 @@
 // SPDX-License-Identifier: MIT
 // The real build/rudoro-batch, run by a shell as a script would run it.
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <string>
 
 #include "batch/exit_codes.h"
@@ -12,25 +9,6 @@ namespace batch_test {
 namespace {
 
 using namespace batch;
-
-struct ShellRun {
-  int code = -1;
-  std::string out;
-};
-
-// Runs a shell command line in the test's folder; `$B` names the program.
-ShellRun Shell(const std::string& commandLine) {
-  const std::string binary = std::string(RUDORO_BUILD_DIR) + "/rudoro-batch";
-  std::string full = "B='" + binary + "'; " + commandLine;
-  ShellRun run;
-  FILE* pipe = popen(full.c_str(), "r");
-  if (pipe == nullptr) return run;
-  char buffer[4096];
-  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, n);
-  int status = pclose(pipe);
-  run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
-}
 
 TEST_F(BatchTest, ProgramReadsStandardInputAndEndsWithItsCode) {
   WriteProgram("down.avt", {"INPUT N", "L1: OUTPUT N", "SUB N,<1>,N", "IFGO L1", "STOP"});
@@ -68,6 +46,22 @@ TEST_F(BatchTest, ProgramOutputToAFullDeviceFails) {
   }
 }
 
+// A program that prints for ever, without a step limit, stops at the first
+// write that fails: a full device, or a closed pipe with SIGPIPE ignored.
+TEST_F(BatchTest, ProgramPrintingForEverStopsAtTheFailedWrite) {
+  WriteProgram("forever.avt", {"L1: OUTPUT <7>", "GO L1"});
+  WriteProgram("two.avt", {"OUTPUT <1>", "STOP"});
+  for (std::string run : {"run forever.avt --max-steps 0", "run forever.avt --max-steps 0 --trace",
+                          "run forever.avt two.avt --max-steps 0"}) {
+    ShellRun full = Shell("timeout 60 \"$B\" " + run + " 2>&1 >/dev/full");
+    EXPECT_EQ(full.code, kExitWriteError) << run;
+    EXPECT_EQ(full.out, "rudoro-batch: ошибка записи в стандартный вывод\n") << run;
+    ShellRun closed = Shell("trap '' PIPE; (timeout 60 \"$B\" " + run +
+                            " 2>err; echo $? >code) | true; cat err code");
+    EXPECT_EQ(closed.out, "rudoro-batch: ошибка записи в стандартный вывод\n74\n") << run;
+  }
+}
+
 // A whole folder graded by a loop of the shell.
 TEST_F(BatchTest, ProgramRunsAFolderOfPrograms) {
   WriteProgram("a.jmk", {JmkLine("00FC000C"), JmkLine("000C00FC"), JmkLine("77000000")});
@@ -87,12 +81,15 @@ TEST_F(BatchTest, ProgramGradesInColourOnlyOnATerminal) {
   WriteProgram("b.avt", {"INPUT X", "ADD X,X,X", "OUTPUT X", "STOP"});
   const std::string grade = "\"$B\" grade task.toml b.avt";
   ShellRun piped = Shell(grade);
-  EXPECT_EQ(piped.out, Lines({"файл   язык     пройдено  первый непройденный случай",
-                              "b.avt  Автокод  1/1", "Файлов, прошедших все случаи: 1 из 1"}));
+  EXPECT_EQ(piped.out,
+            Lines({"файл   язык     пройдено  баллы  первый непройденный случай",
+                   "b.avt  Автокод  1/1       1/1", "Файлов, прошедших все случаи: 1 из 1",
+                   "Средний балл: 1 из 1", "случай 1: прошли 1 из 1"}));
   EXPECT_EQ(piped.code, kExitDone);
   const std::string onTerminal = "script -qec '" + grade + "' /dev/null";
-  EXPECT_NE(Shell("export B; " + onTerminal).out.find("b.avt  Автокод  \x1b[32m1/1\x1b[0m"),
-            std::string::npos);
+  EXPECT_NE(
+      Shell("export B; " + onTerminal).out.find("b.avt  Автокод  \x1b[32m1/1       \x1b[0m1/1"),
+      std::string::npos);
   EXPECT_EQ(Shell("export B NO_COLOR=1; " + onTerminal).out.find('\x1b'), std::string::npos);
 }
 

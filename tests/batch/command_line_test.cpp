@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The command line: help, version, and the errors of use.
+#include "batch/command_line.h"
+
 #include <string>
 #include <vector>
 
@@ -64,6 +66,33 @@ TEST_F(BatchTest, OptionsStandBeforeOrAfterTheFileAndDashesEndThem) {
   BatchResult result = Batch({"run", "--max-steps", "9", "--input", "-", "--", "-x.avt"}, "4");
   EXPECT_EQ(result.code, kExitDone) << result.err;
   EXPECT_EQ(result.out, "4\n");
+}
+
+// Every command is read by one parser: values after "=" or as the next word
+// whatever they look like, the last of a repeated option, "--" before files.
+TEST(CommandLine, OneParserForEveryCommand) {
+  Command command;
+  std::string error;
+  ASSERT_TRUE(ParseCommandLine({"grade", "--format=csv", "t.toml", "--details", "a", "--jobs", "2",
+                                "--jobs=3", "--output", "-o.csv", "--", "--recursive"},
+                               command, error))
+      << error;
+  EXPECT_EQ(command.action, Action::Grade);
+  EXPECT_EQ(command.grade.task, "t.toml");
+  EXPECT_EQ(command.grade.paths, (std::vector<std::string>{"a", "--recursive"}));
+  EXPECT_EQ(command.grade.jobs, 3u);
+  EXPECT_EQ(command.grade.format, grade::GradeFormat::Csv);
+  EXPECT_EQ(command.grade.output, "-o.csv");
+  EXPECT_TRUE(command.grade.details);
+  EXPECT_FALSE(command.grade.recursive);
+  ASSERT_TRUE(ParseCommandLine(
+      {"run", "--input", "-", "a.avt", "--max-steps=5", "--max-steps", "0", "--trace", "b.pas"},
+      command, error))
+      << error;
+  EXPECT_EQ(command.files, (std::vector<std::string>{"a.avt", "b.pas"}));
+  EXPECT_EQ(command.input, "-");
+  EXPECT_EQ(command.maxSteps, 0u);
+  EXPECT_TRUE(command.trace);
 }
 
 }  // namespace

@@ -79,13 +79,14 @@ TEST_F(BatchTest, RunTimeErrorOfAnAutocodeProgramShowsItsLine) {
             Lines({"div.avt: адрес 08: Деление на нуль", "Автокод, строка 4: L:  DIV A,B,C"}));
 }
 
-TEST_F(BatchTest, RunTimeErrorOfAPascalProgramShowsTheGeneratedLine) {
+TEST_F(BatchTest, RunTimeErrorOfAPascalProgramShowsTheGeneratedAndThePascalLine) {
   WriteProgram("div.pas",
                {"var a, b: integer;", "begin read(a, b);", "  a := a div b;", "  write(a) end."});
   BatchResult result = Batch({"run", "div.pas", "--input", "-"}, "7 0");
   EXPECT_EQ(result.code, kExitRunError);
-  EXPECT_EQ(result.err, Lines({"div.pas: адрес 08: Деление на нуль",
-                               "Автокод, строка 3:         DIV    A,B,A"}));
+  EXPECT_EQ(result.err,
+            Lines({"div.pas: адрес 08: Деление на нуль", "Автокод, строка 3:         DIV    A,B,A",
+                   "Паскаль, строка 3:   a := a div b;"}));
 }
 
 TEST_F(BatchTest, RunTimeErrorOfAJmkProgramShowsTheAddress) {
@@ -197,6 +198,22 @@ TEST(BatchFiles, AProgramFileThatCannotBeReadEndsWithItsOwnCode) {
     EXPECT_EQ(RunBatch({"run", c.file, "ok.avt"}, files, in, out, err), kExitUnreadable) << c.file;
     EXPECT_EQ(err.str(), std::string(c.file) + ": файл не читается\n");
     EXPECT_EQ(out.str(), "==> " + std::string(c.file) + " <==\n==> ok.avt <==\n7\n");
+  }
+}
+
+// Want of resources is told as what it is, with its own code.
+TEST_F(BatchTest, AProgramFileWithoutResourcesIsNoUnreadableFile) {
+  using testing_rig::FileFault;
+  for (FileFault fault : {FileFault::NoDescriptors, FileFault::NoMemory}) {
+    testing_rig::MemoryFiles files("/class");
+    files.File("p.avt", "OUTPUT <5>\r\nSTOP\r\n");
+    files.Fail(testing_rig::FileCall::ReadLines, "p.avt", fault);
+    std::istringstream in;
+    std::ostringstream out, err;
+    EXPECT_EQ(RunBatch({"run", "p.avt"}, files, in, out, err), kExitSystemFault);
+    EXPECT_EQ(err.str(), fault == FileFault::NoMemory
+                             ? "rudoro-batch: p.avt: системе не хватает памяти\n"
+                             : "rudoro-batch: p.avt: нет свободных дескрипторов файлов\n");
   }
 }
 

@@ -47,7 +47,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   Require(error.empty(), "an error text for a command line taken");
   if (command.action == Action::Help || command.action == Action::Version) return 0;
-  if (command.action == Action::Grade) return 0;  // the grade command reads the rest itself
+  if (command.action == Action::Grade) {
+    const grade::GradeCommand& graded = command.grade;
+    Require(!graded.task.empty() || !graded.paths.empty(), "a grade command without its task");
+    Require(!graded.paths.empty(), "a grade command without files");
+    Require(graded.jobs <= grade::kMaxJobs, "more jobs than allowed");
+    Require(!command.hasInput && !command.trace, "run options taken for grade");
+    return 0;
+  }
   Require(command.action == Action::Translate || command.action == Action::Run, "no action");
   Require(!command.files.empty(), "a command without its program file");
   for (const std::string& file : command.files) {

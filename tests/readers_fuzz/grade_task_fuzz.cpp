@@ -4,24 +4,28 @@
 // checks, a step and an output limit of 1 or more, a language that counts), or
 // it is refused with a line and column inside the text and a message without
 // control characters, as the refusal TASK:LINE:COL: message prints it.
+// The reader runs on a thread with a small stack, so a text that makes it
+// descend too deep fails here rather than only on a huge input.
+#include <pthread.h>
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
-#include "batch/grade_task.h"
 #include "fuzz_checks.h"
+#include "grade/task.h"
 
 namespace {
 
 using fuzz::Require;
 
-void CheckTask(const batch::GradeTask& task) {
+void CheckTask(const grade::GradeTask& task) {
   Require(!task.cases.empty(), "a task without cases");
   Require(task.maxSteps >= 1 && task.maxOutputs >= 1, "a limit below 1");
   Require(std::find(task.languages.begin(), task.languages.end(), true) != task.languages.end(),
           "no language counts");
-  for (const batch::GradeCase& gradeCase : task.cases) {
+  for (const grade::GradeCase& gradeCase : task.cases) {
     Require(gradeCase.checksOutput || !gradeCase.error.empty(), "a case that checks nothing");
   }
 }
@@ -36,7 +40,7 @@ std::string_view LineOf(std::string_view text, int line) {
   return text.substr(0, text.find('\n'));
 }
 
-void CheckMistake(std::string_view text, const batch::TaskMistake& mistake) {
+void CheckMistake(std::string_view text, const grade::TaskMistake& mistake) {
   const int lines = static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1;
   Require(mistake.line >= 1 && mistake.line <= lines, "the mistake's line is outside the text");
   // Columns count UTF-8 characters: every byte but the continuing ones.
@@ -51,16 +55,32 @@ void CheckMistake(std::string_view text, const batch::TaskMistake& mistake) {
   }
 }
 
-}  // namespace
+// A quarter of a megabyte: a few times what the deepest text within the
+// bound needs under the sanitizers, a thirtieth of a usual main stack.
+constexpr size_t kSmallStack = 256 * 1024;
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::string_view text(reinterpret_cast<const char*>(data), size);
-  batch::GradeTask task;
-  batch::TaskMistake mistake;
-  if (batch::ParseTask(text, task, mistake)) {
+void* ReadAndCheck(void* input) {
+  const std::string_view text = *static_cast<const std::string_view*>(input);
+  grade::GradeTask task;
+  grade::TaskMistake mistake;
+  if (grade::ParseTask(text, task, mistake)) {
     CheckTask(task);
   } else {
     CheckMistake(text, mistake);
   }
+  return nullptr;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  std::string_view text(reinterpret_cast<const char*>(data), size);
+  pthread_attr_t attributes;
+  pthread_attr_init(&attributes);
+  pthread_attr_setstacksize(&attributes, kSmallStack);
+  pthread_t reader;
+  Require(pthread_create(&reader, &attributes, ReadAndCheck, &text) == 0, "no reader thread");
+  pthread_join(reader, nullptr);
+  pthread_attr_destroy(&attributes);
   return 0;
 }

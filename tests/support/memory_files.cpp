@@ -15,6 +15,25 @@ std::string NameOf(const std::string& path) {
   return path.substr(path.rfind('/') + 1);
 }
 
+platform::ReadFailure FailureOf(FileFault fault) {
+  switch (fault) {
+    case FileFault::NotFound:
+      return platform::ReadFailure::NotFound;
+    case FileFault::PermissionDenied:
+      return platform::ReadFailure::Denied;
+    case FileFault::IsDirectory:
+      return platform::ReadFailure::WrongKind;
+    case FileFault::NoDescriptors:
+      return platform::ReadFailure::NoDescriptors;
+    case FileFault::NoMemory:
+      return platform::ReadFailure::NoMemory;
+    case FileFault::DiskFull:
+    case FileFault::FileTooLarge:
+      break;
+  }
+  return platform::ReadFailure::Other;
+}
+
 }  // namespace
 
 MemoryFiles::MemoryFiles(std::string current) : current_(std::move(current)), roots_{current_} {
@@ -71,10 +90,18 @@ std::optional<FileFault> MemoryFiles::FaultOf(FileCall call, const std::string& 
 
 bool MemoryFiles::ListDirectory(const std::string& path, size_t maxEntries,
                                 std::vector<platform::HostEntry>& entries) {
+  return TryListDirectory(path, maxEntries, entries) == platform::ReadFailure::None;
+}
+
+platform::ReadFailure MemoryFiles::TryListDirectory(const std::string& path, size_t maxEntries,
+                                                    std::vector<platform::HostEntry>& entries) {
   entries.clear();
   const Node* dir = Find(path);
-  if (FaultOf(FileCall::ListDirectory, path) || dir == nullptr || dir->kind != HostKind::Directory)
-    return false;
+  if (std::optional<FileFault> fault = FaultOf(FileCall::ListDirectory, path)) {
+    return FailureOf(*fault);
+  }
+  if (dir == nullptr) return platform::ReadFailure::NotFound;
+  if (dir->kind != HostKind::Directory) return platform::ReadFailure::WrongKind;
   if (maxEntries > 0) entries.push_back({"..", HostKind::Directory, 0, {}});
   for (const std::string& name : Names(path)) {
     if (entries.size() >= maxEntries) break;
@@ -82,7 +109,7 @@ bool MemoryFiles::ListDirectory(const std::string& path, size_t maxEntries,
     const Node& node = *Find(Resolve(path) + (Resolve(path) == "/" ? "" : "/") + name);
     entries.push_back({name, node.kind, node.content.size(), node.time});
   }
-  return true;
+  return platform::ReadFailure::None;
 }
 
 bool MemoryFiles::IsRegularFile(const std::string& path) {
@@ -93,11 +120,33 @@ bool MemoryFiles::IsRegularFile(const std::string& path) {
 
 bool MemoryFiles::ReadLines(const std::string& path, platform::LineLimits limits,
                             std::vector<std::string>& lines) {
+  return TryReadLines(path, limits, lines) == platform::ReadFailure::None;
+}
+
+platform::ReadFailure MemoryFiles::ReadFailureOf(const std::string& path) const {
+  if (std::optional<FileFault> fault = FaultOf(FileCall::ReadLines, path)) return FailureOf(*fault);
+  const Node* node = Find(path);
+  if (node == nullptr) return platform::ReadFailure::NotFound;
+  return node->kind == HostKind::File ? platform::ReadFailure::None
+                                      : platform::ReadFailure::WrongKind;
+}
+
+platform::ReadFailure MemoryFiles::TryReadLines(const std::string& path,
+                                                platform::LineLimits limits,
+                                                std::vector<std::string>& lines) {
   lines.clear();
-  const std::optional<std::string> content = Content(path);
-  if (FaultOf(FileCall::ReadLines, path) || !content) return false;
-  platform::SplitLines(*content, limits, lines);
-  return true;
+  platform::ReadFailure failure = ReadFailureOf(path);
+  if (failure == platform::ReadFailure::None)
+    platform::SplitLines(Find(path)->content, limits, lines);
+  return failure;
+}
+
+platform::ReadFailure MemoryFiles::TryReadBytes(const std::string& path, size_t maxBytes,
+                                                std::string& bytes) {
+  bytes.clear();
+  platform::ReadFailure failure = ReadFailureOf(path);
+  if (failure == platform::ReadFailure::None) bytes = Find(path)->content.substr(0, maxBytes);
+  return failure;
 }
 
 bool MemoryFiles::WriteLines(const std::string& path, const std::vector<std::string>& lines) {

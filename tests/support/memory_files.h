@@ -13,14 +13,24 @@
 
 namespace testing_rig {
 
-// The calls of HostFiles that can be made to fail.
+// The calls of HostFiles that can be made to fail (ListDirectory and
+// ReadLines stand for their Try forms too, ReadLines for TryReadBytes).
 enum class FileCall { ListDirectory, IsRegularFile, ReadLines, WriteLines };
 
 // How a call fails. For IsRegularFile, NotFound and IsDirectory answer false
 // and the others leave the answer as the tree gives it (the file is there,
 // only its use fails); every other call returns false, and a failed write
-// leaves the stored file as it was.
-enum class FileFault { NotFound, PermissionDenied, DiskFull, FileTooLarge, IsDirectory };
+// leaves the stored file as it was. NoDescriptors and NoMemory are the
+// system's want of resources (EMFILE, ENOMEM).
+enum class FileFault {
+  NotFound,
+  PermissionDenied,
+  DiskFull,
+  FileTooLarge,
+  IsDirectory,
+  NoDescriptors,
+  NoMemory
+};
 
 class MemoryFiles : public platform::HostFiles {
  public:
@@ -48,6 +58,12 @@ class MemoryFiles : public platform::HostFiles {
   bool ReadLines(const std::string& path, platform::LineLimits limits,
                  std::vector<std::string>& lines) override;
   bool WriteLines(const std::string& path, const std::vector<std::string>& lines) override;
+  platform::ReadFailure TryListDirectory(const std::string& path, size_t maxEntries,
+                                         std::vector<platform::HostEntry>& entries) override;
+  platform::ReadFailure TryReadLines(const std::string& path, platform::LineLimits limits,
+                                     std::vector<std::string>& lines) override;
+  platform::ReadFailure TryReadBytes(const std::string& path, size_t maxBytes,
+                                     std::string& bytes) override;
 
  private:
   struct Node {
@@ -59,6 +75,8 @@ class MemoryFiles : public platform::HostFiles {
   std::string Resolve(const std::string& path) const;
   const Node* Find(const std::string& path) const;
   std::optional<FileFault> FaultOf(FileCall call, const std::string& path) const;
+  // Why reading the file at `path` fails; None when it can be read.
+  platform::ReadFailure ReadFailureOf(const std::string& path) const;
 
   std::string current_;
   std::vector<std::string> roots_;
