@@ -206,6 +206,14 @@ TEST(ProgramFiles, AUtf8FileFromAModernEditorIsConverted) {
   EXPECT_EQ(rig.pascal.Line(1), Cp866("BEGIN { начало }"));
 }
 
+// What Russian Windows Notepad saves as "ANSI": "{ привет }" in Windows-1251.
+TEST(ProgramFiles, AWindows1251FileIsConverted) {
+  FilesRig rig;
+  rig.tree.File("P.PAS", "BEGIN\r\n  { \xEF\xF0\xE8\xE2\xE5\xF2 }\r\nEND.\r\n");
+  rig.Load(3);
+  EXPECT_EQ(rig.pascal.Line(2), Cp866("  { привет }"));
+}
+
 TEST(ProgramFiles, NotFound) {
   FilesRig mask;  // ESC in the browser leaves the mask
   mask.fileName = "*.jmk";
