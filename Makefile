@@ -40,7 +40,7 @@ deb: build
 bench: build
 	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; $$b; done
 
-# The page edition: build-web/index.html and the program beside it.
+# The page edition: the site to publish in build-web/site/.
 WEB_BUILD ?= build-web
 web: deps
 	@NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
@@ -49,7 +49,7 @@ web: deps
 # The page's figures in headless Chromium beside the native headless run.
 bench-web: build web
 	@cmake --build $(BUILD) --target headless_screen -j $(JOBS) >/dev/null
-	@cd web/test && RUDORO_PAGE_DIR=$(abspath $(WEB_BUILD)) \
+	@cd web/test && RUDORO_PAGE_DIR=$(abspath $(WEB_BUILD))/site \
 	  RUDORO_HEADLESS_SCREEN=$(abspath $(BUILD))/tests/headless_screen node page_bench.mjs
 
 clean:

@@ -9,7 +9,7 @@ set -u
 packages=(cmake make g++ libncurses-dev libgtest-dev libbenchmark-dev tmux clang libclang-rt-14-dev
           clang-format locales util-linux mount dpkg-dev file lintian groff man-db
           libtomlplusplus-dev nlohmann-json3-dev)
-page_packages=(emscripten node-acorn python3 console-setup-linux chromium nodejs)
+page_packages=(emscripten node-acorn python3 console-setup-linux librsvg2-bin chromium nodejs)
 
 missing_of() {
   for p in "$@"; do

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Headless Chromium from the system with the page of build-web/ opened from
+// Headless Chromium from the system with the page of build-web/site/ opened from
 // the disk, and the steps the page tests share.
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -8,7 +8,7 @@ import { pathToFileURL } from 'node:url';
 import puppeteer from 'puppeteer-core';
 
 export const pageDir = process.env.RUDORO_PAGE_DIR ??
-    path.resolve(path.dirname(new URL(import.meta.url).pathname), '../../build-web');
+    path.resolve(path.dirname(new URL(import.meta.url).pathname), '../../build-web/site');
 export const pageUrl = pathToFileURL(path.join(pageDir, 'index.html')).href;
 const chromiumPath = process.env.CHROMIUM ?? '/usr/bin/chromium';
 

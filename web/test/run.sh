@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Builds the page edition into build-web/ and runs its tests in headless
+# Builds the page edition into build-web/ (its site in build-web/site/) and runs its tests in headless
 # Chromium. Exits 77 (skipped) only when emscripten, Chromium or node is
 # missing from the machine.
 set -u
@@ -22,4 +22,4 @@ cd "$root/web/test" || exit 1
 if [ ! -d node_modules/puppeteer-core ]; then
   npm ci --no-audit --no-fund >/dev/null || exit 1
 fi
-RUDORO_PAGE_DIR="$build" exec node --test ./*.test.mjs
+RUDORO_PAGE_DIR="$build/site" exec node --test ./*.test.mjs
