@@ -9,7 +9,8 @@ import puppeteer from 'puppeteer-core';
 
 export const pageDir = process.env.RUDORO_PAGE_DIR ??
     path.resolve(path.dirname(new URL(import.meta.url).pathname), '../../build-web/site');
-export const pageUrl = pathToFileURL(path.join(pageDir, 'index.html')).href;
+// The page opened for tests: it offers what the tests read as window.rudoro.
+export const pageUrl = `${pathToFileURL(path.join(pageDir, 'index.html')).href}?test`;
 const chromiumPath = process.env.CHROMIUM ?? '/usr/bin/chromium';
 
 // A browser with its own fresh profile, removed on close.

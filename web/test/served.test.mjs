@@ -29,6 +29,14 @@ function projectVersion() {
   return cmake.match(/project\(rudoro VERSION ([\d.]+)/)[1];
 }
 
+// The files of the site at their addresses; those the page fetches only when
+// asked for (the worker, the manifest, the notices and the large icon).
+const SITE = ['', 'NOTICES.txt', 'bar.js', 'fit.js', 'icon-192.png', 'icon-512.png', 'index.html',
+              'keys.js', 'manifest.webmanifest', 'offline.js', 'page.css', 'page.js', 'rudoro.js',
+              'share.js', 'sw.js'].map((name) => `/rudoro/${name}`);
+const LATER = ['index.html', 'sw.js', 'manifest.webmanifest', 'NOTICES.txt', 'icon-512.png']
+                  .map((name) => `/rudoro/${name}`);
+
 const siteUrl = () => `http://127.0.0.1:${server.port}/rudoro/`;
 
 async function status(page) {
@@ -38,7 +46,7 @@ async function status(page) {
 // The page open at the site's address, drawn, its worker in charge.
 async function openSite(context) {
   const page = await context.newPage();
-  await page.goto(siteUrl());
+  await page.goto(`${siteUrl()}?test`);
   await waitForText(page, 'Главное Меню');
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
   return page;
@@ -52,27 +60,24 @@ test('the page starts, takes keys, fetches only its site and keeps all of it', a
     const url = new URL(request.url());
     if (url.protocol === 'http:') fetched.add(url.pathname);
   });
-  await page.goto(siteUrl());
+  await page.goto(`${siteUrl()}?test`);
   await waitForText(page, 'Главное Меню');
   await press(page, 'Enter');
   await waitForText(page, 'Меню опций');
-  assert.deepEqual([...fetched].sort(), ['', 'icon-192.png', 'offline.js', 'page.css', 'page.js',
-                                         'rudoro.js'].map((name) => `/rudoro/${name}`));
+  assert.deepEqual([...fetched].sort(), SITE.filter((name) => !LATER.includes(name)));
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
   const kept = await page.evaluate(async () => {
     const cache = await caches.open((await caches.keys())[0]);
     return (await cache.keys()).map((request) => new URL(request.url).pathname).sort();
   });
-  assert.deepEqual(kept, ['', 'NOTICES.txt', 'icon-192.png', 'icon-512.png', 'index.html',
-                          'manifest.webmanifest', 'offline.js', 'page.css', 'page.js',
-                          'rudoro.js'].map((name) => `/rudoro/${name}`));
+  assert.deepEqual(kept, SITE.filter((name) => name !== '/rudoro/sw.js'));
   await context.close();
 });
 
 test('the manifest makes an app: names, start, display, colours and both icons', async () => {
   const context = await session.browser.createBrowserContext();
   const page = await context.newPage();
-  await page.goto(siteUrl());
+  await page.goto(`${siteUrl()}?test`);
   await waitForText(page, 'Главное Меню');
   const client = await page.createCDPSession();
   const { url, errors } = await client.send('Page.getAppManifest');
@@ -124,7 +129,7 @@ test('with the server gone a reload shows the main menu and the files on A:; ' +
                                                             '<title>rudoro next</title>'));
   server = await serve(published.root, port);
   page = await context.newPage();
-  await page.goto(siteUrl());
+  await page.goto(`${siteUrl()}?test`);
   await waitForText(page, 'Главное Меню');
   assert.equal(await page.title(), 'rudoro');  // still the version the cache had
   await page.waitForFunction(
