@@ -18,4 +18,8 @@ void rudoro_web_yield();      // suspends for one turn of the browser
 int rudoro_web_sync_files();  // suspends until drive A: is stored; 1 on success
 void rudoro_web_bell();
 void rudoro_web_ended(int code);
+// The program's stores, which the page hands back when it asks for the
+// current program (page_exports.cpp); and a program link that was refused.
+void rudoro_web_offer_stores(const void* stores);
+void rudoro_web_link_refused();
 }

@@ -136,6 +136,15 @@ class Page {
     this.hasEnded = true;
   }
 
+  // The program's stores, for the links to its program (see share.js).
+  offerStores(stores) {
+    this.stores = stores;
+  }
+
+  linkRefused() {
+    this.status(ProgramLink.REFUSED);
+  }
+
   storageFailed(message) {
     this.status(`Хранилище браузера недоступно: ${message}`);
   }
@@ -257,7 +266,7 @@ class Page {
     return found;
   }
 
-  toggleDownloads(button) {
+  toggleDownloads(button, download = (path) => this.download(path)) {
     const list = this.elements.downloadList;
     if (!list.hidden) {
       list.hidden = true;
@@ -272,7 +281,7 @@ class Page {
       link.textContent = path.slice(Page.DRIVE_A.length + 1);
       link.addEventListener('click', (event) => {
         event.preventDefault();
-        this.download(path);
+        download(path);
         list.hidden = true;
       });
       list.append(link);
@@ -281,10 +290,9 @@ class Page {
     list.hidden = files.length === 0;
   }
 
-  download(path) {
-    const data = this.module.FS.readFile(path);
+  download(path, data = this.module.FS.readFile(path), type = 'application/octet-stream') {
     const link = document.createElement('a');
-    link.href = URL.createObjectURL(new Blob([data], { type: 'application/octet-stream' }));
+    link.href = URL.createObjectURL(new Blob([data], { type }));
     link.download = path.slice(path.lastIndexOf('/') + 1);
     document.body.append(link);
     link.click();
@@ -292,15 +300,70 @@ class Page {
     setTimeout(() => URL.revokeObjectURL(link.href), 1000);
   }
 
+  // The same text in UTF-8 for today's editors, decoded as the program reads it.
+  downloadUtf8(path) {
+    const text = this.askProgram('_rudoro_web_utf8_file', this.programText(path));
+    if (text) this.download(path, text, 'text/plain;charset=utf-8');
+    else this.status(`Не удалось прочитать ${path}`);
+  }
+
+  // The bar's "Ссылка": a link to the program of the current language, copied.
+  async shareProgram() {
+    const bytes = this.hasEnded ? null : this.askProgram('_rudoro_web_program_link', this.stores);
+    if (!bytes) {
+      this.status(this.hasEnded ? ProgramLink.ENDED : ProgramLink.EMPTY);
+      return;
+    }
+    this.lastLink = await ProgramLink.make(location.href, bytes);
+    const copied = await ProgramLink.copy(this.lastLink);
+    if (!copied) window.prompt(ProgramLink.COPY_IT, this.lastLink);
+    this.status(ProgramLink.made(this.lastLink, copied));
+  }
+
+  // A text as a NUL-ended UTF-8 string in the program's memory.
+  programText(text) {
+    const bytes = new TextEncoder().encode(`${text}\0`);
+    const at = this.module._malloc(bytes.length);
+    this.module.HEAPU8.set(bytes, at);
+    return at;
+  }
+
+  // Calls an export of the program (page_exports.cpp) while it waits; its
+  // answer's bytes, or null for none. The arguments are freed afterwards.
+  askProgram(name, ...args) {
+    const module = this.module;
+    const lengthAt = module._malloc(4);
+    const at = module[name](...args, lengthAt);
+    const length = module.HEAP32[lengthAt >> 2];
+    const bytes = at && length > 0 ? module.HEAPU8.slice(at, at + length) : null;
+    for (const pointer of [at, lengthAt, ...args.filter((arg) => arg !== this.stores)]) {
+      module._free(pointer);
+    }
+    return bytes;
+  }
+
+  // The first start takes the program of a link in the address, if any: the
+  // address loses it, so that a reload starts afresh.
+  async startWithLink(fragment) {
+    if (!fragment) {
+      this.start();
+      return;
+    }
+    history.replaceState(null, '', `${location.pathname}${location.search}`);
+    const bytes = await ProgramLink.read(fragment);
+    if (!bytes) this.status(ProgramLink.REFUSED);
+    this.start(bytes);
+  }
+
   // A fresh program: new stores, drive A: read again from the storage.
-  start() {
+  start(linkBytes = null) {
     this.hasEnded = false;
     this.keys = [];
     this.keyWaiter = null;
     this.turnWaiters = [];
     this.starts++;
     // The module object becomes the module: its FS is drive A:'s way in for the bar.
-    this.module = { page: this };
+    this.module = { page: this, ...(linkBytes && ProgramLink.moduleOptions(linkBytes)) };
     this.createProgram(this.module);
   }
 
@@ -309,6 +372,9 @@ class Page {
     return [
       { id: 'upload', label: 'Загрузить файл', onPress: () => this.elements.uploadInput.click() },
       { id: 'download', label: 'Скачать', onPress: (button) => this.toggleDownloads(button) },
+      { id: 'download-utf8', label: 'Скачать (UTF-8)',
+        onPress: (button) => this.toggleDownloads(button, (path) => this.downloadUtf8(path)) },
+      { id: 'link', label: 'Ссылка', onPress: () => this.shareProgram() },
     ];
   }
 
@@ -363,6 +429,7 @@ class Page {
       msFromKeyToScreen: () => this.shownAt - this.keyAt,
       starts: () => this.starts,
       filesOn: (drive) => this.filesOn(drive),
+      lastLink: () => this.lastLink,
     };
   }
 
@@ -374,7 +441,8 @@ class Page {
     page.listen();
     page.fit();
     requestAnimationFrame(page.frame);
-    page.start();
+    PageOffline.start((line) => page.status(line));
+    page.startWithLink(location.hash);
     return page;
   }
 }

@@ -7,6 +7,10 @@
 
 class ProgramLink {
   static PREFIX = '#prog=';
+  static REFUSED = 'Ссылка повреждена или не от этой страницы — программа не загружена';
+  static EMPTY = 'Программа пуста — ссылку делать не из чего';
+  static ENDED = 'Программа завершена — ссылку делать не из чего';
+  static COPY_IT = 'Ссылка на программу (скопируйте её):';
   // More than the longest program file takes (64 lines of 255 characters).
   static MAX_BYTES = 65536;
 
@@ -17,6 +21,16 @@ class ProgramLink {
     url.search = '';
     url.hash = '';
     return `${url.href}${ProgramLink.PREFIX}${ProgramLink.base64url(packed)}`;
+  }
+
+  static made(link, copied) {
+    return `Ссылка на программу ${copied ? 'скопирована' : 'показана'} (${link.length} знаков)`;
+  }
+
+  // What the program is started with to take the bytes of a link (see
+  // linked_program.h): a file of their own, outside the drives.
+  static moduleOptions(bytes) {
+    return { arguments: ['--link', '/link'], preRun: [(module) => module.FS.writeFile('/link', bytes)] };
   }
 
   // The bytes a fragment carries; null for one that is not a link of the page
@@ -67,7 +81,8 @@ class ProgramLink {
   }
 
   // Puts `text` on the clipboard, where the page may (a secure context) or
-  // as a selection copied the old way; false when neither works.
+  // as a selection copied the old way; false when neither works (the page
+  // then shows it to be copied by hand).
   static async copy(text) {
     try {
       await navigator.clipboard.writeText(text);
