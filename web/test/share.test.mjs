@@ -98,3 +98,113 @@ test('a link carries the program of each language to a fresh page', async () => 
     await context.close();
   }
 });
+
+// Numbers that look random, the same on every run.
+function* numbers(seed) {
+  for (;;) {
+    seed = (seed + 0x6d2b79f5) | 0;
+    let t = Math.imul(seed ^ (seed >>> 15), 1 | seed);
+    t ^= t + Math.imul(t ^ (t >>> 7), 61 | t);
+    yield ((t ^ (t >>> 14)) >>> 0);
+  }
+}
+
+// The longest programs: a memory of 64 cells, every digit drawn at random;
+// a Pascal text of 64 lines, each a different statement with a comment.
+function longestPrograms() {
+  const random = numbers(23);
+  const next = (n) => random.next().value % n;
+  const cells = Array.from({ length: 64 },
+                           () => `${Array.from({ length: 8 }, () => next(16)).join('  ')}  1`);
+  const names = 'ABCDEFGHIJKLMNPQRSTU';
+  const words = ['сумма', 'число', 'счётчик', 'ответ', 'вводим', 'выводим', 'пока', 'больше',
+                 'меньше', 'остаток', 'делитель', 'результат', 'шаг', 'цикла', 'максимум'];
+  const pick = () => names[next(names.length)];
+  const statements = [
+    () => `${pick()} := ${pick()} * ${next(1000)} + ${pick()} DIV ${next(99) + 1};`,
+    () => `IF ${pick()} > ${pick()} THEN ${pick()} := ${pick()} - ${pick()} ELSE ${pick()} := 0;`,
+    () => `WHILE ${pick()} < ${next(10000)} DO ${pick()} := ${pick()} + ${pick()};`,
+    () => `READ(${pick()}, ${pick()}); WRITE(${pick()});`,
+    () => `FOR ${pick()} := ${next(10)} TO ${next(100)} DO ${pick()} := ${pick()} * ${pick()};`,
+  ];
+  const text = ['PROGRAM LONGEST;', `VAR ${names.split('').join(', ')}: INTEGER;`, 'BEGIN'];
+  while (text.length < 63) {
+    const comment = Array.from({ length: 3 }, () => words[next(words.length)]).join(' ');
+    text.push(`  ${statements[next(statements.length)]()} { ${comment} }`.slice(0, 80));
+  }
+  text.push('END.');
+  return [{ item: 1, file: 'FULL.JMK', lines: cells }, { item: 3, file: 'LONGEST.PAS', lines: text }];
+}
+
+test('the longest programs give links of at most 2000 characters', async () => {
+  for (const { item, file, lines } of longestPrograms()) {
+    const context = await session.browser.createBrowserContext();
+    const page = await openFresh(context);
+    await loadUploaded(page, item, file, lines.map((line) => `${line}\r\n`).join(''));
+    const link = await makeLink(page);
+    console.log(`${file}: ${lines.join('\r\n').length + 2 * lines.length} bytes, a link of ${link.length} characters`);
+    assert.ok(link.length <= 2000, `${file}: ${link.length}`);
+    assert.equal(await status(page), `Ссылка на программу скопирована (${link.length} знаков)`);
+    await context.close();
+  }
+});
+
+test('a damaged or foreign fragment says so on the bar and loads nothing', async () => {
+  const foreign = Buffer.from('not a program\n3\nX.PAS\nbegin end.\r\n');
+  const { deflateRawSync } = await import('node:zlib');
+  const bomb = deflateRawSync(Buffer.alloc(1 << 20, 65)).toString('base64url');
+  for (const fragment of ['#prog=%%%', '#prog=AAAA', `#prog=${deflateRawSync(foreign).toString('base64url')}`,
+                          `#prog=${bomb}`, '#top', '#prog=']) {
+    const context = await session.browser.createBrowserContext();
+    const page = await openIn(context, `${pageUrl}${fragment}`);
+    await waitForText(page, 'Главное Меню');
+    await page.waitForFunction(() => document.getElementById('status').textContent !== '');
+    assert.equal(await status(page), 'Ссылка повреждена или не от этой страницы — программа не загружена',
+                 fragment);
+    assert.deepEqual(await page.evaluate(() => window.rudoro.filesOn('/A')), [], fragment);
+    await context.close();
+  }
+});
+
+test('a link to a name already on A: asks before replacing it', async () => {
+  const lines = ['begin', '  write(7)', 'end.'];
+  const context = await session.browser.createBrowserContext();
+  let page = await openFresh(context);
+  await loadUploaded(page, 3, 'SEVEN.PAS', lines.map((line) => `${line}\r\n`).join(''));
+  const link = await makeLink(page);
+  // The pupil's own SEVEN.PAS.
+  const own = 'begin\r\n  write(1)\r\nend.\r\n';
+  const upload = path.join(folder, 'SEVEN.PAS');
+  writeFileSync(upload, own);
+  await (await page.$('#upload-input')).uploadFile(upload);
+  await page.waitForFunction(() => document.getElementById('status').textContent.includes('записано'));
+  await page.close();
+  const fileOnA = async (opened) => Buffer.from(
+      await opened.evaluate(() => window.rudoro.fileBytes('/A/SEVEN.PAS'))).toString('latin1');
+
+  // "Нет": the file stays, the program from the link is ready all the same.
+  page = await openIn(context, link);
+  await waitForText(page, 'Файл  /A/SEVEN.PAS  уже существует');
+  await waitForText(page, 'Переписать ?');
+  await press(page, 'Enter');
+  await waitForText(page, 'Меню опций');
+  assert.equal(await fileOnA(page), own);
+  await press(page, 'Enter');
+  await waitForText(page, '<F2>-Трансляция');
+  assert.equal((await screenText(page))[3].trimEnd(), '  write(7)');
+  await page.close();
+
+  // "Да": replaced.
+  page = await openIn(context, link);
+  await waitForText(page, 'Переписать ?');
+  await press(page, 'ArrowLeft', 'Enter');
+  await waitForText(page, 'Меню опций');
+  assert.equal(await fileOnA(page), lines.map((line) => `${line}\r\n`).join(''));
+  await page.close();
+
+  // The same file already there: nothing to ask.
+  page = await openIn(context, link);
+  await waitForText(page, 'Меню опций');
+  assert.ok(!(await screenText(page)).some((r) => r.includes('Переписать')));
+  await context.close();
+});

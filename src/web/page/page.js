@@ -429,6 +429,7 @@ class Page {
       msFromKeyToScreen: () => this.shownAt - this.keyAt,
       starts: () => this.starts,
       filesOn: (drive) => this.filesOn(drive),
+      fileBytes: (path) => Array.from(this.module.FS.readFile(path)),
       lastLink: () => this.lastLink,
     };
   }
