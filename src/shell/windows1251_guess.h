@@ -14,8 +14,10 @@ namespace shell {
 // point for every letter of a word with one byte three times in a row (the
 // lines of a frame, ═══ or ───, read as "ННН" or "ДДД"), and three for every
 // other non-ASCII character but the common punctuation (box drawing under
-// code page 866, the rarer symbols under Windows-1251). Windows-1251 wins
-// when its score is above nought and above code page 866's.
+// code page 866, the rarer symbols under Windows-1251). Frames drawn in code
+// page 866 (box drawing joined to its neighbours, │ and ║) count for
+// neither. Windows-1251 wins when its score is above nought and above code
+// page 866's.
 bool ReadsAsWindows1251(const std::vector<std::string>& lines);
 
 }  // namespace shell

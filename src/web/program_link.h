@@ -8,7 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "core/program_kind.h"
 #include "shell/program_stores.h"
 
 namespace web {

@@ -451,3 +451,67 @@ TEST(ProgramFiles, BinaryGarbageGivesTheMessagesAndAtMost64Cells) {
 
 }  // namespace
 }  // namespace shell
+
+namespace shell {
+namespace {
+
+// A program handed over whole (a link's) into "/A/P.PAS" for Pascal.
+struct TakeRig : MemoryRig {
+  End Take(std::vector<std::string> lines) {
+    stores.mainChoice = 3;
+    return Run([&] { TakeProgramFile(ui, stores, files, "/A/P.PAS", lines); });
+  }
+};
+
+TEST(TakeProgramFile, WrittenAndLoadedAsked) {
+  TakeRig fresh;  // no file of that name: written, loaded, named
+  EXPECT_EQ(fresh.Take({"BEGIN", "END."}), End::Returned);
+  EXPECT_EQ(fresh.memory.Content("P.PAS"), "BEGIN\r\nEND.\r\n");
+  EXPECT_EQ(fresh.pascal.count, 2);
+  EXPECT_EQ(fresh.pascal.Line(2), "END.");
+  EXPECT_EQ(fresh.fileName, "/A/P.PAS");
+
+  TakeRig same;  // the same file there already: nothing to ask
+  same.memory.File("P.PAS", "BEGIN\r\nEND.\r\n");
+  EXPECT_EQ(same.Take({"BEGIN", "END."}), End::Returned);
+  EXPECT_EQ(same.fileName, "/A/P.PAS");
+
+  TakeRig asked;  // another file of that name: the question of a save
+  asked.memory.File("P.PAS", "OLD\r\n");
+  EXPECT_EQ(asked.Take({"NEW"}), End::ScriptEnded);
+  EXPECT_EQ(asked.Text(27, 15, 30), "Файл  /A/P.PAS  уже существует");
+  EXPECT_EQ(asked.Text(36, 17, 12), "Переписать ?");
+
+  TakeRig no;  // "Нет": the file stays, the program is loaded all the same, unnamed
+  no.memory.File("P.PAS", "OLD\r\n");
+  no.device.Press("Enter");
+  EXPECT_EQ(no.Take({"NEW"}), End::Returned);
+  EXPECT_EQ(no.memory.Content("P.PAS"), "OLD\r\n");
+  EXPECT_EQ(no.pascal.Line(1), "NEW");
+  EXPECT_EQ(no.fileName, "*.pas");
+
+  TakeRig yes;
+  yes.memory.File("P.PAS", "OLD\r\n");
+  yes.device.Press("Left").Press("Enter");
+  EXPECT_EQ(yes.Take({"NEW"}), End::Returned);
+  EXPECT_EQ(yes.memory.Content("P.PAS"), "NEW\r\n");
+  EXPECT_EQ(yes.fileName, "/A/P.PAS");
+}
+
+TEST(TakeProgramFile, AFailedWriteSaysSoAndStillLoads) {
+  TakeRig rig;
+  rig.memory.Fail(FileCall::WriteLines, "P.PAS", FileFault::DiskFull);
+  rig.device.Press("Enter");
+  EXPECT_EQ(rig.Take({"NEW"}), End::Returned);
+  EXPECT_EQ(rig.memory.Content("P.PAS"), std::nullopt);
+  EXPECT_EQ(rig.pascal.Line(1), "NEW");
+  EXPECT_EQ(rig.fileName, "*.pas");
+
+  TakeRig shown;
+  shown.memory.Fail(FileCall::WriteLines, "P.PAS", FileFault::DiskFull);
+  EXPECT_EQ(shown.Take({"NEW"}), End::ScriptEnded);
+  EXPECT_EQ(shown.Text(32, 16, 14), "Ошибка записи!");
+}
+
+}  // namespace
+}  // namespace shell

@@ -58,7 +58,7 @@ const std::vector<std::string> kFramed = {"{ ╔══════════�
                                           "{ ╚══════════════╝ }", "BEGIN END."};
 
 const std::vector<std::string> kFrameAlone = {"{ ┌──────┬──────┐ }", "{ │ A    │ B    │ }",
-                                              "{ └──────┴──────┘ }"};
+                                              "{ └──────┴──────┘ }", "{ ╔═╗ ┌─┬─┐ ╚╝ }"};
 
 // Texts in either encoding, each read as what it was written in.
 TEST(TextEncoding, Windows1251AndCodePage866TextsReadAsWritten) {

@@ -2,7 +2,7 @@
 // Programs shared by link: "Ссылка" makes a link of the current program, and
 // the link opens the page with that program on drive A: and in its store.
 import assert from 'node:assert/strict';
-import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
@@ -206,5 +206,38 @@ test('a link to a name already on A: asks before replacing it', async () => {
   page = await openIn(context, link);
   await waitForText(page, 'Меню опций');
   assert.ok(!(await screenText(page)).some((r) => r.includes('Переписать')));
+  await context.close();
+});
+
+test('"Скачать (UTF-8)" gives the text as the program reads it, in UTF-8', async () => {
+  const context = await session.browser.createBrowserContext();
+  const page = await openFresh(context);
+  const files = {
+    // Code page 866 as the program saves it, with a tab; and what Windows saves as "ANSI".
+    'CP866.PAS': Buffer.from([...Buffer.from('begin\r\n\t{ '), 0xAF, 0xE0, 0xA8, 0xA2, 0xA5, 0xE2,
+                              ...Buffer.from(' }\r\nend.\r\n')]),
+    'WIN.PAS': Buffer.from([...Buffer.from('{ '), 0xEF, 0xF0, 0xE8, 0xE2, 0xE5, 0xF2,
+                            ...Buffer.from(' }\r\n')]),
+  };
+  const expected = { 'CP866.PAS': 'begin\r\n\t{ привет }\r\nend.\r\n', 'WIN.PAS': '{ привет }\r\n' };
+  const client = await session.browser.target().createCDPSession();
+  for (const [name, bytes] of Object.entries(files)) {
+    const upload = path.join(folder, name);
+    writeFileSync(upload, bytes);
+    await (await page.$('#upload-input')).uploadFile(upload);
+    await page.waitForFunction((file) => document.getElementById('status').textContent.includes(file),
+                               {}, name);
+    const downloads = mkdtempSync(path.join(folder, 'utf8-'));
+    await client.send('Browser.setDownloadBehavior',
+                      { behavior: 'allow', downloadPath: downloads, browserContextId: context.id });
+    await page.click('#download-utf8');
+    const links = await page.$$('#download-list a');
+    for (const link of links) {
+      if ((await link.evaluate((a) => a.textContent)) === name) await link.click();
+    }
+    const saved = path.join(downloads, name);
+    for (let i = 0; i < 100 && !existsSync(saved); i++) await new Promise((r) => setTimeout(r, 50));
+    assert.equal(readFileSync(saved, 'utf8'), expected[name], name);
+  }
   await context.close();
 });
