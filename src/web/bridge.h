@@ -13,7 +13,9 @@ void rudoro_web_show(const uint8_t* chars, const uint8_t* attrs, int cursorX, in
 // Copies the next key press the page has (see dom_keys.h) as UTF-8 text;
 // the length, 0 when no key is waiting.
 int rudoro_web_take_key(char* buffer, int size);
-void rudoro_web_wait_key();   // suspends until a key is waiting
+// Copies the next key press of a pasted text, as rudoro_web_take_key does.
+int rudoro_web_take_pasted(char* buffer, int size);
+void rudoro_web_wait_key();   // suspends until a key (typed or pasted) is waiting
 void rudoro_web_yield();      // suspends for one turn of the browser
 int rudoro_web_sync_files();  // suspends until drive A: is stored; 1 on success
 void rudoro_web_bell();

@@ -20,6 +20,12 @@ mergeInto(LibraryManager.library, {
     return stringToUTF8(press, buffer, size);
   },
 
+  rudoro_web_take_pasted: function (buffer, size) {
+    var press = Module.page.takePasted();
+    if (press === null) return 0;
+    return stringToUTF8(press, buffer, size);
+  },
+
   rudoro_web_wait_key: function () {
     return Asyncify.handleSleep(function (wakeUp) {
       Module.page.whenKey(function () { wakeUp(); });

@@ -22,6 +22,18 @@ namespace {
 constexpr double kSliceMs = 8;
 constexpr auto kPollInterval = std::chrono::milliseconds(1);
 
+// One press through one of the page's take functions, as its key (a press the
+// program does not take gives none); false when the page has no press left.
+bool TakePress(int (*take)(char*, int), std::deque<platform::KeyEvent>& keys) {
+  std::array<char, 64> press{};
+  int length = take(press.data(), static_cast<int>(press.size()));
+  if (length <= 0) return false;
+  if (auto key = KeyOfDomKey(std::string_view(press.data(), static_cast<size_t>(length)))) {
+    keys.push_back(*key);
+  }
+  return true;
+}
+
 }  // namespace
 
 WebDevice::WebDevice() {
@@ -38,14 +50,20 @@ void WebDevice::Show(const platform::TextScreen& screen) {
 }
 
 void WebDevice::TakeKeys() {
-  std::array<char, 64> press{};
-  for (;;) {
-    int length = rudoro_web_take_key(press.data(), static_cast<int>(press.size()));
-    if (length <= 0) return;
-    if (auto key = KeyOfDomKey(std::string_view(press.data(), static_cast<size_t>(length)))) {
-      keys_.push_back(*key);
-    }
+  while (TakePress(rudoro_web_take_key, keys_)) {
   }
+}
+
+// The next key of a pasted text, when no key is waiting. While a long text
+// goes in, the browser still has its turn every slice, so the page is drawn
+// and typed keys (Esc) get in; they are taken after the pasted key.
+void WebDevice::TakePasted(const platform::TextScreen& screen) {
+  bool took = false;
+  while (keys_.empty() && TakePress(rudoro_web_take_pasted, keys_)) took = true;
+  if (!took || keys_.empty() || !TurnDue()) return;
+  Show(screen);
+  rudoro_web_yield();
+  lastTurn_ = emscripten_get_now();
 }
 
 std::optional<platform::KeyEvent> WebDevice::NextKey() {
@@ -59,10 +77,12 @@ platform::KeyEvent WebDevice::WaitKey(const platform::TextScreen& screen) {
   Show(screen);
   turnDue_.reset();
   TakeKeys();
+  TakePasted(screen);
   if (keys_.empty()) {
     do {
       rudoro_web_wait_key();
       TakeKeys();
+      TakePasted(screen);
     } while (keys_.empty());
     lastTurn_ = emscripten_get_now();
   }
@@ -94,6 +114,7 @@ std::optional<platform::KeyEvent> WebDevice::PollKey(const platform::TextScreen&
     TakeKeys();
     lastTurn_ = emscripten_get_now();
   }
+  TakePasted(screen);
   return NextKey();
 }
 

@@ -2,6 +2,8 @@
 // The page backend: the text screen handed to the page, which draws it on a
 // canvas; keys from the page's queue; an automatic run that gives the browser
 // a turn every few milliseconds, so the page keeps drawing and Esc gets in.
+// A pasted text comes one key at a time, as the program reads them: never
+// queued ahead where discarding the waiting keys would drop it.
 #pragma once
 
 #include <chrono>
@@ -33,6 +35,7 @@ class WebDevice : public platform::Device {
   void Show(const platform::TextScreen& screen);
   bool TurnDue() const;
   void TakeKeys();
+  void TakePasted(const platform::TextScreen& screen);
   std::optional<platform::KeyEvent> NextKey();
 
   std::deque<platform::KeyEvent> keys_;

@@ -30,10 +30,11 @@ export async function openBrowser() {
   };
 }
 
-// The page open with its main menu drawn.
-export async function openPage(browser) {
+// The page open with its main menu drawn, in a window of the viewport given
+// (puppeteer's: width, height, deviceScaleFactor, isMobile, hasTouch).
+export async function openPage(browser, viewport = { width: 1280, height: 900 }) {
   const page = await browser.newPage();
-  await page.setViewport({ width: 1280, height: 900 });
+  await page.setViewport(viewport);
   await page.goto(pageUrl);
   await waitForText(page, 'Главное Меню');
   return page;

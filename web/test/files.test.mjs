@@ -89,8 +89,10 @@ test('drive B: holds the examples and takes no saves', async () => {
 // The colours of one cell of the canvas (column, row from 1) as "rrggbb" texts.
 async function cellColours(page, x, y) {
   return page.evaluate((x, y) => {
-    const data = document.getElementById('screen').getContext('2d')
-                     .getImageData((x - 1) * 8, (y - 1) * 16, 8, 16).data;
+    const canvas = document.getElementById('screen');
+    const scale = canvas.width / 640;  // the picture at a whole multiple
+    const data = canvas.getContext('2d')
+                     .getImageData((x - 1) * 8 * scale, (y - 1) * 16 * scale, 8 * scale, 16 * scale).data;
     const seen = new Set();
     for (let at = 0; at < data.length; at += 4) {
       seen.add(((data[at] << 16) | (data[at + 1] << 8) | data[at + 2]).toString(16).padStart(6, '0'));

@@ -94,8 +94,10 @@ test('every cell of the canvas is drawn in its attribute colours: glyphs show th
   const faults = await page.evaluate(() => {
     const palette = [0x000000, 0x0000aa, 0x00aa00, 0x00aaaa, 0xaa0000, 0xaa00aa, 0xaa5500, 0xaaaaaa,
                      0x555555, 0x5555ff, 0x55ff55, 0x55ffff, 0xff5555, 0xff55ff, 0xffff55, 0xffffff];
+    // The canvas holds the picture at a whole multiple: each picture pixel a square.
     const canvas = document.getElementById('screen');
-    const data = canvas.getContext('2d').getImageData(0, 0, 640, 400).data;
+    const scale = canvas.width / 640;
+    const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
     const rows = window.rudoro.screenText(), attrs = window.rudoro.screenAttrs();
     const found = [];
     for (let y = 0; y < 25; y++) {
@@ -105,7 +107,7 @@ test('every cell of the canvas is drawn in its attribute colours: glyphs show th
         const seen = new Set();
         for (let py = 0; py < 16; py++) {
           for (let px = 0; px < 8; px++) {
-            const at = ((y * 16 + py) * 640 + x * 8 + px) * 4;
+            const at = ((y * 16 + py) * scale * canvas.width + (x * 8 + px) * scale) * 4;
             seen.add((data[at] << 16) | (data[at + 1] << 8) | data[at + 2]);
           }
         }

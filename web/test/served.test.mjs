@@ -32,8 +32,9 @@ function projectVersion() {
 // The files of the site at their addresses; those the page fetches only when
 // asked for (the worker, the manifest, the notices and the large icon).
 const SITE = ['', 'NOTICES.txt', 'bar.js', 'fit.js', 'icon-192.png', 'icon-512.png', 'index.html',
-              'keys.js', 'manifest.webmanifest', 'offline.js', 'page.css', 'page.js', 'rudoro.js',
-              'share.js', 'sw.js'].map((name) => `/rudoro/${name}`);
+              'keys.js', 'loader.js', 'manifest.webmanifest', 'offline.js', 'page.css', 'page.js',
+              'paste.js', 'rudoro.js', 'screen_canvas.js', 'share.js', 'sw.js']
+                 .map((name) => `/rudoro/${name}`);
 const LATER = ['index.html', 'sw.js', 'manifest.webmanifest', 'NOTICES.txt', 'icon-512.png']
                   .map((name) => `/rudoro/${name}`);
 

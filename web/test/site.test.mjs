@@ -12,7 +12,8 @@ import { pageDir } from './browser.mjs';
 test('the site folder holds the page and nothing else', () => {
   assert.deepEqual(readdirSync(pageDir).sort(), [
     'NOTICES.txt', 'bar.js', 'fit.js', 'icon-192.png', 'icon-512.png', 'index.html', 'keys.js',
-    'manifest.webmanifest', 'offline.js', 'page.css', 'page.js', 'rudoro.js', 'share.js', 'sw.js']);
+    'loader.js', 'manifest.webmanifest', 'offline.js', 'page.css', 'page.js', 'paste.js', 'rudoro.js',
+    'screen_canvas.js', 'share.js', 'sw.js']);
 });
 
 test('the notices hold the licence of the project and the notice of the font', () => {

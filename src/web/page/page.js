@@ -3,8 +3,11 @@
 // queues the keys, gives the program its turns, keeps drive A: in the
 // browser's storage and offers files to and from the computer. The program
 // (rudoro.js) calls the methods of `module.page` through its imports
-// (library.js). A classic script, so that the page opens from the disk; it
-// needs keys.js, fit.js and bar.js before it.
+// (library.js). Around the screen: the key bar (every key of the program by
+// mouse or finger, and the device's on-screen keyboard), paste, the fit of the
+// screen to the window, the loading line. A classic script, so that the page
+// opens from the disk; it needs keys.js, paste.js, fit.js, screen_canvas.js,
+// bar.js and loader.js before it.
 'use strict';
 
 class Page {
@@ -23,10 +26,16 @@ class Page {
   static CURSOR_FIRST_ROW = 13;     // the underline cursor's pixel rows
   static CURSOR_LAST_ROW = 14;
   static DRIVE_A = '/A';
+  static PROGRAM = 'rudoro.js';
   static ATTR_BLINK = 0x80;
   // A cell's look: its character (bits 0-7), its attribute (8-15) and these.
   static LOOK_HIDDEN = 1 << 16;  // a blinking character in its hidden half
   static LOOK_CURSOR = 1 << 17;  // the cursor shown in the cell
+  // The settings the page keeps in localStorage.
+  static SETTING_KEY_BAR = 'rudoro.keyBar';
+  static SETTING_TOP_ROW = 'rudoro.topRowAsF';
+  // The keys the page asks to keep in full screen (Esc held long still leaves it).
+  static LOCKED_KEYS = ['Escape', 'F1', 'F2', 'F3', 'F4', 'F5', 'F6', 'F7', 'F8', 'F9', 'F10'];
 
   // ImageData bytes R, G, B, A as one little-endian word.
   static pixelOf(rgb) {
@@ -34,14 +43,14 @@ class Page {
   }
   static PIXELS = Page.PALETTE.map(Page.pixelOf);
 
-  // `elements`: the page's parts (see Page.elementsOf); `createProgram`: the
-  // module factory of rudoro.js.
-  constructor(elements, createProgram) {
+  // `elements`: the page's parts (see Page.elementsOf).
+  constructor(elements) {
     this.elements = elements;
-    this.createProgram = createProgram;
-    this.context = elements.screen.getContext('2d');
-    this.image = this.context.createImageData(Page.WIDTH, Page.HEIGHT);
+    this.createProgram = null;  // the module factory of rudoro.js, once it is loaded
+    // The picture is drawn cell by cell at its own size, then onto the screen.
+    this.image = new ImageData(Page.WIDTH, Page.HEIGHT);
     this.pixels = new Uint32Array(this.image.data.buffer);
+    this.screen = new ScreenCanvas(elements.screen, Page.WIDTH, Page.HEIGHT);
     this.chars = new Uint8Array(Page.CELLS).fill(32);
     this.attrs = new Uint8Array(Page.CELLS).fill(7);
     this.drawn = new Int32Array(Page.CELLS).fill(-1);
@@ -49,13 +58,17 @@ class Page {
     this.font = new Uint8Array(256 * Page.CELL_HEIGHT);
     this.glyphs = new Uint32Array(256);
     this.missingGlyphs = 0;  // code page bytes the font has no glyph for
+    this.typable = () => false;  // what a pasted text may type, once the font is known
     this.keys = [];
+    this.pasted = [];  // the presses of a pasted text, handed over as the program reads
     this.keyWaiter = null;
+    this.topRowAsF = false;
     this.turns = new MessageChannel();
     this.turnWaiters = [];
     this.bells = 0;
     this.audio = null;
     this.hasEnded = false;
+    this.hasShown = false;
     this.shows = 0;
     this.shownAt = 0;  // when the program last handed over its screen
     this.keyAt = 0;    // when the last key reached the queue
@@ -67,7 +80,8 @@ class Page {
   // The parts of the page by their ids.
   static elementsOf(document) {
     const byId = (id) => document.getElementById(id);
-    return { desk: byId('desk'), screen: byId('screen'), bar: byId('bar'),
+    return { desk: byId('desk'), screen: byId('screen'), loading: byId('loading'),
+             keyBar: byId('key-bar'), keyboardField: byId('keyboard-field'),
              barItems: byId('bar-items'), uploadInput: byId('upload-input'),
              downloadList: byId('download-list'), status: byId('status') };
   }
@@ -78,6 +92,7 @@ class Page {
     this.font.set(font);
     this.glyphs.set(glyphs);
     this.missingGlyphs = missingGlyphs;
+    this.typable = PasteKeys.typableOf(this.glyphs);
   }
 
   show(chars, attrs, cursorX, cursorY) {
@@ -86,14 +101,22 @@ class Page {
     this.cursor = { x: cursorX, y: cursorY };
     this.shows++;
     this.shownAt = performance.now();
+    if (!this.hasShown) {
+      this.hasShown = true;
+      this.elements.loading.hidden = true;
+    }
   }
 
   takeKey() {
     return this.keys.length ? this.keys.shift() : null;
   }
 
+  takePasted() {
+    return this.pasted.length ? this.pasted.shift() : null;
+  }
+
   whenKey(wakeUp) {
-    if (this.keys.length) wakeUp();
+    if (this.keys.length || this.pasted.length) wakeUp();
     else this.keyWaiter = wakeUp;
   }
 
@@ -154,14 +177,17 @@ class Page {
   }
 
   // Keys: the program's keys go into the queue (the browser's own use of them,
-  // F1 help, F5 reload, F10 menu, is prevented); Enter after the end starts afresh.
+  // F1 help, F5 reload, F10 menu, is prevented); with the top-row option on, a
+  // Chromebook's top row is F1 ... F10.
   keyDown(event) {
-    const press = PageKeys.pressOf(event);
+    const press = PageKeys.pressOf(event, { topRowAsF: this.topRowAsF });
     if (press === null) return;
     event.preventDefault();
     this.queueKey(press);
   }
 
+  // A key from the keyboard, the key bar or the on-screen keyboard; Enter
+  // after the end starts afresh.
   queueKey(press) {
     if (this.hasEnded) {
       if (press === 'Enter') this.start();
@@ -170,6 +196,17 @@ class Page {
     if (this.audio?.state === 'suspended') this.audio.resume();
     this.keyAt = performance.now();
     this.keys.push(press);
+    this.wakeProgram();
+  }
+
+  // A pasted text, typed into the program as it reads its keys.
+  paste(text) {
+    if (this.hasEnded || !this.module) return;
+    this.pasted.push(...PasteKeys.pressesOf(text, this.typable));
+    this.wakeProgram();
+  }
+
+  wakeProgram() {
     const waiter = this.keyWaiter;
     this.keyWaiter = null;
     if (waiter) Page.resume(waiter);
@@ -194,10 +231,7 @@ class Page {
       top = Math.min(top, row);
       bottom = Math.max(bottom, row);
     }
-    if (bottom >= 0) {
-      this.context.putImageData(this.image, 0, 0, 0, top * Page.CELL_HEIGHT, Page.WIDTH,
-                                (bottom - top + 1) * Page.CELL_HEIGHT);
-    }
+    if (bottom >= 0) this.screen.putRows(this.image, top, bottom);
     requestAnimationFrame(this.frame);
   }
 
@@ -219,13 +253,18 @@ class Page {
     }
   }
 
-  // The screen as large as the desk allows.
+  // The screen as large as the desk allows (see ScreenFit).
   fit() {
-    const { desk, screen } = this.elements;
-    const size = ScreenFit.of({ width: desk.clientWidth, height: desk.clientHeight,
-                                ratio: window.devicePixelRatio || 1 });
-    screen.style.width = `${size.cssWidth}px`;
-    screen.style.height = `${size.cssHeight}px`;
+    const room = this.elements.desk.getBoundingClientRect();
+    const ratio = window.devicePixelRatio || 1;
+    const size = ScreenFit.of({ width: room.width, height: room.height, ratio });
+    if (this.screen.resize(size, ratio)) this.screen.putRows(this.image, 0, Page.ROWS - 1);
+  }
+
+  // The page as high as what is seen of it: above an on-screen keyboard that
+  // covers the page rather than making it smaller.
+  fitBody() {
+    document.body.style.height = `${window.visualViewport.height}px`;
   }
 
   // Files between the computer and drive A:.
@@ -355,10 +394,31 @@ class Page {
     this.start(bytes);
   }
 
+  async toggleFullscreen() {
+    try {
+      if (document.fullscreenElement) {
+        await document.exitFullscreen();
+        return;
+      }
+      await document.documentElement.requestFullscreen();
+      await navigator.keyboard?.lock?.(Page.LOCKED_KEYS);
+    } catch (error) {
+      this.status(`Полный экран недоступен: ${error.message}`);
+    }
+  }
+
+  // The on-screen keyboard comes with the focus on the keyboard field.
+  toggleKeyboard() {
+    const field = this.elements.keyboardField;
+    if (document.activeElement === field) field.blur();
+    else field.focus({ preventScroll: true });
+  }
+
   // A fresh program: new stores, drive A: read again from the storage.
   start(linkBytes = null) {
     this.hasEnded = false;
     this.keys = [];
+    this.pasted = [];
     this.keyWaiter = null;
     this.turnWaiters = [];
     this.starts++;
@@ -369,22 +429,98 @@ class Page {
 
   // The bar's items, left to right: the one place they are declared (see Bar).
   barItems() {
-    return [
+    const items = [
       { id: 'upload', label: 'Загрузить файл', onPress: () => this.elements.uploadInput.click() },
       { id: 'download', label: 'Скачать', onPress: (button) => this.toggleDownloads(button) },
       { id: 'download-utf8', label: 'Скачать (UTF-8)',
         onPress: (button) => this.toggleDownloads(button, (path) => this.downloadUtf8(path)) },
       { id: 'link', label: 'Ссылка', onPress: () => this.shareProgram() },
+      { id: 'key-bar-toggle', label: 'Клавиши', title: 'Клавиши программы под экраном',
+        setting: Page.SETTING_KEY_BAR, initial: Page.isTouchDevice(),
+        onChange: (on) => { this.elements.keyBar.hidden = !on; } },
+      { id: 'top-row-toggle', label: 'Верхний ряд как F1–F10',
+        title: 'Клавиши верхнего ряда Chromebook работают как F1–F10',
+        setting: Page.SETTING_TOP_ROW, onChange: (on) => { this.topRowAsF = on; } },
     ];
+    if (document.fullscreenEnabled) {
+      items.push({ id: 'fullscreen', label: 'Во весь экран',
+                   onPress: () => this.toggleFullscreen() });
+    }
+    return items;
+  }
+
+  // The key bar's buttons, left to right: the program's keys, then the one
+  // that brings up the device's on-screen keyboard.
+  keyBarItems() {
+    const keys = PageKeys.BAR.map(({ label, press }) => ({
+      id: `key-${press.replace('+', '-')}`, label, onPress: () => this.queueKey(press),
+    }));
+    return [...keys, { id: 'keyboard', label: 'Клавиатура', title: 'Экранная клавиатура',
+                       onPress: () => this.toggleKeyboard() }];
+  }
+
+  // A phone or a tablet: a finger is the pointer.
+  static isTouchDevice() {
+    return window.matchMedia('(pointer: coarse)').matches;
+  }
+
+  // What the on-screen keyboard types into its field goes to the program as
+  // presses; the field is emptied after each word. Keys of a real keyboard
+  // are taken by keyDown before they reach the field.
+  listenKeyboardField() {
+    const field = this.elements.keyboardField;
+    let sent = '';  // what the field held when its presses were last sent
+    const empty = () => {
+      field.value = '';
+      sent = '';
+    };
+    field.addEventListener('input', (event) => {
+      for (const press of PageKeys.typedChange(sent, field.value)) this.queueKey(press);
+      sent = field.value;
+      if (!event.isComposing) empty();
+    });
+    field.addEventListener('compositionend', empty);
+    field.addEventListener('blur', () => {
+      empty();
+      field.classList.remove('under-pointer');
+      Object.assign(field.style, { left: '', top: '' });
+    });
+  }
+
+  // Paste: Ctrl+V and Ctrl+Shift+V (keys the page leaves to the browser) and
+  // a context menu's paste. A right press on the screen puts the keyboard
+  // field under the pointer, so that the menu is a text field's, with paste.
+  listenPaste() {
+    const { desk, keyboardField } = this.elements;
+    document.addEventListener('paste', (event) => {
+      event.preventDefault();
+      this.paste(event.clipboardData?.getData('text/plain') ?? '');
+    });
+    desk.addEventListener('mousedown', (event) => {
+      if (event.button !== 2) return;
+      keyboardField.classList.add('under-pointer');
+      Object.assign(keyboardField.style, { left: `${event.clientX - 8}px`,
+                                           top: `${event.clientY - 8}px` });
+      keyboardField.focus({ preventScroll: true });
+    });
   }
 
   listen() {
     const { desk, uploadInput } = this.elements;
-    this.bar = new Bar(this.elements.barItems, this.barItems(), Page.storage());
+    const storage = Page.storage();
+    this.bar = new Bar(this.elements.barItems, this.barItems(), storage);
+    this.keyBar = new Bar(this.elements.keyBar, this.keyBarItems(), storage);
     this.turns.port1.addEventListener('message', () => this.giveTurn());
     this.turns.port1.start();
     window.addEventListener('keydown', (event) => this.keyDown(event));
     new ResizeObserver(() => this.fit()).observe(desk);
+    window.visualViewport?.addEventListener('resize', () => this.fitBody());
+    document.addEventListener('fullscreenchange', () => {
+      const button = this.bar.button('fullscreen');
+      button?.setAttribute('aria-pressed', String(document.fullscreenElement !== null));
+    });
+    this.listenKeyboardField();
+    this.listenPaste();
     uploadInput.addEventListener('change', () => {
       this.upload(uploadInput.files);
       uploadInput.value = '';
@@ -431,17 +567,29 @@ class Page {
       filesOn: (drive) => this.filesOn(drive),
       fileBytes: (path) => Array.from(this.module.FS.readFile(path)),
       lastLink: () => this.lastLink,
+      pastedLeft: () => this.pasted.length,
     };
   }
 
-  // The page opened: with `?test` in its address it also offers the tests' view
-  // as `window.rudoro`.
-  static open(createProgram) {
-    const page = new Page(Page.elementsOf(document), createProgram);
+  // The page opened: the loading line until the program is loaded and has
+  // drawn its first screen. With `?test` in its address the page also offers
+  // the tests' view as `window.rudoro`.
+  static async open() {
+    const page = new Page(Page.elementsOf(document));
     if (new URLSearchParams(location.search).has('test')) window.rudoro = page.testView();
     page.listen();
     page.fit();
     requestAnimationFrame(page.frame);
+    const { loading } = page.elements;
+    try {
+      await ProgramLoader.load(Page.PROGRAM, (progress) => {
+        loading.textContent = `Загрузка… ${progress}`;
+      });
+    } catch {
+      loading.textContent = 'Не удалось загрузить программу: обновите страницу.';
+      return page;
+    }
+    page.createProgram = window.createRudoro;
     PageOffline.start((line) => page.status(line));
     page.startWithLink(location.hash);
     return page;
