@@ -2,9 +2,9 @@
 #include "web/program_link.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/host_files.h"
-#include "shell/program_files_parts.h"
 #include "shell/text_file_decode.h"
 
 namespace web {
@@ -20,17 +20,6 @@ std::optional<std::string_view> TakeLine(std::string_view& bytes) {
   std::string_view line = bytes.substr(0, end);
   bytes.remove_prefix(end + 1);
   return line;
-}
-
-std::string LastPart(const std::string& path) {
-  size_t slash = path.find_last_of("/\\");
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-bool HasText(const std::vector<std::string>& lines) {
-  return std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
-    return line.find_first_not_of(' ') != std::string::npos;
-  });
 }
 
 }  // namespace
@@ -51,15 +40,6 @@ std::string LinkBytes(const LinkedProgram& program) {
   bytes += program.name + '\n';
   for (const std::string& line : program.lines) bytes += line + "\r\n";
   return bytes;
-}
-
-std::optional<LinkedProgram> ProgramToLink(const shell::ProgramStores& stores) {
-  LinkedProgram program{shell::ChosenKind(stores), LastPart(stores.fileName),
-                        shell::StoreLines(stores)};
-  if (!HasText(program.lines)) return std::nullopt;
-  if (!IsPlainFileName(program.name))
-    program.name = "program" + shell::FileMask(program.kind).substr(1);
-  return program;
 }
 
 std::optional<LinkedProgram> ReadLinkBytes(std::string_view bytes) {
