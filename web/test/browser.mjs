@@ -13,9 +13,11 @@ export const pageDir = process.env.RUDORO_PAGE_DIR ??
 export const pageUrl = `${pathToFileURL(path.join(pageDir, 'index.html')).href}?test`;
 const chromiumPath = process.env.CHROMIUM ?? '/usr/bin/chromium';
 
-// A browser with its own fresh profile, removed on close.
+// A browser with its own fresh profile, and a scratch folder for the files
+// a test hands it (`scratch`); both removed on close.
 export async function openBrowser() {
   const profile = mkdtempSync(path.join(tmpdir(), 'rudoro-chromium-'));
+  const scratch = mkdtempSync(path.join(tmpdir(), 'rudoro-scratch-'));
   const args = ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
                 '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`,
                 '--allow-file-access-from-files'];
@@ -23,9 +25,11 @@ export async function openBrowser() {
   const browser = await puppeteer.launch({ executablePath: chromiumPath, args, headless: true });
   return {
     browser,
+    scratch,
     async close() {
       await browser.close();
       rmSync(profile, { recursive: true, force: true });
+      rmSync(scratch, { recursive: true, force: true });
     },
   };
 }

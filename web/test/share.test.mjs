@@ -2,8 +2,7 @@
 // Programs shared by link: "Ссылка" makes a link of the current program, and
 // the link opens the page with that program on drive A: and in its store.
 import assert from 'node:assert/strict';
-import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { existsSync, mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 
@@ -12,12 +11,9 @@ import { openBrowser, pageUrl, press, screenText, waitForText } from './browser.
 let session, folder;
 before(async () => {
   session = await openBrowser();
-  folder = mkdtempSync(path.join(tmpdir(), 'rudoro-share-'));
+  folder = session.scratch;
 });
-after(async () => {
-  await session.close();
-  rmSync(folder, { recursive: true, force: true });
-});
+after(() => session.close());
 
 const LANGUAGES = [
   { item: 1, file: 'ADD.JMK', lines: ['0  0  15  12  0  0  1  4  1', '0  0  15  12  0  0  1  8  1',
