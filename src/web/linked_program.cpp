@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "web/linked_program.h"
 
-#include <fstream>
-#include <iterator>
-
 #include "shell/program_files.h"
 #include "web/bridge.h"
 #include "web/program_link.h"
@@ -13,9 +10,9 @@ namespace web {
 
 bool OpenLinkedProgram(screen::Ui& ui, shell::ProgramStores& stores, platform::HostFiles& files,
                        const std::string& bytesPath) {
-  std::ifstream in(bytesPath, std::ios::binary);
-  std::string bytes(std::istreambuf_iterator<char>(in), {});
-  std::optional<LinkedProgram> program = ReadLinkBytes(bytes);
+  std::string bytes;
+  std::optional<LinkedProgram> program;
+  if (ReadFileBytes(bytesPath, bytes)) program = ReadLinkBytes(bytes);
   if (!program) {
     rudoro_web_link_refused();
     return false;

@@ -6,12 +6,11 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "web/program_link.h"
 #include "web/utf8_text.h"
+#include "web/web_files.h"
 
 namespace {
 
@@ -36,12 +35,11 @@ EMSCRIPTEN_KEEPALIVE char* rudoro_web_program_link(const void* stores, int* leng
 // The text of the file at `path` in UTF-8 (web/utf8_text.h); length -1 when
 // the file cannot be read.
 EMSCRIPTEN_KEEPALIVE char* rudoro_web_utf8_file(const char* path, int* length) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  std::string bytes;
+  if (!web::ReadFileBytes(path, bytes)) {
     *length = -1;
     return nullptr;
   }
-  std::string bytes(std::istreambuf_iterator<char>(in), {});
   return CopyOf(web::Utf8Text(bytes), length);
 }
 }
