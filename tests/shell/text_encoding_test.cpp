@@ -124,7 +124,8 @@ TEST(TextEncoding, OtherTextsAsBefore) {
 }
 
 // The example programs come in UTF-8; saved by the system they are code page
-// 866, and read again they stay exactly as saved.
+// 866, and read again they stay exactly as saved; saved by Windows as "ANSI"
+// they read as the same text.
 TEST(TextEncoding, ExampleProgramsSavedAndReadAgainStay) {
   int files = 0;
   for (const auto& entry : std::filesystem::directory_iterator(RUDORO_EXAMPLES_DIR)) {
@@ -135,6 +136,9 @@ TEST(TextEncoding, ExampleProgramsSavedAndReadAgainStay) {
     platform::SplitLines(bytes.str(), {64, kRawLineBytes}, lines);
     DecodeProgramLines(lines);
     EXPECT_EQ(Decoded(lines), lines) << entry.path();
+    std::vector<std::string> windows;
+    for (const std::string& line : lines) windows.push_back(In1251(platform::Utf8(line)));
+    EXPECT_EQ(Decoded(windows), lines) << entry.path() << " in Windows-1251";
     ++files;
   }
   EXPECT_GT(files, 0);
