@@ -235,5 +235,15 @@ test('"Скачать (UTF-8)" gives the text as the program reads it, in UTF-8'
     for (let i = 0; i < 100 && !existsSync(saved); i++) await new Promise((r) => setTimeout(r, 50));
     assert.equal(readFileSync(saved, 'utf8'), expected[name], name);
   }
+  // A file far larger than any program (a picture, say) is not converted.
+  const large = path.join(folder, 'PHOTO.JPG');
+  writeFileSync(large, Buffer.alloc(300000, 0xC0));
+  await (await page.$('#upload-input')).uploadFile(large);
+  await page.waitForFunction(() => document.getElementById('status').textContent.includes('PHOTO'));
+  await page.click('#download-utf8');
+  for (const link of await page.$$('#download-list a')) {
+    if ((await link.evaluate((a) => a.textContent)) === 'PHOTO.JPG') await link.click();
+  }
+  assert.equal(await status(page), 'PHOTO.JPG: не текст программы, скачайте его как есть');
   await context.close();
 });

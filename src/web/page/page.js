@@ -26,6 +26,7 @@ class Page {
   static CURSOR_FIRST_ROW = 13;     // the underline cursor's pixel rows
   static CURSOR_LAST_ROW = 14;
   static DRIVE_A = '/A';
+  static UTF8_MAX_BYTES = 1 << 18;  // "Скачать (UTF-8)" converts files up to this size
   static PROGRAM = 'rudoro.js';
   static ATTR_BLINK = 0x80;
   // A cell's look: its character (bits 0-7), its attribute (8-15) and these.
@@ -339,8 +340,13 @@ class Page {
     setTimeout(() => URL.revokeObjectURL(link.href), 1000);
   }
 
-  // The same text in UTF-8 for today's editors, decoded as the program reads it.
+  // The same text in UTF-8 for today's editors, decoded as the program reads
+  // it; a file far larger than any program is no text to convert.
   downloadUtf8(path) {
+    if (this.module.FS.stat(path).size > Page.UTF8_MAX_BYTES) {
+      this.status(`${path.slice(Page.DRIVE_A.length + 1)}: не текст программы, скачайте его как есть`);
+      return;
+    }
     const text = this.askProgram('_rudoro_web_utf8_file', this.programText(path));
     if (text) this.download(path, text, 'text/plain;charset=utf-8');
     else this.status(`Не удалось прочитать ${path}`);
