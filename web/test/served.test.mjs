@@ -76,14 +76,18 @@ test('the page starts, takes keys, fetches only its site and keeps all of it', a
 });
 
 test('the manifest makes an app: names, start, display, colours and both icons', async () => {
-  const context = await session.browser.createBrowserContext();
-  const page = await context.newPage();
+  // The browser's own profile: an app is not installed from a private window.
+  const page = await session.browser.newPage();
   await page.goto(`${siteUrl()}?test`);
   await waitForText(page, 'Главное Меню');
   const client = await page.createCDPSession();
   const { url, errors } = await client.send('Page.getAppManifest');
   assert.equal(url, `${siteUrl()}manifest.webmanifest`);
   assert.deepEqual(errors, []);
+  // Chromium would offer to install it, once its worker is in charge.
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+  const { installabilityErrors } = await client.send('Page.getInstallabilityErrors');
+  assert.deepEqual(installabilityErrors, []);
   const manifest = await page.evaluate(async () => (await fetch('manifest.webmanifest')).json());
   assert.equal(manifest.name, 'rudoro — учебная ЭВМ');
   assert.equal(manifest.short_name, 'rudoro');
@@ -97,7 +101,7 @@ test('the manifest makes an app: names, start, display, colours and both icons',
   })), manifest.icons);
   assert.deepEqual(sizes, ['192x192', '512x512']);
   assert.deepEqual(manifest.icons.map((icon) => icon.sizes), ['192x192', '512x512']);
-  await context.close();
+  await page.close();
 });
 
 test('with the server gone a reload shows the main menu and the files on A:; ' +
