@@ -66,7 +66,7 @@ bench: build
 page-tests: deps
 	@./web/test/prepare.sh
 
-# The page edition: build-web/index.html and the program beside it.
+# The page edition: the site to publish in build-web/site/.
 WEB_BUILD ?= build-web
 web: deps
 	@NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
@@ -75,7 +75,7 @@ web: deps
 # The page's figures in headless Chromium beside the native headless run.
 bench-web: build web
 	@cmake --build $(BUILD) --target headless_screen -j $(JOBS) >/dev/null
-	@cd web/test && RUDORO_PAGE_DIR=$(abspath $(WEB_BUILD)) \
+	@cd web/test && RUDORO_PAGE_DIR=$(abspath $(WEB_BUILD))/site \
 	  RUDORO_HEADLESS_SCREEN=$(abspath $(BUILD))/tests/headless_screen node page_bench.mjs
 
 clean:

@@ -51,6 +51,7 @@ packages_of() {
     page) printf '%s\n' \
       console-setup-linux \
       emscripten \
+      librsvg2-bin \
       node-acorn \
       python3 ;;
     page-test) printf '%s\n' \

@@ -75,6 +75,11 @@ void RunMenus(screen::Ui& ui, ProgramStores& stores, platform::HostFiles& files)
   }
 }
 
+void RunMenusFromOptions(screen::Ui& ui, ProgramStores& stores, platform::HostFiles& files) {
+  stores.noEscape = false;
+  if (RunOptionsMenu(ui, stores, files)) RunMenus(ui, stores, files);
+}
+
 void ClearForExit(screen::Ui& ui) {
   ui.FullScreen();
   ui.con.TextBackground(0);

@@ -10,7 +10,9 @@
 // relative name is saved.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/host_files.h"
 #include "screen/ui.h"
@@ -44,5 +46,14 @@ void LoadProgram(screen::Ui& ui, ProgramStores& stores, platform::HostFiles& fil
 // read-only file) shows "Ошибка записи!" and asks again; the old file is
 // never harmed. `fileName` is left as typed.
 void SaveProgram(screen::Ui& ui, ProgramStores& stores, platform::HostFiles& files);
+
+// A program file handed over whole (the code page 866 lines of a program
+// link) for the language `mainChoice` names: written to `hostPath`, asking
+// first as a save does when a file with other lines is there ("Нет" keeps
+// that file), and loaded into the store as a load would load it. `fileName`
+// then names the file, or is the language's mask when the file on the drive
+// is not the program (kept, or not written: "Ошибка записи!").
+void TakeProgramFile(screen::Ui& ui, ProgramStores& stores, platform::HostFiles& files,
+                     const std::string& hostPath, const std::vector<std::string>& lines);
 
 }  // namespace shell

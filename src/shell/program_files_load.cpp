@@ -5,6 +5,7 @@
 #include "platform/cp866.h"
 #include "screen/boxes.h"
 #include "shell/program_files.h"
+#include "shell/program_files_parts.h"
 #include "shell/program_reading.h"
 
 namespace shell {
@@ -24,6 +25,15 @@ void ShowBadLine(screen::Ui& ui, int lineNumber) {
 
 }  // namespace
 
+void LoadStoreLines(screen::Ui& ui, ProgramStores& stores, const std::vector<std::string>& lines) {
+  if (stores.mainChoice == core::ProgramKind::Yamk) {
+    for (int badLine : LoadCells(lines, stores.machine)) ShowBadLine(ui, badLine);
+  } else {
+    LoadText(lines, stores.mainChoice == core::ProgramKind::Autocode ? stores.autocodeText
+                                                                     : stores.pascalText);
+  }
+}
+
 void LoadProgram(screen::Ui& ui, ProgramStores& stores, platform::HostFiles& files) {
   std::string& fileName = stores.fileName;
   std::string hostPath;
@@ -37,12 +47,7 @@ void LoadProgram(screen::Ui& ui, ProgramStores& stores, platform::HostFiles& fil
     ui.FullScreen();
     return;
   }
-  if (stores.mainChoice == core::ProgramKind::Yamk) {
-    for (int badLine : LoadCells(lines, stores.machine)) ShowBadLine(ui, badLine);
-  } else {
-    LoadText(lines, stores.mainChoice == core::ProgramKind::Autocode ? stores.autocodeText
-                                                                     : stores.pascalText);
-  }
+  LoadStoreLines(ui, stores, lines);
   stores.loadedHostPath = hostPath;
   ui.FullScreen();
 }

@@ -8,6 +8,7 @@
 #include "screen/skeleton.h"
 #include "shell/program_files.h"
 #include "shell/program_files_jmk.h"
+#include "shell/program_files_parts.h"
 
 namespace shell {
 namespace {
@@ -17,12 +18,6 @@ using platform::literals::operator""_cp;
 std::vector<std::string> TextLines(const core::SourceText& text) {
   int count = std::clamp(text.count, 0, core::kMaxLines);
   return std::vector<std::string>(text.lines.begin(), text.lines.begin() + count);
-}
-
-std::vector<std::string> StoreLines(const ProgramStores& stores) {
-  if (stores.mainChoice == core::ProgramKind::Yamk) return JmkLines(stores.machine);
-  return TextLines(stores.mainChoice == core::ProgramKind::Autocode ? stores.autocodeText
-                                                                    : stores.pascalText);
 }
 
 // The name dialog; leaves the colours of its input field set.
@@ -61,6 +56,14 @@ std::string HostPathOfName(const ProgramStores& stores) {
   return platform::HostPath(stores.fileName);
 }
 
+}  // namespace
+
+std::vector<std::string> StoreLines(const ProgramStores& stores) {
+  if (stores.mainChoice == core::ProgramKind::Yamk) return JmkLines(stores.machine);
+  return TextLines(stores.mainChoice == core::ProgramKind::Autocode ? stores.autocodeText
+                                                                    : stores.pascalText);
+}
+
 bool ConfirmOverwrite(screen::Ui& ui, const std::string& fileName) {
   ui.FullScreen();
   platform::ScreenCopy copy = ui.con.SaveScreen();
@@ -72,8 +75,6 @@ bool ConfirmOverwrite(screen::Ui& ui, const std::string& fileName) {
   ui.con.RestoreScreen(copy);
   return yes;
 }
-
-}  // namespace
 
 void SaveProgram(screen::Ui& ui, ProgramStores& stores, platform::HostFiles& files) {
   std::string& fileName = stores.fileName;

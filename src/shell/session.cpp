@@ -10,13 +10,17 @@
 namespace shell {
 
 void RunSession(platform::Device& device, platform::HostFiles& files, ProgramStores& stores,
-                bool showsColors) {
+                bool showsColors, const SessionOpening& opening) {
   platform::Console console(device);
   platform::Keyboard keyboard(device, console);
   stores.colors = showsColors ? LoadColors(files) : screen::MonochromeColors();
   screen::Ui ui{console, keyboard, stores.colors};
   StartUp(ui, stores);
-  RunMenus(ui, stores, files);
+  if (opening && opening(ui)) {
+    RunMenusFromOptions(ui, stores, files);
+  } else {
+    RunMenus(ui, stores, files);
+  }
   // F10 leaves a cleared screen; Ctrl+C at a prompt ends the program at once.
   if (!keyboard.QuitRequested()) ClearForExit(ui);
   device.Exit(0);

@@ -4,8 +4,11 @@
 // F10 or Ctrl+C, and the end of the program.
 #pragma once
 
+#include <functional>
+
 #include "platform/device.h"
 #include "platform/host_files.h"
+#include "screen/ui.h"
 #include "shell/program_stores.h"
 
 namespace shell {
@@ -14,8 +17,11 @@ namespace shell {
 // makes, so that what watches them can be made first) and ends it with exit
 // code 0: it does not return. The colour file is read when the device shows
 // colours; without colours it cannot help, and the monochrome scheme keeps
-// the highlights visible as reverse video and bold.
+// the highlights visible as reverse video and bold. `opening`, when given,
+// runs after the start-up screen; when it returns true (it has put a program
+// into its language's store) the menus begin at that language's options.
+using SessionOpening = std::function<bool(screen::Ui& ui)>;
 void RunSession(platform::Device& device, platform::HostFiles& files, ProgramStores& stores,
-                bool showsColors);
+                bool showsColors, const SessionOpening& opening = {});
 
 }  // namespace shell

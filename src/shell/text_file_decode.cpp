@@ -5,7 +5,9 @@
 #include <string_view>
 
 #include "core/source_text.h"
+#include "platform/cp1251.h"
 #include "platform/host_files.h"
+#include "shell/windows1251_guess.h"
 
 namespace shell {
 namespace {
@@ -40,7 +42,7 @@ bool ConvertUtf8Line(std::string_view raw, bool cut, std::string& converted, boo
 
 }  // namespace
 
-std::vector<int> DecodeProgramLines(std::vector<std::string>& lines) {
+void DecodeTextLines(std::vector<std::string>& lines) {
   std::vector<std::string> converted(lines.size());
   bool nonAscii = false;
   bool utf8 = true;
@@ -52,7 +54,15 @@ std::vector<int> DecodeProgramLines(std::vector<std::string>& lines) {
     }
     utf8 = ConvertUtf8Line(raw, lines[i].size() >= kRawLineBytes, converted[i], nonAscii);
   }
-  if (utf8 && nonAscii) lines.swap(converted);
+  if (utf8) {
+    if (nonAscii) lines.swap(converted);
+  } else if (ReadsAsWindows1251(lines)) {
+    for (std::string& line : lines) line = platform::Cp866Of1251(line);
+  }
+}
+
+std::vector<int> DecodeProgramLines(std::vector<std::string>& lines) {
+  DecodeTextLines(lines);
   std::vector<int> cutLines;
   for (size_t i = 0; i < lines.size(); ++i) {
     if (lines[i].size() <= static_cast<size_t>(core::kMaxLineLength)) continue;

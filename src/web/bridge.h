@@ -27,4 +27,8 @@ int rudoro_web_refresh_drive();
 int rudoro_web_store_file(const char* path);
 void rudoro_web_bell();
 void rudoro_web_ended(int code);
+// The program's stores, which the page hands back when it asks for the
+// current program (page_exports.cpp); and a program link that was refused.
+void rudoro_web_offer_stores(const void* stores);
+void rudoro_web_link_refused();
 }

@@ -64,4 +64,12 @@ mergeInto(LibraryManager.library, {
   rudoro_web_ended: function (code) {
     Module.page.ended(code);
   },
+
+  rudoro_web_offer_stores: function (stores) {
+    Module.page.offerStores(stores);
+  },
+
+  rudoro_web_link_refused: function () {
+    Module.page.linkRefused();
+  },
 });

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "web/web_files.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <string_view>
 
@@ -70,6 +71,16 @@ void ProtectExamples() {
     fs::permissions(entry.path(), mode, error);
   }
   fs::permissions(kDriveB, readOnly | searchable, error);
+}
+
+bool ReadFileBytes(const std::string& path, std::string& bytes) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) return false;
+  char buffer[4096];
+  size_t got = 0;
+  while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, got);
+  std::fclose(file);
+  return true;
 }
 
 }  // namespace web

@@ -49,4 +49,8 @@ bool OnDriveA(const std::string& absolutePath);
 // Makes drive B: exist and takes the right to write from everything on it.
 void ProtectExamples();
 
+// The bytes of a whole file (with C's stdio: the page's program carries no
+// C++ streams). False when it cannot be opened.
+bool ReadFileBytes(const std::string& path, std::string& bytes);
+
 }  // namespace web

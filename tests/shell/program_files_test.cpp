@@ -211,6 +211,14 @@ TEST(ProgramFiles, AUtf8FileFromAModernEditorIsConverted) {
   EXPECT_EQ(rig.pascal.Line(1), Cp866("BEGIN { начало }"));
 }
 
+// What Russian Windows Notepad saves as "ANSI": "{ привет }" in Windows-1251.
+TEST(ProgramFiles, AWindows1251FileIsConverted) {
+  FilesRig rig;
+  rig.tree.File("P.PAS", "BEGIN\r\n  { \xEF\xF0\xE8\xE2\xE5\xF2 }\r\nEND.\r\n");
+  rig.Load(3);
+  EXPECT_EQ(rig.pascal.Line(2), Cp866("  { привет }"));
+}
+
 TEST(ProgramFiles, NotFound) {
   FilesRig mask;  // ESC in the browser leaves the mask
   mask.fileName = "*.jmk";
@@ -444,6 +452,70 @@ TEST(ProgramFiles, BinaryGarbageGivesTheMessagesAndAtMost64Cells) {
   for (const core::Cell& cell : rig.machine.memory) {
     for (uint16_t digit : core::DigitsOfCell(cell)) EXPECT_LE(digit, 15);
   }
+}
+
+}  // namespace
+}  // namespace shell
+
+namespace shell {
+namespace {
+
+// A program handed over whole (a link's) into "/A/P.PAS" for Pascal.
+struct TakeRig : MemoryRig {
+  End Take(std::vector<std::string> lines) {
+    stores.mainChoice = 3;
+    return Run([&] { TakeProgramFile(ui, stores, files, "/A/P.PAS", lines); });
+  }
+};
+
+TEST(TakeProgramFile, WrittenAndLoadedAsked) {
+  TakeRig fresh;  // no file of that name: written, loaded, named
+  EXPECT_EQ(fresh.Take({"BEGIN", "END."}), End::Returned);
+  EXPECT_EQ(fresh.memory.Content("P.PAS"), "BEGIN\r\nEND.\r\n");
+  EXPECT_EQ(fresh.pascal.count, 2);
+  EXPECT_EQ(fresh.pascal.Line(2), "END.");
+  EXPECT_EQ(fresh.fileName, "/A/P.PAS");
+
+  TakeRig same;  // the same file there already: nothing to ask
+  same.memory.File("P.PAS", "BEGIN\r\nEND.\r\n");
+  EXPECT_EQ(same.Take({"BEGIN", "END."}), End::Returned);
+  EXPECT_EQ(same.fileName, "/A/P.PAS");
+
+  TakeRig asked;  // another file of that name: the question of a save
+  asked.memory.File("P.PAS", "OLD\r\n");
+  EXPECT_EQ(asked.Take({"NEW"}), End::ScriptEnded);
+  EXPECT_EQ(asked.Text(27, 15, 30), "Файл  /A/P.PAS  уже существует");
+  EXPECT_EQ(asked.Text(36, 17, 12), "Переписать ?");
+
+  TakeRig no;  // "Нет": the file stays, the program is loaded all the same, unnamed
+  no.memory.File("P.PAS", "OLD\r\n");
+  no.device.Press("Enter");
+  EXPECT_EQ(no.Take({"NEW"}), End::Returned);
+  EXPECT_EQ(no.memory.Content("P.PAS"), "OLD\r\n");
+  EXPECT_EQ(no.pascal.Line(1), "NEW");
+  EXPECT_EQ(no.fileName, "*.pas");
+
+  TakeRig yes;
+  yes.memory.File("P.PAS", "OLD\r\n");
+  yes.device.Press("Left").Press("Enter");
+  EXPECT_EQ(yes.Take({"NEW"}), End::Returned);
+  EXPECT_EQ(yes.memory.Content("P.PAS"), "NEW\r\n");
+  EXPECT_EQ(yes.fileName, "/A/P.PAS");
+}
+
+TEST(TakeProgramFile, AFailedWriteSaysSoAndStillLoads) {
+  TakeRig rig;
+  rig.memory.Fail(FileCall::WriteLines, "P.PAS", FileFault::DiskFull);
+  rig.device.Press("Enter");
+  EXPECT_EQ(rig.Take({"NEW"}), End::Returned);
+  EXPECT_EQ(rig.memory.Content("P.PAS"), std::nullopt);
+  EXPECT_EQ(rig.pascal.Line(1), "NEW");
+  EXPECT_EQ(rig.fileName, "*.pas");
+
+  TakeRig shown;
+  shown.memory.Fail(FileCall::WriteLines, "P.PAS", FileFault::DiskFull);
+  EXPECT_EQ(shown.Take({"NEW"}), End::ScriptEnded);
+  EXPECT_EQ(shown.Text(32, 16, 14), "Ошибка записи!");
 }
 
 }  // namespace

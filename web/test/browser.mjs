@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Headless Chromium from the system with the page of build-web/ opened from
+// Headless Chromium from the system with the page of build-web/site/ opened from
 // the disk, and the steps the page tests share.
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -8,16 +8,18 @@ import { pathToFileURL } from 'node:url';
 import puppeteer from 'puppeteer-core';
 
 export const pageDir = process.env.RUDORO_PAGE_DIR ??
-    path.resolve(path.dirname(new URL(import.meta.url).pathname), '../../build-web');
+    path.resolve(path.dirname(new URL(import.meta.url).pathname), '../../build-web/site');
 // The page opened for tests: it offers what the tests read as window.rudoro.
 export const pageUrl = `${pathToFileURL(path.join(pageDir, 'index.html')).href}?test`;
 const chromiumPath = process.env.CHROMIUM ?? '/usr/bin/chromium';
 
-// A browser with its own fresh profile, removed on close. Every uncaught
-// error of any of its pages is kept: a test fails on it by calling
-// assertNoPageErrors (each test file does after each test).
+// A browser with its own fresh profile, and a scratch folder for the files
+// a test hands it (`scratch`); both removed on close. Every uncaught error of
+// any of its pages is kept: a test fails on it by calling assertNoPageErrors
+// (each test file does after each test).
 export async function openBrowser() {
   const profile = mkdtempSync(path.join(tmpdir(), 'rudoro-chromium-'));
+  const scratch = mkdtempSync(path.join(tmpdir(), 'rudoro-scratch-'));
   const args = ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
                 '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`,
                 '--allow-file-access-from-files'];
@@ -36,9 +38,11 @@ export async function openBrowser() {
       const errors = pageErrors.splice(0);
       if (errors.length) throw new Error(`uncaught in the page:\n${errors.join('\n')}`);
     },
+    scratch,
     async close() {
       await browser.close();
       rmSync(profile, { recursive: true, force: true });
+      rmSync(scratch, { recursive: true, force: true });
     },
   };
 }

@@ -68,7 +68,7 @@ async function typeRussian(page, text) {
 test('the Pascal editor with Cyrillic typed is the headless backend picture, cell by cell', async () => {
   const keys = ['Down', 'Down', 'Enter', 'Enter', '=begin', 'Enter', '={ сумма }', 'Enter', '=end.',
                 'Up', 'Home'];
-  const tool = process.env.RUDORO_HEADLESS_SCREEN ?? path.resolve(pageDir, '../build/tests/headless_screen');
+  const tool = process.env.RUDORO_HEADLESS_SCREEN ?? path.resolve(pageDir, '../../build/tests/headless_screen');
   const expected = JSON.parse(execFileSync(tool, keys));
   const page = await openPage(session.browser);
   await press(page, 'ArrowDown', 'ArrowDown', 'Enter', 'Enter');

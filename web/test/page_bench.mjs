@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Figures of the page edition: the time from opening the page to the main
-// menu drawn, the size of build-web/, and the rate of an automatic run with
+// menu drawn, the size of build-web/site/, and the rate of an automatic run with
 // the live panel in the page beside the same run of the terminal program
 // (build/rudoro in an 80 x 25 tmux), and the rate a pasted text goes into
 // the editor. Run by `make bench-web`.
@@ -91,7 +91,7 @@ async function pasteRun(browser) {
 // The terminal program in a private tmux server: the same keys, the time
 // from F3 to the output prompt, read off the pane every 2 ms.
 async function terminalRun() {
-  const program = process.env.RUDORO_BINARY ?? path.resolve(pageDir, '../build/rudoro');
+  const program = process.env.RUDORO_BINARY ?? path.resolve(pageDir, '../../build/rudoro');
   const server = `rudoro-bench-${process.pid}`;
   const tmux = (...args) => execFileSync('tmux', ['-L', server, ...args], { encoding: 'utf8' });
   const waitFor = async (text, limit = 120000) => {
@@ -133,7 +133,7 @@ try {
   const loads = await loadTimes(session.browser);
   console.log(`page load to the main menu drawn: median ${median(loads).toFixed(0)} ms ` +
               `(${loads.map((t) => t.toFixed(0)).join(', ')})`);
-  console.log(`build-web/: ${(folderBytes(pageDir) / 1024).toFixed(0)} KiB ` +
+  console.log(`build-web/site/: ${(folderBytes(pageDir) / 1024).toFixed(0)} KiB ` +
               `(rudoro.js ${(statSync(path.join(pageDir, 'rudoro.js')).size / 1024).toFixed(0)} KiB)`);
   // The two take turns; the best round of each counts.
   let pageMs = Infinity;

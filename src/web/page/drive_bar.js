@@ -52,9 +52,16 @@ class DriveBar {
   }
 
   async downloadFile(name) {
+    const contents = await this.contents(name);
+    if (contents) DriveBar.offer(contents, name.slice(name.lastIndexOf('/') + 1));
+  }
+
+  // The bytes of a file of A: as the storage holds them; null (told) when
+  // it is gone or cannot be read.
+  async contents(name) {
     const record = await (await this.drive).file(name);
     if (record === undefined) this.tell(`Файла ${name} на диске A: уже нет`);
-    if (record) DriveBar.offer(record.contents, name.slice(name.lastIndexOf('/') + 1));
+    return record ? record.contents : null;
   }
 
   // "Скачать всё": every file of A: in one zip file.

@@ -27,6 +27,8 @@ class Page {
   static CURSOR_FIRST_ROW = 13;     // the underline cursor's pixel rows
   static CURSOR_LAST_ROW = 14;
   static DRIVE_A = '/A';
+  static UTF8_MAX_BYTES = 1 << 18;  // "Скачать (UTF-8)" converts files up to this size
+  static UTF8_SCRATCH = '/tmp/rudoro-utf8';  // where the program reads a file to convert
   static PROGRAM = 'rudoro.js';
   static ATTR_BLINK = 0x80;
   // A cell's look: its character (bits 0-7), its attribute (8-15) and these.
@@ -170,6 +172,15 @@ class Page {
     this.unsaved = unsaved;
   }
 
+  // The program's stores, for the links to its program (see share.js).
+  offerStores(stores) {
+    this.stores = stores;
+  }
+
+  linkRefused() {
+    this.status(ProgramLink.REFUSED);
+  }
+
   // A line on the bar; a lasting notice stays beside the lines.
   status(text, lasting = false) {
     this.elements[lasting ? 'notice' : 'status'].textContent = text;
@@ -302,7 +313,7 @@ class Page {
     return found;
   }
 
-  async toggleDownloads(button) {
+  async toggleDownloads(button, download = (name) => this.driveBar.downloadFile(name)) {
     const list = this.elements.downloadList;
     if (!list.hidden) {
       list.hidden = true;
@@ -316,13 +327,78 @@ class Page {
       link.textContent = name;
       link.addEventListener('click', (event) => {
         event.preventDefault();
-        this.driveBar.downloadFile(name);
+        download(name);
         list.hidden = true;
       });
       list.append(link);
     }
     list.style.left = `${button.offsetLeft}px`;
     list.hidden = names.length === 0;
+  }
+
+  // The same text in UTF-8 for today's editors, decoded as the program reads
+  // it; a file far larger than any program is no text to convert.
+  async downloadUtf8(name) {
+    const bytes = await this.driveBar.contents(name);
+    if (!bytes) return;  // told
+    const fileName = name.slice(name.lastIndexOf('/') + 1);
+    if (bytes.length > Page.UTF8_MAX_BYTES) {
+      this.status(`${fileName}: не текст программы, скачайте его как есть`);
+      return;
+    }
+    // The program decodes the bytes as it reads a file of A:.
+    this.module.FS.writeFile(Page.UTF8_SCRATCH, bytes);
+    const text = this.askProgram('_rudoro_web_utf8_file', this.programText(Page.UTF8_SCRATCH));
+    if (text) DriveBar.offer(text, fileName);
+    else this.status(`Не удалось прочитать ${fileName}`);
+  }
+
+  // The bar's "Ссылка": a link to the program of the current language, copied.
+  async shareProgram() {
+    const bytes = this.hasEnded ? null : this.askProgram('_rudoro_web_program_link', this.stores);
+    if (!bytes) {
+      this.status(this.hasEnded ? ProgramLink.ENDED : ProgramLink.EMPTY);
+      return;
+    }
+    this.lastLink = await ProgramLink.make(location.href, bytes);
+    const copied = await ProgramLink.copy(this.lastLink);
+    if (!copied) window.prompt(ProgramLink.COPY_IT, this.lastLink);
+    this.status(ProgramLink.made(this.lastLink, copied));
+  }
+
+  // A text as a NUL-ended UTF-8 string in the program's memory.
+  programText(text) {
+    const bytes = new TextEncoder().encode(`${text}\0`);
+    const at = this.module._malloc(bytes.length);
+    this.module.HEAPU8.set(bytes, at);
+    return at;
+  }
+
+  // Calls an export of the program (page_exports.cpp) while it waits; its
+  // answer's bytes, or null for none. The arguments are freed afterwards.
+  askProgram(name, ...args) {
+    const module = this.module;
+    const lengthAt = module._malloc(4);
+    const at = module[name](...args, lengthAt);
+    const length = module.HEAP32[lengthAt >> 2];
+    const bytes = at && length > 0 ? module.HEAPU8.slice(at, at + length) : null;
+    for (const pointer of [at, lengthAt, ...args.filter((arg) => arg !== this.stores)]) {
+      module._free(pointer);
+    }
+    return bytes;
+  }
+
+  // The first start takes the program of a link in the address, if any: the
+  // address loses it, so that a reload starts afresh.
+  async startWithLink(fragment) {
+    if (!fragment) {
+      this.start();
+      return;
+    }
+    history.replaceState(null, '', `${location.pathname}${location.search}`);
+    const bytes = await ProgramLink.read(fragment);
+    if (!bytes) this.status(ProgramLink.REFUSED);
+    this.start(bytes);
   }
 
   async toggleFullscreen() {
@@ -345,8 +421,8 @@ class Page {
     else field.focus({ preventScroll: true });
   }
 
-  // A fresh program: new stores, drive A: as the storage holds it.
-  start() {
+  // A fresh program: new stores, drive A: read again from the storage.
+  start(linkBytes = null) {
     this.hasEnded = false;
     this.keys = [];
     this.pasted = [];
@@ -354,8 +430,8 @@ class Page {
     this.keyWaiter = null;
     this.turnWaiters = [];
     this.starts++;
-    // The module object becomes the module: its FS holds drive B: for the tests.
-    this.module = { page: this };
+    // The module object becomes the module: its FS is drive A:'s way in for the bar.
+    this.module = { page: this, ...(linkBytes && ProgramLink.moduleOptions(linkBytes)) };
     this.createProgram(this.module);
   }
 
@@ -366,6 +442,9 @@ class Page {
       { id: 'download', label: 'Скачать', onPress: (button) => this.toggleDownloads(button) },
       { id: 'download-all', label: 'Скачать всё', title: 'Весь диск A: одним zip-файлом',
         onPress: () => this.driveBar.downloadAll() },
+      { id: 'download-utf8', label: 'Скачать (UTF-8)',
+        onPress: (button) => this.toggleDownloads(button, (path) => this.downloadUtf8(path)) },
+      { id: 'link', label: 'Ссылка', onPress: () => this.shareProgram() },
       { id: 'key-bar-toggle', label: 'Клавиши', title: 'Клавиши программы под экраном',
         setting: Page.SETTING_KEY_BAR, initial: Page.isTouchDevice(),
         onChange: (on) => { this.elements.keyBar.hidden = !on; } },
@@ -513,6 +592,7 @@ class Page {
       starts: () => this.starts,
       filesOn: (drive) => this.filesOn(drive),
       fileBytes: (path) => Array.from(this.module.FS.readFile(path)),
+      lastLink: () => this.lastLink,
       pastedLeft: () => this.pastedLeft(),
     };
   }
@@ -536,7 +616,8 @@ class Page {
       return page;
     }
     page.createProgram = window.createRudoro;
-    page.start();
+    PageOffline.start((line) => page.status(line));
+    page.startWithLink(location.hash);
     return page;
   }
 }
