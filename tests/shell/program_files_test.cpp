@@ -215,7 +215,7 @@ TEST(ProgramFiles, AUtf8FileFromAModernEditorIsConverted) {
 TEST(ProgramFiles, AWindows1251FileIsConverted) {
   FilesRig rig;
   rig.tree.File("P.PAS", "BEGIN\r\n  { \xEF\xF0\xE8\xE2\xE5\xF2 }\r\nEND.\r\n");
-  rig.Load(3);
+  rig.Load(kPascal);
   EXPECT_EQ(rig.pascal.Line(2), Cp866("  { привет }"));
 }
 
@@ -463,7 +463,7 @@ namespace {
 // A program handed over whole (a link's) into "/A/P.PAS" for Pascal.
 struct TakeRig : MemoryRig {
   End Take(std::vector<std::string> lines) {
-    stores.mainChoice = 3;
+    stores.mainChoice = kPascal;
     return Run([&] { TakeProgramFile(ui, stores, files, "/A/P.PAS", lines); });
   }
 };

@@ -56,7 +56,7 @@ TEST(ProgramLink, LinesKeptAsAFileKeepsThem) {
 
 TEST(ProgramLink, TheCurrentProgramUnderItsFileName) {
   shell::ProgramStores stores;
-  stores.mainChoice = 3;
+  stores.mainChoice = core::ProgramKind::Pascal;
   stores.fileName = "*.pas";
   stores.pascalText.count = 2;
   stores.pascalText.lines[0] = "   ";
@@ -70,7 +70,7 @@ TEST(ProgramLink, TheCurrentProgramUnderItsFileName) {
   stores.fileName = "/A/" + Cp866("УРОК") + "/SUM.PAS";
   EXPECT_EQ(ProgramToLink(stores)->name, "SUM.PAS");
 
-  stores.mainChoice = 1;  // ЯМК: the cells a save writes
+  stores.mainChoice = core::ProgramKind::Yamk;  // ЯМК: the cells a save writes
   EXPECT_FALSE(ProgramToLink(stores));
   stores.machine.nextFreeCell = 2;
   EXPECT_EQ(ProgramToLink(stores)->lines, std::vector<std::string>{"0  0  0  0  0  0  0  0  0"});
