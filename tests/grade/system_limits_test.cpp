@@ -58,8 +58,10 @@ TEST_F(GradeOnDisk, FoldersThatCannotBeRead) {
 TEST_F(GradeOnDisk, FewFileDescriptorsNeverGiveAWrongGrade) {
   WriteClass(64);
   for (const char* limit : {"5", "6", "8"}) {
+    // Descriptors the test itself was handed (a build's job server) are
+    // closed first, so that the limit leaves the program what it says.
     ShellRun run =
-        Shell(std::string("(ulimit -n ") + limit +
+        Shell(std::string("(exec 3>&- 4>&- 5>&- 6>&- 7>&- 8>&- 9>&-; ulimit -n ") + limit +
               "; exec \"$B\" grade task.toml class --format csv) 2>&1; echo \"exit $?\"");
     EXPECT_EQ(run.out.find("не читается"), std::string::npos) << run.out;
     bool graded = run.out.ends_with("exit 0\n");
