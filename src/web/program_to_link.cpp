@@ -22,8 +22,7 @@ bool HasText(const std::vector<std::string>& lines) {
 }  // namespace
 
 std::optional<LinkedProgram> ProgramToLink(const shell::ProgramStores& stores) {
-  LinkedProgram program{stores.mainChoice, LastPart(stores.fileName),
-                        shell::StoreLines(stores)};
+  LinkedProgram program{stores.mainChoice, LastPart(stores.fileName), shell::StoreLines(stores)};
   if (!HasText(program.lines)) return std::nullopt;
   if (!IsPlainFileName(program.name))
     program.name = "program" + shell::FileMask(program.kind).substr(1);
