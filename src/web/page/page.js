@@ -57,6 +57,7 @@ var RudoroPage = (function () {
     this.turns.port1.onmessage = this.giveTurn.bind(this);
     this.bells = 0;
     this.audio = null;
+    this.audioAsked = false;
     this.hasEnded = false;
     this.shows = 0;
     this.shownAt = 0;  // when the program last handed over its screen
@@ -111,7 +112,6 @@ var RudoroPage = (function () {
 
   Page.prototype.bell = function () {
     this.bells++;
-    if (!this.audio && window.AudioContext) this.audio = new AudioContext();
     if (!this.audio || this.audio.state !== 'running') return;
     var tone = this.audio.createOscillator(), volume = this.audio.createGain();
     tone.type = 'square';
@@ -120,6 +120,18 @@ var RudoroPage = (function () {
     tone.connect(volume).connect(this.audio.destination);
     tone.start();
     tone.stop(this.audio.currentTime + 0.08);
+  };
+
+  // The sound is made ready after the first key (the browser lets a page
+  // start its audio once the user has pressed one), on a task of its own:
+  // starting the audio takes a while, and neither that key nor the first
+  // bell, often in the middle of a run, should wait for it.
+  Page.prototype.prepareAudio = function () {
+    if (this.audioAsked || !window.AudioContext) return;
+    this.audioAsked = true;
+    setTimeout(() => {
+      this.audio = new AudioContext();
+    }, 0);
   };
 
   Page.prototype.ended = function () {
@@ -144,6 +156,7 @@ var RudoroPage = (function () {
       if (press === 'Enter') this.start();
       return;
     }
+    this.prepareAudio();
     if (this.audio && this.audio.state === 'suspended') this.audio.resume();
     this.keyAt = performance.now();
     this.keys.push(press);
