@@ -18,7 +18,8 @@ namespace machine {
 namespace {
 
 // The executable forms. An arithmetic or a transfer followed by a jump (0A,
-// 0B) in the next cell may run fused with it, as one form.
+// 0B) in the next cell may run fused with it, as one form; fused with a 0A
+// back to itself, it loops in place.
 enum Form : uint8_t {
   kDecode,  // not decoded yet, or written since
   kTransfer,
@@ -46,11 +47,18 @@ enum Form : uint8_t {
   kMultiplyThenGo,
   kDivideThenGo,
   kRemainderThenGo,
+  kTransferLoop,
+  kAddLoop,
+  kSubtractLoop,
+  kMultiplyLoop,
+  kDivideLoop,
+  kRemainderLoop,
   kForms
 };
 
 constexpr int kFusedIf = kTransferThenIf - kTransfer;
 constexpr int kFusedGo = kTransferThenGo - kTransfer;
+constexpr int kFusedLoop = kTransferLoop - kTransfer;
 
 constexpr int kIndicator = core::kIndicatorCell - 1;  // FC as an index
 
@@ -168,7 +176,8 @@ struct Window {
   if (after != kJumpIfPositive && after != kJump) return;
   SetSlot(slots, next, static_cast<uint32_t>(nextBits), after, handlers);
   slots[index].target = slots[next].a3;
-  slots[index].handler = handlers[form + (after == kJump ? kFusedGo : kFusedIf)];
+  const int fused = after == kJump ? kFusedGo : slots[next].a3 == index ? kFusedLoop : kFusedIf;
+  slots[index].handler = handlers[form + fused];
 }
 
 // The registers as the plain processor leaves them after the instruction
@@ -251,7 +260,13 @@ Stretch ExecutePredecoded(core::MachineState& m, ExecutionIo& io, const StretchL
                                            FORM(kSubtractThenGo),
                                            FORM(kMultiplyThenGo),
                                            FORM(kDivideThenGo),
-                                           FORM(kRemainderThenGo)};
+                                           FORM(kRemainderThenGo),
+                                           FORM(kTransferLoop),
+                                           FORM(kAddLoop),
+                                           FORM(kSubtractLoop),
+                                           FORM(kMultiplyLoop),
+                                           FORM(kDivideLoop),
+                                           FORM(kRemainderLoop)};
 #undef FORM
 #define CASE(name) form_##name:
 #define DISPATCH() goto* slots[pc].handler
@@ -317,22 +332,41 @@ Stretch ExecutePredecoded(core::MachineState& m, ExecutionIo& io, const StretchL
   last = pc + 1;          \
   pc = (to);              \
   COUNTED()
-// Each form that stores: alone, then fused with 0A, then with 0B.
-#define STORING(name, ...)                 \
-  CASE(k##name) {                          \
-    const Slot& s = slots[pc];             \
-    __VA_ARGS__;                           \
-    THEN_NEXT();                           \
-  }                                        \
-  CASE(k##name##ThenIf) {                  \
-    const Slot& s = slots[pc];             \
-    __VA_ARGS__;                           \
-    THEN_JUMP(w == 1 ? s.target : pc + 2); \
-  }                                        \
-  CASE(k##name##ThenGo) {                  \
-    const Slot& s = slots[pc];             \
-    __VA_ARGS__;                           \
-    THEN_JUMP(s.target);                   \
+// Each form that stores: alone, then fused with 0A, then with 0B, then with
+// a 0A back to it, repeated here while it jumps back, the count lasts and a
+// store leaves it as it is.
+#define STORING(name, ...)                                  \
+  CASE(k##name) {                                           \
+    const Slot& s = slots[pc];                              \
+    __VA_ARGS__;                                            \
+    THEN_NEXT();                                            \
+  }                                                         \
+  CASE(k##name##ThenIf) {                                   \
+    const Slot& s = slots[pc];                              \
+    __VA_ARGS__;                                            \
+    THEN_JUMP(w == 1 ? s.target : pc + 2);                  \
+  }                                                         \
+  CASE(k##name##ThenGo) {                                   \
+    const Slot& s = slots[pc];                              \
+    __VA_ARGS__;                                            \
+    THEN_JUMP(s.target);                                    \
+  }                                                         \
+  CASE(k##name##Loop) {                                     \
+    const Slot& s = slots[pc];                              \
+    for (;;) {                                              \
+      __VA_ARGS__;                                          \
+      if (--remaining == 0) {                               \
+        last = pc++;                                        \
+        goto countDone;                                     \
+      }                                                     \
+      last = pc + 1;                                        \
+      if (w != 1) {                                         \
+        pc += 2;                                            \
+        COUNTED();                                          \
+      }                                                     \
+      if (--remaining == 0) goto countDone;                 \
+      if (s.handler != handlers[k##name##Loop]) DISPATCH(); \
+    }                                                       \
   }
 #define ARITHMETIC(name, ...) STORING(name, OPERANDS(s); int64_t r; __VA_ARGS__; STORE(s, r))
 
