@@ -19,7 +19,8 @@ namespace {
 
 // The executable forms. An arithmetic or a transfer followed by a jump (0A,
 // 0B) in the next cell may run fused with it, as one form; fused with a 0A
-// back to itself, it loops in place.
+// back to itself, it loops in place. Two transfers in a row run as one form
+// too.
 enum Form : uint8_t {
   kDecode,  // not decoded yet, or written since
   kTransfer,
@@ -53,6 +54,7 @@ enum Form : uint8_t {
   kMultiplyLoop,
   kDivideLoop,
   kRemainderLoop,
+  kTransferThenTransfer,
   kForms
 };
 
@@ -173,6 +175,11 @@ struct Window {
   if (!Stores(form) || next > window.last || slots[index].a3 == next) return;
   const uint64_t nextBits = Bits(memory[next]);
   const Form after = PlainForm(nextBits);
+  if (form == kTransfer && after == kTransfer) {
+    SetSlot(slots, next, static_cast<uint32_t>(nextBits), after, handlers);
+    slots[index].handler = handlers[kTransferThenTransfer];
+    return;
+  }
   if (after != kJumpIfPositive && after != kJump) return;
   SetSlot(slots, next, static_cast<uint32_t>(nextBits), after, handlers);
   slots[index].target = slots[next].a3;
@@ -266,7 +273,8 @@ Stretch ExecutePredecoded(core::MachineState& m, ExecutionIo& io, const StretchL
                                            FORM(kSubtractLoop),
                                            FORM(kMultiplyLoop),
                                            FORM(kDivideLoop),
-                                           FORM(kRemainderLoop)};
+                                           FORM(kRemainderLoop),
+                                           FORM(kTransferThenTransfer)};
 #undef FORM
 #define CASE(name) form_##name:
 #define DISPATCH() goto* slots[pc].handler
@@ -394,6 +402,21 @@ dispatch:
       DISPATCH();
     }
     STORING(Transfer, OPERAND(r, s.a1); STORE(s, r))
+    // The count may end between the two; the first never writes the second.
+    CASE(kTransferThenTransfer) {
+      const Slot& s = slots[pc];
+      OPERAND(r, s.a1);
+      STORE(s, r);
+      if (--remaining == 0) {
+        last = pc++;
+        goto countDone;
+      }
+      ++pc;
+      const Slot& t = slots[pc];
+      OPERAND(q, t.a1);
+      STORE(t, q);
+      THEN_NEXT();
+    }
     ARITHMETIC(Add, r = x + y; if (!InRange(r)) FAIL(Fault::AddOverflow, 0))
     ARITHMETIC(Subtract, r = x - y; if (!InRange(r)) FAIL(Fault::SubtractOverflow, 0))
     ARITHMETIC(Multiply, r = x * y; if (!InRange(r)) FAIL(Fault::MultiplyOverflow, 0))

@@ -171,5 +171,38 @@ TEST(Differential, OneInstructionLoops) {
   }
 }
 
+// Two transfers in a row, which run as one form: into each other's
+// operands, into the second, into the first, from an undefined cell, from
+// and into FC, in a loop of their own, against every count limit up to 40.
+TEST(Differential, TwoTransfersInARow) {
+  const uint32_t seconds[] = {
+      0x00240028,  // cell 10 into cell 11
+      0x00200024,  // cell 9 (the first's result) into cell 10
+      0x00240010,  // cell 10 into cell 5, the first of the two
+      0x002C0028,  // the undefined cell 12 into cell 11
+      0x00FC0028,  // FC into cell 11: a number read
+      0x002400FC,  // cell 10 into FC: the indicator
+      0x00240018,  // cell 10 into cell 7, the jump after them
+  };
+  for (uint32_t second : seconds) {
+    for (uint32_t first : {0x00240020u, 0x00280014u, 0x00240010u}) {  // into 9, the second, itself
+      core::MachineState start;
+      auto set = [&](int cell, uint32_t word) { start.memory[cell - 1] = core::Cell{word, true}; };
+      set(1, 0x0B000010);  // to cell 5
+      set(5, first);
+      set(6, second);
+      set(7, 0x0B000010);  // back to cell 5
+      set(10, 0x0B000000);
+      set(11, 0x77000000);
+      for (uint64_t seed = 0; seed < 40; ++seed) {
+        for (bool observed : {false, true}) {
+          EXPECT_EQ(reference::CompareRuns(start, {5, 0, 7}, 200, seed, observed), "")
+              << std::hex << first << " " << second << " seed " << seed;
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace machine
