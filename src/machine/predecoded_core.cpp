@@ -403,6 +403,8 @@ dispatch:
     }
     STORING(Transfer, OPERAND(r, s.a1); STORE(s, r))
     // The count may end between the two; the first never writes the second.
+    // `last` is set after the first as after any instruction: the second sets
+    // it again, but GCC lays this form out far better with it.
     CASE(kTransferThenTransfer) {
       const Slot& s = slots[pc];
       OPERAND(r, s.a1);
@@ -411,7 +413,7 @@ dispatch:
         last = pc++;
         goto countDone;
       }
-      ++pc;
+      last = pc++;
       const Slot& t = slots[pc];
       OPERAND(q, t.a1);
       STORE(t, q);
