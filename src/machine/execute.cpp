@@ -87,7 +87,7 @@ class Processor {
 
   [[gnu::always_inline]] inline Packed Execute();
   bool Served() const { return served_; }  // a number was read or the indicator read
-  void KeepRegisters();
+  void StoreRegisters();
   int Pc() const { return pc_; }
   int W() const { return w_; }
 
@@ -139,7 +139,7 @@ void Processor<kObserved>::Decode() {
 // after the instruction or the stretch: nothing looks at them in between,
 // and writing them every time costs more than the decoding.
 template <bool kObserved>
-void Processor<kObserved>::KeepRegisters() {
+void Processor<kObserved>::StoreRegisters() {
   core::Registers& r = m_.registers;
   r.work = work_;
   if (!decoded_) return;  // an undefined command leaves the fields as they were
@@ -321,7 +321,7 @@ Stretch RunObserved(core::MachineState& m, ExecutionIo& io, const StretchLimits&
     pc = processor.Pc();
     w = processor.W();
     ++executed;
-    processor.KeepRegisters();
+    processor.StoreRegisters();
     bool last = outcome != kContinue || processor.Served() || executed >= limits.count ||
                 pc + 1 < limits.firstCell || pc + 1 > limits.lastCell;
     if (last) break;
@@ -335,7 +335,7 @@ Stretch RunObserved(core::MachineState& m, ExecutionIo& io, const StretchLimits&
 SingleStep ExecuteSingle(core::MachineState& m, ExecutionIo& io) {
   Processor<false> processor(m, io, nullptr, nullptr, m.registers.pc, m.registers.w);
   Packed outcome = processor.Execute();
-  processor.KeepRegisters();
+  processor.StoreRegisters();
   return SingleStep{Unpack(outcome), processor.Served()};
 }
 

@@ -18,7 +18,9 @@ namespace machine {
 namespace {
 
 // The executable forms. An arithmetic or a transfer followed by a jump (0A,
-// 0B) in the next cell may run fused with it, as one form.
+// 0B) in the next cell may run fused with it, as one form; fused with a 0A
+// back to itself, it loops in place. Two transfers in a row run as one form
+// too.
 enum Form : uint8_t {
   kDecode,  // not decoded yet, or written since
   kTransfer,
@@ -46,11 +48,19 @@ enum Form : uint8_t {
   kMultiplyThenGo,
   kDivideThenGo,
   kRemainderThenGo,
+  kTransferLoop,
+  kAddLoop,
+  kSubtractLoop,
+  kMultiplyLoop,
+  kDivideLoop,
+  kRemainderLoop,
+  kTransferThenTransfer,
   kForms
 };
 
 constexpr int kFusedIf = kTransferThenIf - kTransfer;
 constexpr int kFusedGo = kTransferThenGo - kTransfer;
+constexpr int kFusedLoop = kTransferLoop - kTransfer;
 
 constexpr int kIndicator = core::kIndicatorCell - 1;  // FC as an index
 
@@ -165,10 +175,16 @@ struct Window {
   if (!Stores(form) || next > window.last || slots[index].a3 == next) return;
   const uint64_t nextBits = Bits(memory[next]);
   const Form after = PlainForm(nextBits);
+  if (form == kTransfer && after == kTransfer) {
+    SetSlot(slots, next, static_cast<uint32_t>(nextBits), after, handlers);
+    slots[index].handler = handlers[kTransferThenTransfer];
+    return;
+  }
   if (after != kJumpIfPositive && after != kJump) return;
   SetSlot(slots, next, static_cast<uint32_t>(nextBits), after, handlers);
   slots[index].target = slots[next].a3;
-  slots[index].handler = handlers[form + (after == kJump ? kFusedGo : kFusedIf)];
+  const int fused = after == kJump ? kFusedGo : slots[next].a3 == index ? kFusedLoop : kFusedIf;
+  slots[index].handler = handlers[form + fused];
 }
 
 // The registers as the plain processor leaves them after the instruction
@@ -251,7 +267,14 @@ Stretch ExecutePredecoded(core::MachineState& m, ExecutionIo& io, const StretchL
                                            FORM(kSubtractThenGo),
                                            FORM(kMultiplyThenGo),
                                            FORM(kDivideThenGo),
-                                           FORM(kRemainderThenGo)};
+                                           FORM(kRemainderThenGo),
+                                           FORM(kTransferLoop),
+                                           FORM(kAddLoop),
+                                           FORM(kSubtractLoop),
+                                           FORM(kMultiplyLoop),
+                                           FORM(kDivideLoop),
+                                           FORM(kRemainderLoop),
+                                           FORM(kTransferThenTransfer)};
 #undef FORM
 #define CASE(name) form_##name:
 #define DISPATCH() goto* slots[pc].handler
@@ -317,22 +340,41 @@ Stretch ExecutePredecoded(core::MachineState& m, ExecutionIo& io, const StretchL
   last = pc + 1;          \
   pc = (to);              \
   COUNTED()
-// Each form that stores: alone, then fused with 0A, then with 0B.
-#define STORING(name, ...)                 \
-  CASE(k##name) {                          \
-    const Slot& s = slots[pc];             \
-    __VA_ARGS__;                           \
-    THEN_NEXT();                           \
-  }                                        \
-  CASE(k##name##ThenIf) {                  \
-    const Slot& s = slots[pc];             \
-    __VA_ARGS__;                           \
-    THEN_JUMP(w == 1 ? s.target : pc + 2); \
-  }                                        \
-  CASE(k##name##ThenGo) {                  \
-    const Slot& s = slots[pc];             \
-    __VA_ARGS__;                           \
-    THEN_JUMP(s.target);                   \
+// Each form that stores: alone, then fused with 0A, then with 0B, then with
+// a 0A back to it, repeated here while it jumps back, the count lasts and a
+// store leaves it as it is.
+#define STORING(name, ...)                                  \
+  CASE(k##name) {                                           \
+    const Slot& s = slots[pc];                              \
+    __VA_ARGS__;                                            \
+    THEN_NEXT();                                            \
+  }                                                         \
+  CASE(k##name##ThenIf) {                                   \
+    const Slot& s = slots[pc];                              \
+    __VA_ARGS__;                                            \
+    THEN_JUMP(w == 1 ? s.target : pc + 2);                  \
+  }                                                         \
+  CASE(k##name##ThenGo) {                                   \
+    const Slot& s = slots[pc];                              \
+    __VA_ARGS__;                                            \
+    THEN_JUMP(s.target);                                    \
+  }                                                         \
+  CASE(k##name##Loop) {                                     \
+    const Slot& s = slots[pc];                              \
+    for (;;) {                                              \
+      __VA_ARGS__;                                          \
+      if (--remaining == 0) {                               \
+        last = pc++;                                        \
+        goto countDone;                                     \
+      }                                                     \
+      last = pc + 1;                                        \
+      if (w != 1) {                                         \
+        pc += 2;                                            \
+        COUNTED();                                          \
+      }                                                     \
+      if (--remaining == 0) goto countDone;                 \
+      if (s.handler != handlers[k##name##Loop]) DISPATCH(); \
+    }                                                       \
   }
 #define ARITHMETIC(name, ...) STORING(name, OPERANDS(s); int64_t r; __VA_ARGS__; STORE(s, r))
 
@@ -360,6 +402,23 @@ dispatch:
       DISPATCH();
     }
     STORING(Transfer, OPERAND(r, s.a1); STORE(s, r))
+    // The count may end between the two; the first never writes the second.
+    // `last` is set after the first as after any instruction: the second sets
+    // it again, but GCC lays this form out far better with it.
+    CASE(kTransferThenTransfer) {
+      const Slot& s = slots[pc];
+      OPERAND(r, s.a1);
+      STORE(s, r);
+      if (--remaining == 0) {
+        last = pc++;
+        goto countDone;
+      }
+      last = pc++;
+      const Slot& t = slots[pc];
+      OPERAND(q, t.a1);
+      STORE(t, q);
+      THEN_NEXT();
+    }
     ARITHMETIC(Add, r = x + y; if (!InRange(r)) FAIL(Fault::AddOverflow, 0))
     ARITHMETIC(Subtract, r = x - y; if (!InRange(r)) FAIL(Fault::SubtractOverflow, 0))
     ARITHMETIC(Multiply, r = x * y; if (!InRange(r)) FAIL(Fault::MultiplyOverflow, 0))

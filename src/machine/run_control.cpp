@@ -44,7 +44,7 @@ class KeyCheckSchedule {
   uint64_t UntilClock() const { return kClockStride - sinceClock_; }
 
  private:
-  static constexpr uint64_t kClockStride = 4096;
+  static constexpr uint64_t kClockStride = 16384;
   platform::Keyboard& keys_;
   std::chrono::nanoseconds interval_;
   std::chrono::steady_clock::time_point next_{};

@@ -128,5 +128,81 @@ TEST(Differential, ALoopRewritingTheCellBeforeItsJump) {
   }
 }
 
+// An instruction with a jump back to itself after it, which loops in place:
+// every operation ending the loop by its sign, by a fault or by the count,
+// into its operand, into a cell the loop does not run, into the jump, into
+// the cell before it and into itself; the loop in cells 5 and 6.
+TEST(Differential, OneInstructionLoops) {
+  struct Case {
+    uint32_t instruction, x, y;
+  };
+  const Case cases[] = {
+      {0x02202420, 40, 1},          // cell 9 -= cell 10: down to 0
+      {0x01202420, 1, 1 << 27},     // cell 9 += cell 10: into an overflow
+      {0x03202420, 3, 3},           // cell 9 *= cell 10: into an overflow
+      {0x04202420, 1000, 2},        // cell 9 /= cell 10: down to 0
+      {0x04202420, 1000, 0},        // a zero divisor
+      {0x05202420, 7, 5},           // cell 9 mod cell 10: 2 for ever
+      {0x00200020, 3, 0},           // cell 9 into itself for ever
+      {0x02202430, 40, 1},          // cell 13 = cell 9 - cell 10 for ever
+      {0x022C2420, 40, 1},          // the undefined cell 12 as an operand
+      {0x00200010, 0x77000000, 0},  // cell 9 into cell 5 itself: a stop next
+      {0x02202410, 0x0A000010, 1},  // a difference into itself: a jump to cell 4 next
+      {0x00200014, 0x0A000010, 0},  // cell 9 into the jump (which then loops apart)
+      {0x0020000C, 0x0B000014, 0},  // cell 9 into cell 4, the cell before
+  };
+  for (const Case& c : cases) {
+    core::MachineState start;
+    auto set = [&](int cell, uint32_t word) { start.memory[cell - 1] = core::Cell{word, true}; };
+    set(1, 0x0B000010);  // to cell 5
+    set(4, 0xFF000000);
+    set(5, c.instruction);
+    set(6, 0x0A000010);  // back to cell 5 while positive
+    set(7, 0x77000000);
+    set(9, c.x);
+    set(10, c.y);
+    for (uint64_t seed :
+         {reference::kNoLimits, uint64_t{0}, uint64_t{1}, uint64_t{2}, uint64_t{3}}) {
+      for (bool observed : {false, true}) {
+        EXPECT_EQ(reference::CompareRuns(start, {}, 300, seed, observed), "")
+            << std::hex << c.instruction << " " << c.x << " seed " << seed;
+      }
+    }
+  }
+}
+
+// Two transfers in a row, which run as one form: into each other's
+// operands, into the second, into the first, from an undefined cell, from
+// and into FC, in a loop of their own, against every count limit up to 40.
+TEST(Differential, TwoTransfersInARow) {
+  const uint32_t seconds[] = {
+      0x00240028,  // cell 10 into cell 11
+      0x00200024,  // cell 9 (the first's result) into cell 10
+      0x00240010,  // cell 10 into cell 5, the first of the two
+      0x002C0028,  // the undefined cell 12 into cell 11
+      0x00FC0028,  // FC into cell 11: a number read
+      0x002400FC,  // cell 10 into FC: the indicator
+      0x00240018,  // cell 10 into cell 7, the jump after them
+  };
+  for (uint32_t second : seconds) {
+    for (uint32_t first : {0x00240020u, 0x00280014u, 0x00240010u}) {  // into 9, the second, itself
+      core::MachineState start;
+      auto set = [&](int cell, uint32_t word) { start.memory[cell - 1] = core::Cell{word, true}; };
+      set(1, 0x0B000010);  // to cell 5
+      set(5, first);
+      set(6, second);
+      set(7, 0x0B000010);  // back to cell 5
+      set(10, 0x0B000000);
+      set(11, 0x77000000);
+      for (uint64_t seed = 0; seed < 40; ++seed) {
+        for (bool observed : {false, true}) {
+          EXPECT_EQ(reference::CompareRuns(start, {5, 0, 7}, 200, seed, observed), "")
+              << std::hex << first << " " << second << " seed " << seed;
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace machine

@@ -14,7 +14,7 @@ namespace {
 
 using std::chrono::microseconds;
 
-constexpr uint32_t kLoops = 100'000;  // 200 001 instructions to the stop
+constexpr uint32_t kLoops = 400'000;  // 800 001 instructions to the stop
 
 // The polls of the keys in an automatic run of the countdown.
 long PollsOfACountdown(microseconds interval, microseconds clockStep) {
@@ -33,7 +33,7 @@ long PollsOfACountdown(microseconds interval, microseconds clockStep) {
 }
 
 TEST(KeyCheckSchedule, KeysAreLookedAtOnceAnIntervalOfTheDevicesClock) {
-  // The clock is read about every 4096 instructions, 48 times in the run.
+  // The clock is read about every 16384 instructions, 48 times in the run.
   struct Case {
     microseconds interval, clockStep;
     long lowest, highest;

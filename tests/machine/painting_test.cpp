@@ -27,7 +27,7 @@ platform::TextScreen ScreenAfter(const Cells& cells, const Script& script,
   testing_rig::MachineRig rig;
   for (auto [cell, word] : cells) rig.Set(cell, word);
   rig.device.SetPollInterval(interval);
-  rig.device.SetClockStep(std::chrono::microseconds(3));  // read every 4096 instructions
+  rig.device.SetClockStep(std::chrono::microseconds(12));  // read every 16384 instructions
   script(rig.device);
   rig.Run([&] { RunProgram(rig.ui, rig.m); });
   return rig.con.Screen();

@@ -14,26 +14,18 @@
 #include <string>
 #include <vector>
 
+#include "in_child.h"
 #include "platform/host_files.h"
 #include "temp_tree.h"
 
 namespace platform {
 namespace {
 
+using testing_rig::InChild;
 using testing_rig::TempTree;
 using Lines = std::vector<std::string>;
 
 constexpr int kSkipped = 77;
-
-// Runs `body` in a child process and returns its exit code.
-template <class Body>
-int InChild(Body body) {
-  pid_t pid = fork();
-  if (pid == 0) _exit(body());
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 ino_t InodeOf(const std::string& path) {
   struct stat st {};

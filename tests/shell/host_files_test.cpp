@@ -15,11 +15,13 @@
 #include <random>
 #include <thread>
 
+#include "in_child.h"
 #include "temp_tree.h"
 
 namespace platform {
 namespace {
 
+using testing_rig::InChild;
 using testing_rig::TempTree;
 
 constexpr LineLimits kProgramLimits{64, 765};
@@ -224,16 +226,6 @@ TEST(WriteLines, ASaveRemovesWhatKilledSavesLeftAndNothingElse) {
   EXPECT_TRUE(tree.Exists("sub/.rudoro-save-Other1"));
 
   EXPECT_FALSE(files.WriteLines(tree.Path("sub"), {"X"}));  // a failed save removes nothing
-}
-
-// Runs `body` in a child process and returns its exit code.
-template <class Body>
-int InChild(Body body) {
-  pid_t pid = fork();
-  if (pid == 0) _exit(body());
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 TEST(WriteLines, AFullDiskLeavesTheOldFileWholeAndNothingBesideIt) {

@@ -72,6 +72,7 @@ class Page {
     this.turnWaiters = [];
     this.bells = 0;
     this.audio = null;
+    this.audioAsked = false;
     this.hasEnded = false;
     this.hasShown = false;
     this.shows = 0;
@@ -151,7 +152,6 @@ class Page {
 
   bell() {
     this.bells++;
-    if (!this.audio && window.AudioContext) this.audio = new AudioContext();
     if (this.audio?.state !== 'running') return;
     const tone = this.audio.createOscillator();
     const volume = this.audio.createGain();
@@ -196,6 +196,18 @@ class Page {
     this.queueKey(press);
   }
 
+  // The sound is made ready after the first key (the browser lets a page
+  // start its audio once the user has pressed one), on a task of its own:
+  // starting the audio takes a while, and neither that key nor the first
+  // bell, often in the middle of a run, should wait for it.
+  prepareAudio() {
+    if (this.audioAsked || !window.AudioContext) return;
+    this.audioAsked = true;
+    setTimeout(() => {
+      this.audio = new AudioContext();
+    }, 0);
+  }
+
   // A key from the keyboard, the key bar or the on-screen keyboard; Enter
   // after the end starts afresh.
   queueKey(press) {
@@ -203,6 +215,7 @@ class Page {
       if (press === 'Enter') this.start();
       return;
     }
+    this.prepareAudio();
     if (this.audio?.state === 'suspended') this.audio.resume();
     this.turnsAtKey = this.turnsGiven;
     this.keys.push(press);
