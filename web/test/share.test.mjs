@@ -172,6 +172,7 @@ test('a link to a name already on A: asks before replacing it', async () => {
   const own = 'begin\r\n  write(1)\r\nend.\r\n';
   const upload = path.join(folder, 'SEVEN.PAS');
   writeFileSync(upload, own);
+  page.once('dialog', (dialog) => dialog.accept());  // "Заменить файл SEVEN.PAS?"
   await (await page.$('#upload-input')).uploadFile(upload);
   await page.waitForFunction(() => document.getElementById('status').textContent.includes('записано'));
   await page.close();
@@ -205,6 +206,12 @@ test('a link to a name already on A: asks before replacing it', async () => {
   await context.close();
 });
 
+// The bar's list of files to download, made from the storage, shows `name`.
+async function listed(page, name) {
+  await page.waitForFunction((file) => [...document.querySelectorAll('#download-list a')]
+      .some((link) => link.textContent === file), {}, name);
+}
+
 test('"Скачать (UTF-8)" gives the text as the program reads it, in UTF-8', async () => {
   const context = await session.browser.createBrowserContext();
   const page = await openFresh(context);
@@ -227,6 +234,7 @@ test('"Скачать (UTF-8)" gives the text as the program reads it, in UTF-8'
     await client.send('Browser.setDownloadBehavior',
                       { behavior: 'allow', downloadPath: downloads, browserContextId: context.id });
     await page.click('#download-utf8');
+    await listed(page, name);
     const links = await page.$$('#download-list a');
     for (const link of links) {
       if ((await link.evaluate((a) => a.textContent)) === name) await link.click();
@@ -241,6 +249,7 @@ test('"Скачать (UTF-8)" gives the text as the program reads it, in UTF-8'
   await (await page.$('#upload-input')).uploadFile(large);
   await page.waitForFunction(() => document.getElementById('status').textContent.includes('PHOTO'));
   await page.click('#download-utf8');
+  await listed(page, 'PHOTO.JPG');
   for (const link of await page.$$('#download-list a')) {
     if ((await link.evaluate((a) => a.textContent)) === 'PHOTO.JPG') await link.click();
   }

@@ -11,9 +11,10 @@ import { pageDir } from './browser.mjs';
 
 test('the site folder holds the page and nothing else', () => {
   assert.deepEqual(readdirSync(pageDir).sort(), [
-    'NOTICES.txt', 'bar.js', 'fit.js', 'icon-192.png', 'icon-512.png', 'index.html', 'keys.js',
-    'loader.js', 'manifest.webmanifest', 'offline.js', 'page.css', 'page.js', 'paste.js', 'rudoro.js',
-    'screen_canvas.js', 'share.js', 'sw.js']);
+    'NOTICES.txt', 'bar.js', 'drive_bar.js', 'drive_store.js', 'drive_view.js', 'fit.js',
+    'icon-192.png', 'icon-512.png', 'index.html', 'indexed_shelf.js', 'keys.js', 'loader.js',
+    'manifest.webmanifest', 'offline.js', 'page.css', 'page.js', 'paste.js', 'rudoro.js',
+    'screen_canvas.js', 'share.js', 'sw.js', 'zip_writer.js']);
 });
 
 test('the notices hold the licence of the project and the notice of the font', () => {
