@@ -21,13 +21,13 @@ using platform::literals::operator""_cp;
 // read into the command.
 enum class Takes { Flag, Value };
 
-struct OptionSpec {
+struct OptionRule {
   std::string_view name;
   Takes takes;
   Action action;  // the command it belongs to
 };
 
-constexpr OptionSpec kOptions[] = {
+constexpr OptionRule kOptions[] = {
     {"--input", Takes::Value, Action::Run},    {"--max-steps", Takes::Value, Action::Run},
     {"--trace", Takes::Flag, Action::Run},     {"--jobs", Takes::Value, Action::Grade},
     {"--format", Takes::Value, Action::Grade}, {"--output", Takes::Value, Action::Grade},
@@ -40,9 +40,9 @@ Action OwnerOf(Action action) {
   return action == Action::Translate ? Action::Run : action;
 }
 
-const OptionSpec* FindOption(std::string_view name) {
-  for (const OptionSpec& spec : kOptions) {
-    if (spec.name == name) return &spec;
+const OptionRule* FindOption(std::string_view name) {
+  for (const OptionRule& option : kOptions) {
+    if (option.name == name) return &option;
   }
   return nullptr;
 }
@@ -59,8 +59,8 @@ bool TakeOption(const std::vector<std::string>& args, size_t& i, Action action,
   std::string_view arg = args[i];
   size_t equals = arg.find('=');
   std::string_view name = arg.substr(0, equals);
-  const OptionSpec* spec = FindOption(name);
-  if (spec == nullptr || spec->action != OwnerOf(action)) {
+  const OptionRule* option = FindOption(name);
+  if (option == nullptr || option->action != OwnerOf(action)) {
     error = "неизвестная опция "_cp + DisplayName(name);
     if (action == Action::Grade) error += " команды grade"_cp;
     return false;
@@ -70,11 +70,11 @@ bool TakeOption(const std::vector<std::string>& args, size_t& i, Action action,
     return false;
   }
   bool hasValue = equals != std::string_view::npos;
-  if (spec->takes == Takes::Flag && hasValue) {
+  if (option->takes == Takes::Flag && hasValue) {
     error = "опция "_cp + DisplayName(name) + " без значения"_cp;
     return false;
   }
-  if (spec->takes == Takes::Flag) {
+  if (option->takes == Takes::Flag) {
     words.emplace_back(name);
     return true;
   }
