@@ -253,6 +253,8 @@ test('"Скачать (UTF-8)" gives the text as the program reads it, in UTF-8'
   for (const link of await page.$$('#download-list a')) {
     if ((await link.evaluate((a) => a.textContent)) === 'PHOTO.JPG') await link.click();
   }
+  // The answer comes once the file is read from storage: wait for the upload's line to go.
+  await page.waitForFunction(() => !document.getElementById('status').textContent.startsWith('На диск A:'));
   assert.equal(await status(page), 'PHOTO.JPG: не текст программы, скачайте его как есть');
   await context.close();
 });
