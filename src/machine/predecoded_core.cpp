@@ -7,8 +7,9 @@
 #include <cstring>
 
 // Direct threading by the address of each form's code where the compiler has
-// it; the page build dispatches through a switch on the same forms.
-#if defined(__GNUC__) && !defined(__EMSCRIPTEN__)
+// it; the page build dispatches through a switch on the same forms, as does
+// a build of the tests with RUDORO_SWITCH_DISPATCH.
+#if defined(__GNUC__) && !defined(__EMSCRIPTEN__) && !defined(RUDORO_SWITCH_DISPATCH)
 #define RUDORO_THREADED 1
 #else
 #define RUDORO_THREADED 0
@@ -19,9 +20,11 @@ namespace {
 
 // The executable forms. An arithmetic or a transfer followed by a jump (0A,
 // 0B) in the next cell may run fused with it, as one form; fused with a 0A
-// back to itself, it loops in place; followed by a 0A and a 0B (the test of
-// a loop or a branch), it runs fused with both. Two transfers in a row run
-// as one form too.
+// back to itself, it loops in place. Two transfers in a row run as one form
+// too. Where the forms are dispatched by a switch, which costs more than a
+// threaded jump, one followed by a 0A and a 0B (the test of a loop or a
+// branch) runs fused with both; threaded, these forms only made the code
+// around them slower.
 enum Form : uint8_t {
   kDecode,  // not decoded yet, or written since
   kTransfer,
@@ -55,13 +58,13 @@ enum Form : uint8_t {
   kMultiplyLoop,
   kDivideLoop,
   kRemainderLoop,
-  kTransferThenIfElse,
+  kTransferThenTransfer,
+  kTransferThenIfElse,  // the switch's forms only from here
   kAddThenIfElse,
   kSubtractThenIfElse,
   kMultiplyThenIfElse,
   kDivideThenIfElse,
   kRemainderThenIfElse,
-  kTransferThenTransfer,
   kForms
 };
 
@@ -88,14 +91,17 @@ struct Slot {
   uint8_t otherwise;   // a fused 0B after the 0A: its cell index
 };
 
-// The forms of the cells, two before cell 1 (so that a store into any cell
-// can undo the fusing of the two cells before it) and one past cell 64, and
-// the instruction words they were decoded from.
+// Forms before cell 1: a store into any cell can undo the fusing of the
+// cells before it (two, where a test and branch fuses three cells).
+constexpr int kSlotsBefore = RUDORO_THREADED ? 1 : 2;
+
+// The forms of the cells, from kSlotsBefore before cell 1 to one past cell
+// 64, and the instruction words they were decoded from.
 struct Forms {
-  std::array<Slot, core::kCells + 3> table;
+  std::array<Slot, kSlotsBefore + core::kCells + 1> table;
   std::array<uint32_t, core::kCells + 1> words;
 
-  Slot& operator[](int index) { return table[index + 2]; }
+  Slot& operator[](int index) { return table[index + kSlotsBefore]; }
   void Clear(Handler decode) {
     for (Slot& slot : table) {
       slot.handler = decode;
@@ -197,7 +203,7 @@ struct Window {
   slots[index].target = slots[next].a3;
   int fused = after == kJump ? kFusedGo : slots[next].a3 == index ? kFusedLoop : kFusedIf;
   const int third = next + 1;
-  if (fused == kFusedIf && third <= window.last && slots[index].a3 != third) {
+  if (!RUDORO_THREADED && fused == kFusedIf && third <= window.last && slots[index].a3 != third) {
     const uint64_t thirdBits = Bits(memory[third]);
     if (PlainForm(thirdBits) == kJump) {
       SetSlot(slots, third, static_cast<uint32_t>(thirdBits), kJump, handlers);
@@ -208,26 +214,20 @@ struct Window {
   slots[index].handler = handlers[form + fused];
 }
 
-// A word stored into a decoded cell takes its plain form at once, and the
-// cells before it are no longer fused with it. The cell that is running keeps
-// the word it was decoded from (the registers are taken from it when the
-// stretch ends on it) and is decoded again when it next runs. A cell never
-// decoded needs nothing: a cell before it is fused with it only while it is
-// decoded.
-[[gnu::noinline]] void Redecode(Forms& slots, int index, bool running, uint32_t word,
-                                const Handler* handlers) {
-  if (running) {
-    slots[index].handler = handlers[kDecode];
-    slots[index].plain = kDecode;
-  } else {
-    SetSlot(slots, index, word, PlainForm(word | uint64_t{1} << 32), handlers);
-  }
+// A store into a decoded cell: it is decoded again before it next runs,
+// and the cells before it are no longer fused with it. A cell never decoded
+// needs nothing: a cell before it is fused with it only while it is decoded.
+[[gnu::always_inline]] inline void Undecode(Forms& slots, int index, const Handler* handlers) {
+  slots[index].handler = handlers[kDecode];
+  slots[index].plain = kDecode;
   slots[index - 1].handler = handlers[slots[index - 1].plain];
+#if !RUDORO_THREADED
   Slot& twoBefore = slots[index - 2];
   if (Stores(static_cast<Form>(twoBefore.plain)) &&
       twoBefore.handler == handlers[twoBefore.plain + kFusedIfElse]) {
     twoBefore.handler = handlers[twoBefore.plain];
   }
+#endif
 }
 
 // The registers as the plain processor leaves them after the instruction
@@ -328,12 +328,6 @@ Stretch ExecutePredecoded(core::MachineState& m, ExecutionIo& io, const StretchL
                                            FORM(kMultiplyLoop),
                                            FORM(kDivideLoop),
                                            FORM(kRemainderLoop),
-                                           FORM(kTransferThenIfElse),
-                                           FORM(kAddThenIfElse),
-                                           FORM(kSubtractThenIfElse),
-                                           FORM(kMultiplyThenIfElse),
-                                           FORM(kDivideThenIfElse),
-                                           FORM(kRemainderThenIfElse),
                                            FORM(kTransferThenTransfer)};
 #undef FORM
 #define CASE(name) form_##name:
@@ -367,16 +361,12 @@ Stretch ExecutePredecoded(core::MachineState& m, ExecutionIo& io, const StretchL
     outcome = Faulty(why, cell); \
     goto faulted;                \
   } while (0)
-// The result into cell a3; a decoded cell there is decoded again (see
-// Redecode).
-#define STORE(slot, value)                                                       \
-  do {                                                                           \
-    const int into = slot.a3;                                                    \
-    w = (value) > 0 ? 1 : 0;                                                     \
-    SetBits(memory[into], static_cast<uint32_t>(value));                         \
-    if (slots[into].handler != handlers[kDecode]) {                              \
-      Redecode(slots, into, into == pc, static_cast<uint32_t>(value), handlers); \
-    }                                                                            \
+// The result into cell a3, which is decoded again before it runs.
+#define STORE(slot, value)                                                               \
+  do {                                                                                   \
+    w = (value) > 0 ? 1 : 0;                                                             \
+    SetBits(memory[slot.a3], static_cast<uint32_t>(value));                              \
+    if (slots[slot.a3].handler != handlers[kDecode]) Undecode(slots, slot.a3, handlers); \
   } while (0)
 #define OPERAND(name, index)                                                    \
   const uint64_t name##Bits = Bits(memory[index]);                              \
@@ -400,8 +390,8 @@ Stretch ExecutePredecoded(core::MachineState& m, ExecutionIo& io, const StretchL
   COUNTED()
 // Each form that stores: alone, then fused with 0A, then with 0B, then with
 // a 0A back to it, repeated here while it jumps back, the count lasts and a
-// store leaves it as it is, then with a 0A and a 0B.
-#define STORING(name, ...)                                  \
+// store leaves it as it is.
+#define SINGLE_STORING(name, ...)                           \
   CASE(k##name) {                                           \
     const Slot& s = slots[pc];                              \
     __VA_ARGS__;                                            \
@@ -433,26 +423,35 @@ Stretch ExecutePredecoded(core::MachineState& m, ExecutionIo& io, const StretchL
       if (--remaining == 0) goto countDone;                 \
       if (s.handler != handlers[k##name##Loop]) DISPATCH(); \
     }                                                       \
-  }                                                         \
-  CASE(k##name##ThenIfElse) {                               \
-    const Slot& s = slots[pc];                              \
-    __VA_ARGS__;                                            \
-    if (w == 1) {                                           \
-      THEN_JUMP(s.target);                                  \
-    }                                                       \
-    if (--remaining == 0) {                                 \
-      last = pc++;                                          \
-      goto countDone;                                       \
-    }                                                       \
-    if (--remaining == 0) {                                 \
-      last = pc + 1;                                        \
-      pc += 2;                                              \
-      goto countDone;                                       \
-    }                                                       \
-    last = pc + 2;                                          \
-    pc = s.otherwise;                                       \
-    COUNTED();                                              \
   }
+// Then fused with a 0A and a 0B, where a switch dispatches.
+#if RUDORO_THREADED
+#define TEST_AND_BRANCH(name, ...)
+#else
+#define TEST_AND_BRANCH(name, ...) \
+  CASE(k##name##ThenIfElse) {      \
+    const Slot& s = slots[pc];     \
+    __VA_ARGS__;                   \
+    if (w == 1) {                  \
+      THEN_JUMP(s.target);         \
+    }                              \
+    if (--remaining == 0) {        \
+      last = pc++;                 \
+      goto countDone;              \
+    }                              \
+    if (--remaining == 0) {        \
+      last = pc + 1;               \
+      pc += 2;                     \
+      goto countDone;              \
+    }                              \
+    last = pc + 2;                 \
+    pc = s.otherwise;              \
+    COUNTED();                     \
+  }
+#endif
+#define STORING(name, ...)          \
+  SINGLE_STORING(name, __VA_ARGS__) \
+  TEST_AND_BRANCH(name, __VA_ARGS__)
 #define ARITHMETIC(name, ...) STORING(name, OPERANDS(s); int64_t r; __VA_ARGS__; STORE(s, r))
 
 #if RUDORO_THREADED
@@ -597,6 +596,8 @@ done:
 #undef OPERAND
 #undef THEN_NEXT
 #undef THEN_JUMP
+#undef SINGLE_STORING
+#undef TEST_AND_BRANCH
 #undef STORING
 #undef ARITHMETIC
 }
