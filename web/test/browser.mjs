@@ -60,12 +60,16 @@ export async function openPage(browser, viewport = { width: 1280, height: 900 },
   return page;
 }
 
+// How long a wait of the page tests lasts before it fails: ample for a
+// machine that runs many test jobs at once, never a pause of its own.
+export const WAIT_MS = 30000;
+
 export async function screenText(page) {
   return page.evaluate(() => window.rudoro.screenText());
 }
 
 // Waits until some row of the screen holds the text.
-export async function waitForText(page, text, timeout = 10000) {
+export async function waitForText(page, text, timeout = WAIT_MS) {
   try {
     await page.waitForFunction(
         (wanted) => window.rudoro && window.rudoro.screenText().some((row) => row.includes(wanted)),
@@ -73,6 +77,15 @@ export async function waitForText(page, text, timeout = 10000) {
   } catch (error) {
     const rows = await screenText(page).catch(() => []);
     throw new Error(`"${text}" did not appear; the screen:\n${rows.join('\n')}`);
+  }
+}
+
+// Waits until `done()` (run here, in node) holds, as for a file the browser
+// downloads; fails naming `what` after the time-out.
+export async function waitUntil(done, what, timeout = WAIT_MS) {
+  for (const end = Date.now() + timeout; !(await done());) {
+    if (Date.now() >= end) throw new Error(`${what}: not after ${timeout} ms`);
+    await new Promise((resolve) => setTimeout(resolve, 25));
   }
 }
 

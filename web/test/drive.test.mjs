@@ -12,7 +12,7 @@ import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { after, afterEach, before, test } from 'node:test';
 
-import { openBrowser, openPage, pageDir, pageUrl, waitForText } from './browser.mjs';
+import { openBrowser, openPage, pageDir, pageUrl, waitForText, waitUntil } from './browser.mjs';
 import { listed, load, pascalOptions, save, saveUnder, upload } from './pupil.mjs';
 
 let folder;
@@ -51,8 +51,7 @@ async function downloadAll(page) {
   await page.bringToFront();  // a click waits for a frame, which a tab behind others never draws
   await page.click('#download-all');
   const done = () => readdirSync(downloads).find((name) => name.endsWith('.zip'));
-  for (let i = 0; i < 200 && !done(); i++) await new Promise((r) => setTimeout(r, 25));
-  assert.ok(done(), 'no zip file downloaded');
+  await waitUntil(done, 'no zip file downloaded');
   const read = `import json, sys, zipfile
 with zipfile.ZipFile(sys.argv[1]) as z:
     print(json.dumps({"bad": z.testzip(), "utf8": all(i.flag_bits & 0x800 for i in z.infolist()),
@@ -161,9 +160,8 @@ test('the files of the earlier page are carried over once, and its database left
     const [page, other] = await Promise.all([openPage(browser), openPage(browser)]);
     const carried = 'На диск A: перенесены файлы прежней страницы: 2';
     const told = (tab) => tab.evaluate(() => document.getElementById('status').textContent);
-    for (let i = 0; i < 400 && ![await told(page), await told(other)].includes(carried); i++) {
-      await new Promise((resolve) => setTimeout(resolve, 25));
-    }
+    await waitUntil(async () => [await told(page), await told(other)].includes(carried),
+                    'no tab told of the files carried over');
     assert.deepEqual([await told(page), await told(other)].sort(), ['', carried]);
     await pascalOptions(page);
     assert.deepEqual(await listed(page), ['WORK', 'OLD.PAS']);

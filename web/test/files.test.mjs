@@ -8,7 +8,8 @@ import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, afterEach, before, test } from 'node:test';
 
-import { openBrowser, openPage, pageUrl, press, row, saveAs, waitForText } from './browser.mjs';
+import { openBrowser, openPage, pageUrl, press, row, saveAs, waitForText,
+         waitUntil } from './browser.mjs';
 import { listed, pascalOptions } from './pupil.mjs';
 
 let session, folder;
@@ -47,7 +48,7 @@ test('a file uploaded onto A: loads, and comes back whole by download', async ()
   await page.click('#download');
   await (await page.waitForSelector('#download-list a', { visible: true })).click();
   const saved = path.join(downloads, 'HELLO.PAS');
-  for (let i = 0; i < 100 && !existsSync(saved); i++) await new Promise((r) => setTimeout(r, 50));
+  await waitUntil(() => existsSync(saved), `${saved} not downloaded`);
   assert.equal(readFileSync(saved, 'utf8'), program);
   await page.close();
 });

@@ -6,7 +6,7 @@ import { existsSync, mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 
-import { openBrowser, pageUrl, press, screenText, waitForText } from './browser.mjs';
+import { openBrowser, pageUrl, press, screenText, waitForText, waitUntil } from './browser.mjs';
 
 let session, folder;
 before(async () => {
@@ -240,7 +240,7 @@ test('"Скачать (UTF-8)" gives the text as the program reads it, in UTF-8'
       if ((await link.evaluate((a) => a.textContent)) === name) await link.click();
     }
     const saved = path.join(downloads, name);
-    for (let i = 0; i < 100 && !existsSync(saved); i++) await new Promise((r) => setTimeout(r, 50));
+    await waitUntil(() => existsSync(saved), `${saved} not downloaded`);
     assert.equal(readFileSync(saved, 'utf8'), expected[name], name);
   }
   // A file far larger than any program (a picture, say) is not converted.
