@@ -55,15 +55,19 @@ async function pressIn(page, keys) {
 // Back to the main menu from wherever the keys left the program: each key
 // followed by the screen the program hands over after it (the keys of the
 // burst may still be waiting), so that the screen looked at is never stale.
+// Enter where the screen asks for it, Esc elsewhere and after an Enter that
+// left the screen as it was (a help page tells of Enter too).
 async function mainMenu(page) {
+  let enterChangedNothing = false;
   for (let i = 0; i < 200; i++) {
     const screen = (await screenText(page)).join('\n');
     if (screen.includes('Главное Меню')) return true;
-    const enter = /Нажмите Enter|нажмите <Enter>/.test(screen);
+    const enter = !enterChangedNothing && /Нажмите Enter|нажмите <Enter>/.test(screen);
     const shows = await page.evaluate(() => window.rudoro.shows());
     await pressIn(page, [[enter ? 'Enter' : 'Escape', '', false]]);
     await page.waitForFunction((before) => window.rudoro.shows() > before, { timeout: 5000 }, shows)
       .catch(() => {});  // a key that changes nothing hands over no screen
+    enterChangedNothing = enter && (await screenText(page)).join('\n') === screen;
   }
   return false;
 }
