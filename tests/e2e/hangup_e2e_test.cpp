@@ -104,13 +104,13 @@ TEST(HangUpEndToEnd, ClosedTerminalWithoutSignalEndsTheProgram) {
     pid_t child = StartWithoutControllingTerminal(master, folder);
     ASSERT_GT(child, 0);
     for (const Step& step : c.steps) {
-      EXPECT_TRUE(ReadUntil(master, step.shown, std::chrono::seconds(5))) << c.what;
+      EXPECT_TRUE(ReadUntil(master, step.shown, kWaitLimit)) << c.what;
       ssize_t sent = write(master, step.keys.data(), step.keys.size());
       EXPECT_EQ(sent, static_cast<ssize_t>(step.keys.size())) << c.what;
     }
     ReadUntil(master, "never shown", std::chrono::milliseconds(300));
     close(master);
-    std::optional<int> status = WaitChild(child, std::chrono::seconds(5));
+    std::optional<int> status = WaitChild(child, kWaitLimit);
     if (!status) kill(child, SIGKILL), waitpid(child, nullptr, 0);
     ASSERT_TRUE(status) << c.what << ": the program still runs after its terminal was closed";
     EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGHUP) << c.what;

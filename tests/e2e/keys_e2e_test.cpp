@@ -24,8 +24,8 @@ TEST(KeysEndToEnd, UnknownSequencesAreSwallowedAndEditingKeysArrive) {
     tmux.Keys({"BSpace"});
     tmux.Hex("08");  // Ctrl+H
     ASSERT_TRUE(tmux.WaitFor("строка : 2  колонка : 2")) << term;
-    EXPECT_EQ(tmux.Row(3), PadRow("ABC")) << term;
-    EXPECT_EQ(tmux.Row(4), PadRow("x")) << term;
+    EXPECT_TRUE(RowReads(tmux, 3, PadRow("ABC"))) << term;
+    EXPECT_TRUE(RowReads(tmux, 4, PadRow("x"))) << term;
     tmux.Keys({"C-Home"});
     ASSERT_TRUE(tmux.WaitFor("строка : 1  колонка : 1")) << term;
     tmux.Keys({"C-End"});
