@@ -45,6 +45,19 @@ constexpr std::string_view kFirstPage = " Нажмите  <PageDown> или <ESC
 constexpr std::string_view kMiddlePage = " Нажмите  <PageUp>, <PageDown> или <ESC> ";
 constexpr std::string_view kLastPage = " Нажмите  <PageUp> или <ESC> ";
 
+// The first line of each page of the Pascal topic after the first, and the
+// limits on the last one.
+const char* const kPascalPageStarts[] = {"2) Описания",
+                                         " Раздел переменных:",
+                                         "3) Выражения",
+                                         " Множитель:",
+                                         "4) Операторы",
+                                         " Оператор ввода:",
+                                         " Оператор цикла WHILE:",
+                                         "5) Имена и константы",
+                                         " Константа со знаком:",
+                                         "Ограничения :"};
+
 TEST(HelpEndToEnd, F1OnEachLanguageAndBackToTheSameItem) {
   struct Case {
     int item;
@@ -75,21 +88,10 @@ TEST(HelpEndToEnd, PageDownThroughThePascalTopic) {
   ASSERT_TRUE(tmux.WaitFor("Главное Меню"));
   tmux.Keys({"Up", "F1"});  // the highlight wraps to the third item
   ASSERT_TRUE(tmux.WaitFor("Сводные синтаксические диаграммы языка Паскаль"));
-  // The first line of each following page, and the limits on the last one.
-  const char* const kPageStarts[] = {"2) Описания",
-                                     " Раздел переменных:",
-                                     "3) Выражения",
-                                     " Множитель:",
-                                     "4) Операторы",
-                                     " Оператор ввода:",
-                                     " Оператор цикла WHILE:",
-                                     "5) Имена и константы",
-                                     " Константа со знаком:",
-                                     "Ограничения :"};
   for (int page = 2; page <= 11; ++page) {
     SCOPED_TRACE(page);
     tmux.Keys({"NPage"});
-    ASSERT_TRUE(tmux.WaitForRow(2, kPageStarts[page - 2]));
+    ASSERT_TRUE(tmux.WaitForRow(2, kPascalPageStarts[page - 2]));
     EXPECT_TRUE(WaitForFrameAndLegend(tmux, page == 11 ? kLastPage : kMiddlePage));
   }
   EXPECT_TRUE(tmux.WaitFor("Длина идентификатора <= 6 символов."));
@@ -138,8 +140,11 @@ TEST(HelpEndToEnd, ExampleNamesOfThePascalTopicTranslate) {
   ASSERT_TRUE(tmux.WaitFor("Главное Меню"));
   tmux.Keys({"Up", "F1"});
   ASSERT_TRUE(tmux.WaitFor("Сводные синтаксические диаграммы языка Паскаль"));
-  for (int page = 2; page <= 9; ++page) tmux.Keys({"NPage"});
-  ASSERT_TRUE(tmux.WaitForRow(2, "5) Имена и константы"));
+  // Each page drops the keys typed ahead of it: a key goes once the page before is shown.
+  for (int page = 2; page <= 9; ++page) {
+    tmux.Keys({"NPage"});
+    ASSERT_TRUE(tmux.WaitForRow(2, kPascalPageStarts[page - 2])) << page;
+  }
   std::vector<std::string> names;
   ASSERT_TRUE(PollUntil([&] { return !(names = ExampleNames(tmux)).empty(); }));
   tmux.Keys({"Escape"});

@@ -31,7 +31,8 @@ TEST(KeysEndToEnd, UnknownSequencesAreSwallowedAndEditingKeysArrive) {
     tmux.Keys({"C-End"});
     ASSERT_TRUE(tmux.WaitFor("строка : 2  колонка : 2")) << term;
     tmux.Keys({"Home", "F1"});
-    EXPECT_TRUE(tmux.WaitFor("<ESC>")) << term;
+    // The help drops the keys typed ahead of it: Esc goes once it is shown.
+    ASSERT_TRUE(tmux.WaitFor("═ Помощь ═")) << term;
     tmux.Keys({"Escape"});
     ASSERT_TRUE(tmux.WaitFor("строка : 2  колонка : 1")) << term;
     LeaveProgram(tmux);
