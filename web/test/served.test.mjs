@@ -183,5 +183,26 @@ test('with the server gone a reload shows the main menu and the files on A:; ' +
   assert.equal(await page.title(), 'rudoro next');
   assert.equal(await status(page), '');
   assert.deepEqual(await page.evaluate(() => window.rudoro.filesOn('/A')), ['/A/KEPT.PAS']);
+
+  // A third version, taking over while the program is still loading (as on a
+  // slow computer): the program is held until the new worker is in charge,
+  // and the bar says so all the same.
+  writeFileSync(sw, readFileSync(sw, 'utf8').replace(`${version[0]}-next`, `${version[0]}-third`));
+  page = await context.newPage();
+  await page.evaluateOnNewDocument(() => {
+    const workers = navigator.serviceWorker;
+    const servedBy = workers.controller;
+    const fetchNow = window.fetch;
+    window.fetch = async (resource, ...rest) => {
+      if (String(resource).endsWith('rudoro.js') && workers.controller === servedBy) {
+        await new Promise((resolve) => workers.addEventListener('controllerchange', resolve));
+      }
+      return fetchNow(resource, ...rest);
+    };
+  });
+  await page.goto(`${siteUrl()}?test`);
+  await waitForText(page, 'Главное Меню');
+  await page.waitForFunction(
+      () => document.getElementById('status').textContent === 'Доступна новая версия — перезагрузите страницу');
   await context.close();
 });
