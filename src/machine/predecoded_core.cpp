@@ -19,8 +19,9 @@ namespace {
 
 // The executable forms. An arithmetic or a transfer followed by a jump (0A,
 // 0B) in the next cell may run fused with it, as one form; fused with a 0A
-// back to itself, it loops in place. Two transfers in a row run as one form
-// too.
+// back to itself, it loops in place; followed by a 0A and a 0B (the test of
+// a loop or a branch), it runs fused with both. Two transfers in a row run
+// as one form too.
 enum Form : uint8_t {
   kDecode,  // not decoded yet, or written since
   kTransfer,
@@ -54,6 +55,12 @@ enum Form : uint8_t {
   kMultiplyLoop,
   kDivideLoop,
   kRemainderLoop,
+  kTransferThenIfElse,
+  kAddThenIfElse,
+  kSubtractThenIfElse,
+  kMultiplyThenIfElse,
+  kDivideThenIfElse,
+  kRemainderThenIfElse,
   kTransferThenTransfer,
   kForms
 };
@@ -61,6 +68,7 @@ enum Form : uint8_t {
 constexpr int kFusedIf = kTransferThenIf - kTransfer;
 constexpr int kFusedGo = kTransferThenGo - kTransfer;
 constexpr int kFusedLoop = kTransferLoop - kTransfer;
+constexpr int kFusedIfElse = kTransferThenIfElse - kTransfer;
 
 constexpr int kIndicator = core::kIndicatorCell - 1;  // FC as an index
 
@@ -71,22 +79,23 @@ using Handler = uint8_t;
 #endif
 
 // One cell's form in 16 bytes: indices 0..63 of the operands and the
-// result, and for a fused jump where it goes.
+// result, and for fused jumps where they go.
 struct Slot {
-  Handler handler;  // what runs when the counter reaches the cell
-  uint8_t a1, a2, a3;
-  uint8_t target;  // a fused jump's cell index
-  uint8_t plain;   // the form without a fused jump
+  Handler handler;     // what runs when the counter reaches the cell
+  uint8_t a3, a2, a1;  // in the order of the word's fields from the lowest
+  uint8_t target;      // a fused jump's cell index
+  uint8_t plain;       // the form without a fused jump
+  uint8_t otherwise;   // a fused 0B after the 0A: its cell index
 };
 
-// The forms of the cells, index 0 before cell 1 (so that a store into any
-// cell can undo the fusing of the cell before it) and 65 past cell 64, and
+// The forms of the cells, two before cell 1 (so that a store into any cell
+// can undo the fusing of the two cells before it) and one past cell 64, and
 // the instruction words they were decoded from.
 struct Forms {
-  std::array<Slot, core::kCells + 2> table;
+  std::array<Slot, core::kCells + 3> table;
   std::array<uint32_t, core::kCells + 1> words;
 
-  Slot& operator[](int index) { return table[index + 1]; }
+  Slot& operator[](int index) { return table[index + 2]; }
   void Clear(Handler decode) {
     for (Slot& slot : table) {
       slot.handler = decode;
@@ -107,6 +116,9 @@ void SetBits(core::Cell& cell, uint32_t word) {
   std::memcpy(static_cast<void*>(&cell), &bits, sizeof bits);
 }
 static_assert(sizeof(core::Cell) == 8 && offsetof(core::Cell, defined) == 4);
+static_assert(offsetof(Slot, a2) == offsetof(Slot, a3) + 1 &&
+              offsetof(Slot, a1) == offsetof(Slot, a3) + 2 &&
+              offsetof(Slot, target) == offsetof(Slot, a3) + 3);
 
 int IndexOf(uint32_t word, int shift) {
   return static_cast<int>(word >> shift & 0xFF) >> 2;
@@ -155,10 +167,10 @@ struct Window {
                                            const Handler* handlers) {
   Slot& slot = slots[index];
   slots.words[index] = word;
-  slot.a1 = static_cast<uint8_t>(IndexOf(word, 16));
-  slot.a2 = static_cast<uint8_t>(IndexOf(word, 8));
-  slot.a3 = static_cast<uint8_t>(IndexOf(word, 0));
-  slot.target = slot.a3;
+  // The three addresses' indices in one move, the third again as the target.
+  const uint32_t fields = word >> 2 & 0x3F3F3F;
+  const uint32_t withTarget = fields | (fields & 0x3F) << 24;
+  std::memcpy(&slot.a3, &withTarget, sizeof withTarget);
   slot.handler = handlers[form];
   slot.plain = form;
 }
@@ -183,8 +195,39 @@ struct Window {
   if (after != kJumpIfPositive && after != kJump) return;
   SetSlot(slots, next, static_cast<uint32_t>(nextBits), after, handlers);
   slots[index].target = slots[next].a3;
-  const int fused = after == kJump ? kFusedGo : slots[next].a3 == index ? kFusedLoop : kFusedIf;
+  int fused = after == kJump ? kFusedGo : slots[next].a3 == index ? kFusedLoop : kFusedIf;
+  const int third = next + 1;
+  if (fused == kFusedIf && third <= window.last && slots[index].a3 != third) {
+    const uint64_t thirdBits = Bits(memory[third]);
+    if (PlainForm(thirdBits) == kJump) {
+      SetSlot(slots, third, static_cast<uint32_t>(thirdBits), kJump, handlers);
+      slots[index].otherwise = slots[third].a3;
+      fused = kFusedIfElse;
+    }
+  }
   slots[index].handler = handlers[form + fused];
+}
+
+// A word stored into a decoded cell takes its plain form at once, and the
+// cells before it are no longer fused with it. The cell that is running keeps
+// the word it was decoded from (the registers are taken from it when the
+// stretch ends on it) and is decoded again when it next runs. A cell never
+// decoded needs nothing: a cell before it is fused with it only while it is
+// decoded.
+[[gnu::noinline]] void Redecode(Forms& slots, int index, bool running, uint32_t word,
+                                const Handler* handlers) {
+  if (running) {
+    slots[index].handler = handlers[kDecode];
+    slots[index].plain = kDecode;
+  } else {
+    SetSlot(slots, index, word, PlainForm(word | uint64_t{1} << 32), handlers);
+  }
+  slots[index - 1].handler = handlers[slots[index - 1].plain];
+  Slot& twoBefore = slots[index - 2];
+  if (Stores(static_cast<Form>(twoBefore.plain)) &&
+      twoBefore.handler == handlers[twoBefore.plain + kFusedIfElse]) {
+    twoBefore.handler = handlers[twoBefore.plain];
+  }
 }
 
 // The registers as the plain processor leaves them after the instruction
@@ -218,6 +261,17 @@ Outcome Faulty(Fault fault, int operandCell) {
 bool InRange(int64_t r) {
   return static_cast<uint64_t>(r - kLowestResult) <=
          static_cast<uint64_t>(kHighestResult - kLowestResult);
+}
+
+// Division of two words by the processor's 32-bit divide, which is faster
+// than the 64-bit one; only -2147483648 div -1 does not fit it.
+int64_t Quotient(int64_t x, int64_t y) {
+  if (y == -1) return -x;
+  return static_cast<int32_t>(x) / static_cast<int32_t>(y);
+}
+int64_t Remainder(int64_t x, int64_t y) {
+  if (y == -1) return 0;
+  return static_cast<int32_t>(x) % static_cast<int32_t>(y);
 }
 
 }  // namespace
@@ -274,6 +328,12 @@ Stretch ExecutePredecoded(core::MachineState& m, ExecutionIo& io, const StretchL
                                            FORM(kMultiplyLoop),
                                            FORM(kDivideLoop),
                                            FORM(kRemainderLoop),
+                                           FORM(kTransferThenIfElse),
+                                           FORM(kAddThenIfElse),
+                                           FORM(kSubtractThenIfElse),
+                                           FORM(kMultiplyThenIfElse),
+                                           FORM(kDivideThenIfElse),
+                                           FORM(kRemainderThenIfElse),
                                            FORM(kTransferThenTransfer)};
 #undef FORM
 #define CASE(name) form_##name:
@@ -307,18 +367,16 @@ Stretch ExecutePredecoded(core::MachineState& m, ExecutionIo& io, const StretchL
     outcome = Faulty(why, cell); \
     goto faulted;                \
   } while (0)
-// The result into cell a3, which is decoded again before it runs, and the
-// cell before it no longer fused with it. A cell never decoded needs nothing
-// more: a cell before it is fused with it only while it is decoded.
-#define STORE(slot, value)                                             \
-  do {                                                                 \
-    w = (value) > 0 ? 1 : 0;                                           \
-    SetBits(memory[slot.a3], static_cast<uint32_t>(value));            \
-    if (slots[slot.a3].handler != handlers[kDecode]) {                 \
-      slots[slot.a3].handler = handlers[kDecode];                      \
-      slots[slot.a3].plain = kDecode;                                  \
-      slots[slot.a3 - 1].handler = handlers[slots[slot.a3 - 1].plain]; \
-    }                                                                  \
+// The result into cell a3; a decoded cell there is decoded again (see
+// Redecode).
+#define STORE(slot, value)                                                       \
+  do {                                                                           \
+    const int into = slot.a3;                                                    \
+    w = (value) > 0 ? 1 : 0;                                                     \
+    SetBits(memory[into], static_cast<uint32_t>(value));                         \
+    if (slots[into].handler != handlers[kDecode]) {                              \
+      Redecode(slots, into, into == pc, static_cast<uint32_t>(value), handlers); \
+    }                                                                            \
   } while (0)
 #define OPERAND(name, index)                                                    \
   const uint64_t name##Bits = Bits(memory[index]);                              \
@@ -342,7 +400,7 @@ Stretch ExecutePredecoded(core::MachineState& m, ExecutionIo& io, const StretchL
   COUNTED()
 // Each form that stores: alone, then fused with 0A, then with 0B, then with
 // a 0A back to it, repeated here while it jumps back, the count lasts and a
-// store leaves it as it is.
+// store leaves it as it is, then with a 0A and a 0B.
 #define STORING(name, ...)                                  \
   CASE(k##name) {                                           \
     const Slot& s = slots[pc];                              \
@@ -375,6 +433,25 @@ Stretch ExecutePredecoded(core::MachineState& m, ExecutionIo& io, const StretchL
       if (--remaining == 0) goto countDone;                 \
       if (s.handler != handlers[k##name##Loop]) DISPATCH(); \
     }                                                       \
+  }                                                         \
+  CASE(k##name##ThenIfElse) {                               \
+    const Slot& s = slots[pc];                              \
+    __VA_ARGS__;                                            \
+    if (w == 1) {                                           \
+      THEN_JUMP(s.target);                                  \
+    }                                                       \
+    if (--remaining == 0) {                                 \
+      last = pc++;                                          \
+      goto countDone;                                       \
+    }                                                       \
+    if (--remaining == 0) {                                 \
+      last = pc + 1;                                        \
+      pc += 2;                                              \
+      goto countDone;                                       \
+    }                                                       \
+    last = pc + 2;                                          \
+    pc = s.otherwise;                                       \
+    COUNTED();                                              \
   }
 #define ARITHMETIC(name, ...) STORING(name, OPERANDS(s); int64_t r; __VA_ARGS__; STORE(s, r))
 
@@ -423,9 +500,9 @@ dispatch:
     ARITHMETIC(Subtract, r = x - y; if (!InRange(r)) FAIL(Fault::SubtractOverflow, 0))
     ARITHMETIC(Multiply, r = x * y; if (!InRange(r)) FAIL(Fault::MultiplyOverflow, 0))
     // -2147483648 div -1 is 0 - x, refused as the subtraction 0 - 80000000 is.
-    ARITHMETIC(Divide, if (y == 0) FAIL(Fault::DivisionByZero, 0); r = x / y;
+    ARITHMETIC(Divide, if (y == 0) FAIL(Fault::DivisionByZero, 0); r = Quotient(x, y);
                if (r > INT32_MAX) FAIL(Fault::SubtractOverflow, 0))
-    ARITHMETIC(Remainder, if (y == 0) FAIL(Fault::DivisionByZero, 0); r = x - (x / y) * y)
+    ARITHMETIC(Remainder, if (y == 0) FAIL(Fault::DivisionByZero, 0); r = Remainder(x, y))
     CASE(kJumpIfPositive) {
       last = pc;
       pc = w == 1 ? slots[pc].a3 : pc + 1;

@@ -19,8 +19,11 @@ using platform::literals::operator""_cp;
 namespace {
 
 // An automatic run holds the browser at most this long (ms) between two turns,
-// and looks at the keys about once a millisecond.
-constexpr double kSliceMs = 8;
+// about one displayed frame, and looks at the keys about once a millisecond.
+// Each turn costs the run a millisecond or more of the browser's own work:
+// at 8 ms the panel was painted twice a displayed frame, and the run took a
+// tenth longer.
+constexpr double kSliceMs = 16;
 constexpr auto kPollInterval = std::chrono::milliseconds(1);
 
 // One press through one of the page's take functions, as its key (a press the

@@ -128,6 +128,44 @@ TEST(Differential, ALoopRewritingTheCellBeforeItsJump) {
   }
 }
 
+// A test and branch (an operation, a 0A and a 0B), which runs as one form:
+// alone, rewritten in each of its three cells by another instruction or by
+// itself, against every count limit up to 40. The loop in cells 5 to 9.
+TEST(Differential, ATestAndBranch) {
+  struct Case {
+    uint32_t instruction, rewriter, replacement;
+  };
+  const Case cases[] = {
+      {0x022C302C, 0xFF000000, 0},           // cell 12 -= cell 13, nothing rewritten
+      {0x022C302C, 0x00340018, 0x0B000020},  // cell 14 into the 0B: now to cell 9
+      {0x022C302C, 0x00340014, 0x0A00001C},  // into the 0A, the same word again
+      {0x022C302C, 0x00340010, 0x012C302C},  // into the operation: now an addition
+      {0x022C3018, 0xFF000000, 0},           // the difference into its own 0B
+      {0x022C3010, 0xFF000000, 0},           // the difference into itself
+      {0x052C3034, 0x00340018, 0x77000000},  // a remainder; the 0B becomes a stop
+  };
+  for (const Case& c : cases) {
+    core::MachineState start;
+    auto set = [&](int cell, uint32_t word) { start.memory[cell - 1] = core::Cell{word, true}; };
+    set(1, 0x0B000010);  // to cell 5
+    set(4, 0x77000000);
+    set(5, c.instruction);
+    set(6, 0x0A00001C);  // to cell 8 while positive
+    set(7, 0x0B00000C);  // else to the stop in cell 4
+    set(8, c.rewriter);
+    set(9, 0x0B000010);  // back to cell 5
+    set(12, 5);
+    set(13, 1);
+    set(14, c.replacement);
+    for (uint64_t seed = 0; seed < 40; ++seed) {
+      for (bool observed : {false, true}) {
+        EXPECT_EQ(reference::CompareRuns(start, {}, 300, seed, observed), "")
+            << std::hex << c.instruction << " " << c.rewriter << " seed " << seed;
+      }
+    }
+  }
+}
+
 // An instruction with a jump back to itself after it, which loops in place:
 // every operation ending the loop by its sign, by a fault or by the count,
 // into its operand, into a cell the loop does not run, into the jump, into

@@ -13,7 +13,7 @@ import { openBrowser, pageDir, pageUrl, press, typeLines, waitForText } from './
 
 const LOADS = 5;
 const ITERATIONS = 20000000;
-const ROUNDS = 3;
+const ROUNDS = 5;
 const LOOP = ['var i, s: integer;', 'begin', '  s := 0;', `  for i := 1 to ${ITERATIONS} do s := s + 1;`,
               '  write(s)', 'end.'];
 
