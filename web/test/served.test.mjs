@@ -127,6 +127,8 @@ test('on a slow network the loading line counts up until the main menu is drawn'
     offline: false, latency: 40, downloadThroughput: 4e6 / 8, uploadThroughput: 1e6 / 8 });
   await page.goto(`${siteUrl()}?test`, { waitUntil: 'domcontentloaded' });
   await waitForText(page, 'Главное Меню', 30000);
+  // The line goes at the next animation frame after the screen came.
+  await page.waitForFunction(() => document.getElementById('loading').hidden);
   const texts = await page.evaluate(() => window.loadingTexts);
   assert.equal(texts[0], 'Загрузка…');
   assert.equal(texts.at(-1), '(hidden)');
