@@ -18,21 +18,21 @@ TEST(AutocodeEndToEnd, CountdownTranslatedViewedAndRun) {
   TypeLines(tmux, {"        INPUT N", "L1:     OUTPUT N", "        SUB N,<1>,N", "        IFGO L1",
                    "        STOP"});
   ASSERT_TRUE(tmux.WaitFor("строка : 5  колонка : 13"));
-  EXPECT_EQ(tmux.Row(4), PadRow("L1:     OUTPUT N"));
-  EXPECT_EQ(tmux.Row(7), PadRow("        STOP"));
+  EXPECT_TRUE(RowReads(tmux, 4, PadRow("L1:     OUTPUT N")));
+  EXPECT_TRUE(RowReads(tmux, 7, PadRow("        STOP")));
   TranslateSuccessfully(tmux);
 
   tmux.Keys({"F3"});
   ASSERT_TRUE(tmux.WaitFor("Р А С П Р Е Д Е Л Е Н И Е  П А М Я Т И"));
-  EXPECT_EQ(
-      tmux.Row(13),
-      PadRow("           │        SUB    N,<1>,N          │      3      │  08 │ 02 14 18 14 │"));
-  EXPECT_EQ(
-      tmux.Row(16),
-      PadRow("           │           переменная           │      N      │  14 │ .. .. .. .. │"));
-  EXPECT_EQ(
-      tmux.Row(17),
-      PadRow("           │           константа            │     <1>     │  18 │ 00 00 00 01 │"));
+  EXPECT_TRUE(RowReads(
+      tmux, 13,
+      PadRow("           │        SUB    N,<1>,N          │      3      │  08 │ 02 14 18 14 │")));
+  EXPECT_TRUE(RowReads(
+      tmux, 16,
+      PadRow("           │           переменная           │      N      │  14 │ .. .. .. .. │")));
+  EXPECT_TRUE(RowReads(
+      tmux, 17,
+      PadRow("           │           константа            │     <1>     │  18 │ 00 00 00 01 │")));
   tmux.Keys({"Escape"});
   ASSERT_TRUE(tmux.WaitFor("<F9>-Исполнение"));
 
@@ -47,7 +47,7 @@ TEST(AutocodeEndToEnd, CountdownTranslatedViewedAndRun) {
     tmux.Keys({"Enter"});
   }
   FinishRun(tmux);
-  EXPECT_EQ(tmux.Row(3), PadRow("        INPUT N"));
+  EXPECT_TRUE(RowReads(tmux, 3, PadRow("        INPUT N")));
   LeaveProgram(tmux);
 }
 
@@ -58,15 +58,17 @@ TEST(AutocodeEndToEnd, AnErrorIsMarkedAndRunningIsRefused) {
   TypeLines(tmux, {"        INPUT N", "        ADD N,<1>", "        STOP"});
   tmux.Keys({"F2"});
   ASSERT_TRUE(tmux.WaitFor("Синтаксическая ошибка"));
-  EXPECT_EQ(tmux.Row(2), PadRow("  Синтаксическая ошибка                           "
-                                "строка : 2  колонка : 18"));
-  EXPECT_EQ(tmux.Row(4), PadRow("        ADD N,<1>?"));
+  EXPECT_TRUE(RowReads(tmux, 2,
+                       PadRow("  Синтаксическая ошибка                           "
+                              "строка : 2  колонка : 18")));
+  EXPECT_TRUE(RowReads(tmux, 4, PadRow("        ADD N,<1>?")));
 
   tmux.Keys({"F9"});
   ASSERT_TRUE(tmux.WaitFor("Выполните трансляцию"));
   tmux.Keys({"Enter"});
   ASSERT_TRUE(tmux.WaitFor("<F9>-Исполнение"));
-  EXPECT_EQ(tmux.Row(2).rfind("  Синтаксическая ошибка ", 0), 0u);  // shown again after the box
+  // The mark is shown again after the box.
+  EXPECT_TRUE(RowBegins(tmux, 2, "  Синтаксическая ошибка "));
   tmux.Keys({"F10"});  // the editor is left with ESC alone
   LeaveProgram(tmux);
 }

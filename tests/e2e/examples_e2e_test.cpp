@@ -47,13 +47,14 @@ TEST(ExamplesEndToEnd, AnExampleLoadsThroughTheBrowserAndRuns) {
   ASSERT_TRUE(tmux.WaitFor("Меню опций"));
   tmux.Keys({"Up", "Enter"});
   ASSERT_TRUE(tmux.WaitFor("<F2>-Трансляция"));
-  EXPECT_EQ(tmux.Row(3), PadRow("{ Факториал: ввести N, вывести N! = 1 * 2 * ... * N (0! = 1) }"));
+  EXPECT_TRUE(
+      RowReads(tmux, 3, PadRow("{ Факториал: ввести N, вывести N! = 1 * 2 * ... * N (0! = 1) }")));
   TranslateSuccessfully(tmux);
   StartAutomaticRun(tmux);
   tmux.Text("00000005");
   tmux.Keys({"Enter"});
   ASSERT_TRUE(tmux.WaitFor("Прочтите индикатор, для продолжения нажмите <Enter>"));
-  EXPECT_NE(tmux.Row(22).find("│    00       00       00       78    │"), std::string::npos);
+  EXPECT_TRUE(RowHolds(tmux, 22, "│    00       00       00       78    │"));
   tmux.Keys({"Enter"});
   FinishRun(tmux);
   LeaveProgram(tmux);

@@ -31,7 +31,7 @@ TEST(FilesEndToEnd, SaveRestartLoadTranslateAndRun) {
   ASSERT_TRUE(tmux.WaitFor("Меню опций"));
   tmux.Keys({"Down", "Down", "Enter"});
   ASSERT_TRUE(tmux.WaitFor("Введите имя файла:"));
-  EXPECT_NE(tmux.Row(13).find("*.pas░"), std::string::npos);
+  EXPECT_TRUE(RowHolds(tmux, 13, "*.pas░"));
   tmux.Text("PRODUCT.PAS");  // the first key replaces the offered mask
   tmux.Keys({"Enter"});
   ASSERT_TRUE(tmux.WaitFor("Меню опций"));
@@ -53,7 +53,7 @@ TEST(FilesEndToEnd, SaveRestartLoadTranslateAndRun) {
   ASSERT_TRUE(tmux.WaitFor("Меню опций"));
   tmux.Keys({"Up", "Enter"});
   ASSERT_TRUE(tmux.WaitFor("<F2>-Трансляция"));
-  EXPECT_EQ(tmux.Row(4), PadRow("begin read(a, b); a := a * b; write(a) end."));
+  EXPECT_TRUE(RowReads(tmux, 4, PadRow("begin read(a, b); a := a * b; write(a) end.")));
   TranslateSuccessfully(tmux);
   StartAutomaticRun(tmux);
   tmux.Text("00000006");
@@ -62,7 +62,7 @@ TEST(FilesEndToEnd, SaveRestartLoadTranslateAndRun) {
   tmux.Text("00000007");
   tmux.Keys({"Enter"});
   ASSERT_TRUE(tmux.WaitFor("Прочтите индикатор, для продолжения нажмите <Enter>"));
-  EXPECT_NE(tmux.Row(22).find("│    00       00       00       2A    │"), std::string::npos);
+  EXPECT_TRUE(RowHolds(tmux, 22, "│    00       00       00       2A    │"));
   tmux.Keys({"Enter"});
   FinishRun(tmux);
   LeaveProgram(tmux);

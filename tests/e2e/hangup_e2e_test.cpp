@@ -25,19 +25,23 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Reads what the program sends until the text appears or the time is up.
-bool ReadUntil(int fd, const std::string& text, std::chrono::milliseconds limit) {
-  std::string output;
+// Reads what the program sends until the text appears or the time is up;
+// `unread` keeps what came after the text, for the next text looked for.
+bool ReadUntil(int fd, std::string& unread, const std::string& text,
+               std::chrono::milliseconds limit) {
   char buffer[65536];
-  for (auto end = Clock::now() + limit; Clock::now() < end;) {
+  for (auto end = Clock::now() + limit;;) {
+    if (size_t at = unread.find(text); at != std::string::npos) {
+      unread.erase(0, at + text.size());
+      return true;
+    }
+    if (Clock::now() >= end) return false;
     pollfd watch{fd, POLLIN, 0};
     if (poll(&watch, 1, 10) <= 0) continue;
     ssize_t n = read(fd, buffer, sizeof buffer);
     if (n <= 0) return false;
-    output.append(buffer, static_cast<size_t>(n));
-    if (output.find(text) != std::string::npos) return true;
+    unread.append(buffer, static_cast<size_t>(n));
   }
-  return false;
 }
 
 // The child's wait status, or nothing when it still runs after the limit.
@@ -89,13 +93,18 @@ TEST(HangUpEndToEnd, ClosedTerminalWithoutSignalEndsTheProgram) {
     const char* what;
     std::vector<Step> steps;
   };
-  // An endless loop run automatically: ADD 08,0C,08 and GO 00; F9, then F3.
+  // An endless loop run automatically: ADD 08,0C,08 and GO 00; F9, and F3
+  // once the menu of the run is drawn to the last word of its legend. The run
+  // has begun when the legend of the run comes; the main menu waits for a key
+  // once it is drawn to the last word of its legend.
   const std::vector<Step> endlessRun = {
       {"Главное Меню", "\r"},
       {"Меню опций", "\r"},
       {"П А М Я Т Ь", "01080C08\r0B000000\r00000000\r00000001\r\033[20~"},
-      {"Авт.Исп.", "\033OR"}};
-  const Case cases[] = {{"waiting for a key in the main menu", {{"Главное Меню", ""}}},
+      {"Авт.Исп.", ""},
+      {"Выход", "\033OR"},
+      {"Выход", ""}};
+  const Case cases[] = {{"waiting for a key in the main menu", {{"Выход", ""}}},
                         {"polling the keys in an automatic run", endlessRun}};
   for (const Case& c : cases) {
     char pattern[] = "/tmp/rudoro-hangup-XXXXXX";
@@ -103,14 +112,14 @@ TEST(HangUpEndToEnd, ClosedTerminalWithoutSignalEndsTheProgram) {
     int master = -1;
     pid_t child = StartWithoutControllingTerminal(master, folder);
     ASSERT_GT(child, 0);
+    std::string unread;
     for (const Step& step : c.steps) {
-      EXPECT_TRUE(ReadUntil(master, step.shown, std::chrono::seconds(5))) << c.what;
+      EXPECT_TRUE(ReadUntil(master, unread, step.shown, kWaitLimit)) << c.what;
       ssize_t sent = write(master, step.keys.data(), step.keys.size());
       EXPECT_EQ(sent, static_cast<ssize_t>(step.keys.size())) << c.what;
     }
-    ReadUntil(master, "never shown", std::chrono::milliseconds(300));
     close(master);
-    std::optional<int> status = WaitChild(child, std::chrono::seconds(5));
+    std::optional<int> status = WaitChild(child, kWaitLimit);
     if (!status) kill(child, SIGKILL), waitpid(child, nullptr, 0);
     ASSERT_TRUE(status) << c.what << ": the program still runs after its terminal was closed";
     EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGHUP) << c.what;

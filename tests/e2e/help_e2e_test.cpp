@@ -33,14 +33,30 @@ bool WaitForHighlight(TmuxSession& tmux, int item) {
   return PollUntil([&] { return HighlightedItem(tmux) == item; });
 }
 
-bool FrameAndLegend(TmuxSession& tmux, std::string_view legend) {
-  return tmux.Row(1).find("═ Помощь ═") != std::string::npos &&
-         tmux.Row(25).find(legend) != std::string::npos;
+// Polls until the help's frame and the legend are on the screen.
+bool WaitForFrameAndLegend(TmuxSession& tmux, std::string_view legend) {
+  return PollUntil([&] {
+    return tmux.Row(1).find("═ Помощь ═") != std::string::npos &&
+           tmux.Row(25).find(legend) != std::string::npos;
+  });
 }
 
 constexpr std::string_view kFirstPage = " Нажмите  <PageDown> или <ESC> ";
 constexpr std::string_view kMiddlePage = " Нажмите  <PageUp>, <PageDown> или <ESC> ";
 constexpr std::string_view kLastPage = " Нажмите  <PageUp> или <ESC> ";
+
+// The first line of each page of the Pascal topic after the first, and the
+// limits on the last one.
+const char* const kPascalPageStarts[] = {"2) Описания",
+                                         " Раздел переменных:",
+                                         "3) Выражения",
+                                         " Множитель:",
+                                         "4) Операторы",
+                                         " Оператор ввода:",
+                                         " Оператор цикла WHILE:",
+                                         "5) Имена и константы",
+                                         " Константа со знаком:",
+                                         "Ограничения :"};
 
 TEST(HelpEndToEnd, F1OnEachLanguageAndBackToTheSameItem) {
   struct Case {
@@ -56,7 +72,7 @@ TEST(HelpEndToEnd, F1OnEachLanguageAndBackToTheSameItem) {
     ASSERT_TRUE(WaitForHighlight(tmux, c.item));
     tmux.Keys({"F1"});
     ASSERT_TRUE(tmux.WaitForRow(2, c.firstLine));
-    EXPECT_TRUE(FrameAndLegend(tmux, kFirstPage));
+    EXPECT_TRUE(WaitForFrameAndLegend(tmux, kFirstPage));
     tmux.Keys({"Escape"});
     ASSERT_TRUE(tmux.WaitFor("Главное Меню"));
     EXPECT_TRUE(WaitForHighlight(tmux, c.item));
@@ -72,22 +88,11 @@ TEST(HelpEndToEnd, PageDownThroughThePascalTopic) {
   ASSERT_TRUE(tmux.WaitFor("Главное Меню"));
   tmux.Keys({"Up", "F1"});  // the highlight wraps to the third item
   ASSERT_TRUE(tmux.WaitFor("Сводные синтаксические диаграммы языка Паскаль"));
-  // The first line of each following page, and the limits on the last one.
-  const char* const kPageStarts[] = {"2) Описания",
-                                     " Раздел переменных:",
-                                     "3) Выражения",
-                                     " Множитель:",
-                                     "4) Операторы",
-                                     " Оператор ввода:",
-                                     " Оператор цикла WHILE:",
-                                     "5) Имена и константы",
-                                     " Константа со знаком:",
-                                     "Ограничения :"};
   for (int page = 2; page <= 11; ++page) {
     SCOPED_TRACE(page);
     tmux.Keys({"NPage"});
-    ASSERT_TRUE(tmux.WaitForRow(2, kPageStarts[page - 2]));
-    EXPECT_TRUE(FrameAndLegend(tmux, page == 11 ? kLastPage : kMiddlePage));
+    ASSERT_TRUE(tmux.WaitForRow(2, kPascalPageStarts[page - 2]));
+    EXPECT_TRUE(WaitForFrameAndLegend(tmux, page == 11 ? kLastPage : kMiddlePage));
   }
   EXPECT_TRUE(tmux.WaitFor("Длина идентификатора <= 6 символов."));
   // PageDown on the last page does nothing: PageUp then shows page 10.
@@ -108,7 +113,7 @@ TEST(HelpEndToEnd, PageDownThroughThePascalTopic) {
 }
 
 // The names listed after "Примеры имен:" up to the full stop, on a row of the
-// screen.
+// screen; none while the row has not come up to its full stop.
 std::vector<std::string> ExampleNames(TmuxSession& tmux) {
   constexpr std::string_view kLead = "Примеры имен:";
   std::vector<std::string> names;
@@ -116,7 +121,9 @@ std::vector<std::string> ExampleNames(TmuxSession& tmux) {
     size_t from = row.find(kLead);
     if (from == std::string::npos) continue;
     from += kLead.size();
-    std::istringstream list(row.substr(from, row.find('.', from) - from));
+    const size_t stop = row.find('.', from);
+    if (stop == std::string::npos) continue;
+    std::istringstream list(row.substr(from, stop - from));
     for (std::string name; std::getline(list >> std::ws, name, ',');) {
       name.erase(name.find_last_not_of(' ') + 1);
       names.push_back(name);
@@ -133,10 +140,13 @@ TEST(HelpEndToEnd, ExampleNamesOfThePascalTopicTranslate) {
   ASSERT_TRUE(tmux.WaitFor("Главное Меню"));
   tmux.Keys({"Up", "F1"});
   ASSERT_TRUE(tmux.WaitFor("Сводные синтаксические диаграммы языка Паскаль"));
-  for (int page = 2; page <= 9; ++page) tmux.Keys({"NPage"});
-  ASSERT_TRUE(tmux.WaitForRow(2, "5) Имена и константы"));
-  const std::vector<std::string> names = ExampleNames(tmux);
-  ASSERT_FALSE(names.empty());
+  // Each page drops the keys typed ahead of it: a key goes once the page before is shown.
+  for (int page = 2; page <= 9; ++page) {
+    tmux.Keys({"NPage"});
+    ASSERT_TRUE(tmux.WaitForRow(2, kPascalPageStarts[page - 2])) << page;
+  }
+  std::vector<std::string> names;
+  ASSERT_TRUE(PollUntil([&] { return !(names = ExampleNames(tmux)).empty(); }));
   tmux.Keys({"Escape"});
   ASSERT_TRUE(WaitForHighlight(tmux, kPascalItem));
   tmux.Keys({"Up", "Up"});
@@ -150,12 +160,13 @@ TEST(HelpEndToEnd, ExampleNamesOfThePascalTopicTranslate) {
   TypeLines(tmux, {declaration, statements});
   const std::string position = "строка : 2  колонка : " + std::to_string(statements.size() + 1);
   ASSERT_TRUE(tmux.WaitFor(position));
+  ASSERT_TRUE(tmux.WaitForRow(4, " end."));  // the row drawn after the position
   const std::vector<std::string> before = tmux.Rows();
   tmux.Keys({"F1"});
   ASSERT_TRUE(tmux.WaitForRow(2, "Редактирование"));
   tmux.Keys({"Escape"});
   ASSERT_TRUE(tmux.WaitFor("<F2>-Трансляция"));
-  EXPECT_EQ(tmux.Rows(), before);
+  EXPECT_TRUE(ScreenReads(tmux, before));
   ASSERT_NO_FATAL_FAILURE(TranslateSuccessfully(tmux)) << declaration;
 }
 

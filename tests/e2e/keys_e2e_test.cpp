@@ -24,14 +24,15 @@ TEST(KeysEndToEnd, UnknownSequencesAreSwallowedAndEditingKeysArrive) {
     tmux.Keys({"BSpace"});
     tmux.Hex("08");  // Ctrl+H
     ASSERT_TRUE(tmux.WaitFor("строка : 2  колонка : 2")) << term;
-    EXPECT_EQ(tmux.Row(3), PadRow("ABC")) << term;
-    EXPECT_EQ(tmux.Row(4), PadRow("x")) << term;
+    EXPECT_TRUE(RowReads(tmux, 3, PadRow("ABC"))) << term;
+    EXPECT_TRUE(RowReads(tmux, 4, PadRow("x"))) << term;
     tmux.Keys({"C-Home"});
     ASSERT_TRUE(tmux.WaitFor("строка : 1  колонка : 1")) << term;
     tmux.Keys({"C-End"});
     ASSERT_TRUE(tmux.WaitFor("строка : 2  колонка : 2")) << term;
     tmux.Keys({"Home", "F1"});
-    EXPECT_TRUE(tmux.WaitFor("<ESC>")) << term;
+    // The help drops the keys typed ahead of it: Esc goes once it is shown.
+    ASSERT_TRUE(tmux.WaitFor("═ Помощь ═")) << term;
     tmux.Keys({"Escape"});
     ASSERT_TRUE(tmux.WaitFor("строка : 2  колонка : 1")) << term;
     LeaveProgram(tmux);

@@ -18,19 +18,18 @@ TEST(MenuEndToEnd, MainMenuOptionsMenuAndExit) {
   TmuxSession tmux;
   tmux.Start();
   ASSERT_TRUE(tmux.WaitFor("Главное Меню"));
-  EXPECT_EQ(tmux.Row(1), PadRow("                             У К   \"R U D O R O\""));
-  EXPECT_EQ(tmux.Row(8), PadRow("                   ╔════════════════════════════════════════╗"));
-  EXPECT_EQ(tmux.Row(16),
-            PadRow("                     ██████████████████████████████████████████"));
-  EXPECT_NE(tmux.Row(25).find("<ESC> - Возврат   <F1> - Помощь   <F10> - Выход"),
-            std::string::npos);
-  std::string colours = tmux.ScreenWithColors();
-  EXPECT_NE(colours.find("\033[41m"), std::string::npos);  // red title bar
-  EXPECT_NE(colours.find("\033[46m"), std::string::npos);  // cyan highlight and legend
+  EXPECT_TRUE(RowReads(tmux, 1, PadRow("                             У К   \"R U D O R O\"")));
+  EXPECT_TRUE(
+      RowReads(tmux, 8, PadRow("                   ╔════════════════════════════════════════╗")));
+  EXPECT_TRUE(RowReads(tmux, 16,
+                       PadRow("                     ██████████████████████████████████████████")));
+  EXPECT_TRUE(RowHolds(tmux, 25, "<ESC> - Возврат   <F1> - Помощь   <F10> - Выход"));
+  EXPECT_TRUE(tmux.WaitForWithColors("\033[41m"));  // red title bar
+  EXPECT_TRUE(tmux.WaitForWithColors("\033[46m"));  // cyan highlight and legend
 
   tmux.Keys({"Down", "Enter"});
   ASSERT_TRUE(tmux.WaitFor("Меню опций"));
-  EXPECT_NE(tmux.Row(11).find("Редактирование и исполнение"), std::string::npos);
+  EXPECT_TRUE(RowHolds(tmux, 11, "Редактирование и исполнение"));
   tmux.Keys({"Escape"});
   ASSERT_TRUE(tmux.WaitFor("Главное Меню"));
   tmux.Keys({"F10"});
@@ -44,7 +43,7 @@ TEST(MenuEndToEnd, SmallTerminalShowsANoticeUntilItGrows) {
   ASSERT_TRUE(tmux.WaitFor("80 × 25"));
   tmux.Resize(80, 25);
   ASSERT_TRUE(tmux.WaitFor("Главное Меню"));
-  EXPECT_EQ(tmux.Row(8).substr(19, 3), "╔");
+  EXPECT_TRUE(RowBegins(tmux, 8, std::string(19, ' ') + "╔"));
   tmux.Keys({"F10"});
   EXPECT_EQ(tmux.WaitExit(), 0);
 }

@@ -19,7 +19,7 @@ TEST(PascalEndToEnd, LargerOfTwoNumbers) {
   TypeLines(tmux, {"program max;", "var x, y, m: integer;", "begin", "  read(x, y);",
                    "  if x > y then m := x else m := y;", "  write(m)", "end."});
   ASSERT_TRUE(tmux.WaitFor("строка : 7  колонка : 5"));
-  EXPECT_EQ(tmux.Row(7), PadRow("  if x > y then m := x else m := y;"));
+  EXPECT_TRUE(RowReads(tmux, 7, PadRow("  if x > y then m := x else m := y;")));
   TranslateSuccessfully(tmux);
 
   StartAutomaticRun(tmux);
@@ -30,8 +30,7 @@ TEST(PascalEndToEnd, LargerOfTwoNumbers) {
   tmux.Text("00000007");  // y = 7
   tmux.Keys({"Enter"});
   ASSERT_TRUE(tmux.WaitFor("Прочтите индикатор, для продолжения нажмите <Enter>"));
-  EXPECT_NE(tmux.Row(22).find("│    F C    │    00       00       00       0C    │"),
-            std::string::npos);
+  EXPECT_TRUE(RowHolds(tmux, 22, "│    F C    │    00       00       00       0C    │"));
   tmux.Keys({"Enter"});
   FinishRun(tmux);
 
@@ -52,13 +51,13 @@ TEST(PascalEndToEnd, LargerOfTwoNumbers) {
                              "$L2:    MOV    Y,M",
                              "$L3:    OUTPUT M",
                              "        STOP"};
-  for (int i = 0; i < 12; ++i) EXPECT_EQ(tmux.Row(3 + i), PadRow(generated[i])) << i + 1;
-  EXPECT_EQ(tmux.Row(15), PadRow(""));
+  for (int i = 0; i < 12; ++i) EXPECT_TRUE(RowReads(tmux, 3 + i, PadRow(generated[i]))) << i + 1;
+  EXPECT_TRUE(RowReads(tmux, 15, PadRow("")));
 
   // Outside the Pascal editor the "$" names are no Автокод.
   tmux.Keys({"F2"});
   ASSERT_TRUE(tmux.WaitFor("Ошибка в записи операнда"));
-  EXPECT_EQ(tmux.Row(5), PadRow("        MOV    X,?$wr4"));
+  EXPECT_TRUE(RowReads(tmux, 5, PadRow("        MOV    X,?$wr4")));
   LeaveProgram(tmux);
 }
 

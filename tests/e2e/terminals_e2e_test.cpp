@@ -23,14 +23,22 @@ bool Contains(const std::string& text, std::string_view part) {
   return text.find(part) != std::string::npos;
 }
 
+// Polls until the row (1-based) with its SGR codes holds the part: the rows
+// of a screen reach the terminal one after another.
+bool WaitForColouredRow(TmuxSession& tmux, int row, std::string_view part) {
+  return PollUntil([&] {
+    std::vector<std::string> rows = ColouredRows(tmux);
+    return static_cast<int>(rows.size()) >= row && Contains(rows[row - 1], part);
+  });
+}
+
 TEST(TerminalsEndToEnd, EightColoursShowTheSchemeInTheirColours) {
   for (const char* term : {"linux", "xterm"}) {
     TmuxSession tmux(80, 25, term);
     tmux.Start();
     ASSERT_TRUE(tmux.WaitFor("Главное Меню")) << term;
-    std::string colours = tmux.ScreenWithColors();
-    EXPECT_TRUE(Contains(colours, "\033[41m")) << term;  // red title bar
-    EXPECT_TRUE(Contains(colours, "\033[46m        Программирование на ЯМК")) << term;
+    EXPECT_TRUE(tmux.WaitForWithColors("\033[41m")) << term;  // red title bar
+    EXPECT_TRUE(tmux.WaitForWithColors("\033[46m        Программирование на ЯМК")) << term;
     tmux.Keys({"Down"});
     ASSERT_TRUE(tmux.WaitFor("Главное Меню")) << term;
     tmux.Keys({"F10"});
@@ -44,13 +52,11 @@ TEST(TerminalsEndToEnd, WithoutColoursTheHighlightIsReverseVideo) {
   TmuxSession tmux(80, 25, "vt100");
   tmux.Start();
   ASSERT_TRUE(tmux.WaitFor("Главное Меню"));
-  std::vector<std::string> rows = ColouredRows(tmux);
-  ASSERT_GE(rows.size(), 12u);
-  EXPECT_TRUE(Contains(rows[10], "\033[7m        Программирование на ЯМК"));
-  EXPECT_TRUE(Contains(rows[11], "║      Программирование на Автокоде      ║"));
+  EXPECT_TRUE(WaitForColouredRow(tmux, 11, "\033[7m        Программирование на ЯМК"));
+  EXPECT_TRUE(WaitForColouredRow(tmux, 12, "║      Программирование на Автокоде      ║"));
   tmux.Keys({"Down"});
-  EXPECT_TRUE(tmux.WaitForWithColors("\033[7m      Программирование на Автокоде"));
-  EXPECT_TRUE(Contains(ColouredRows(tmux)[10], "║        Программирование на ЯМК         ║"));
+  EXPECT_TRUE(WaitForColouredRow(tmux, 12, "\033[7m      Программирование на Автокоде"));
+  EXPECT_TRUE(WaitForColouredRow(tmux, 11, "║        Программирование на ЯМК         ║"));
   tmux.Keys({"F10"});
   EXPECT_EQ(tmux.WaitExit(), 0);
 }

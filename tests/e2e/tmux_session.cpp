@@ -51,6 +51,52 @@ bool PollUntil(const std::function<bool()>& done, std::chrono::milliseconds time
   }
 }
 
+namespace {
+
+testing::AssertionResult RowWhen(TmuxSession& tmux, int row,
+                                 const std::function<bool(std::string_view)>& wanted,
+                                 std::string_view what, std::string_view text) {
+  std::string seen;
+  if (PollUntil([&] { return wanted(seen = tmux.Row(row)); })) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << "row " << row << " reads\n\"" << seen << "\"\n"
+                                     << what << "\n\"" << text << "\"";
+}
+
+}  // namespace
+
+testing::AssertionResult RowReads(TmuxSession& tmux, int row, std::string_view expected) {
+  return RowWhen(
+      tmux, row, [&](std::string_view seen) { return seen == expected; }, "not", expected);
+}
+
+testing::AssertionResult RowHolds(TmuxSession& tmux, int row, std::string_view part) {
+  return RowWhen(
+      tmux, row, [&](std::string_view seen) { return seen.find(part) != std::string_view::npos; },
+      "without", part);
+}
+
+testing::AssertionResult RowBegins(TmuxSession& tmux, int row, std::string_view start) {
+  return RowWhen(
+      tmux, row, [&](std::string_view seen) { return seen.starts_with(start); },
+      "not beginning with", start);
+}
+
+testing::AssertionResult ScreenReads(TmuxSession& tmux, const std::vector<std::string>& expected) {
+  std::vector<std::string> seen;
+  if (PollUntil([&] { return (seen = tmux.Rows()) == expected; })) {
+    return testing::AssertionSuccess();
+  }
+  testing::AssertionResult failure = testing::AssertionFailure();
+  for (size_t row = 0; row < std::max(seen.size(), expected.size()); ++row) {
+    const std::string shown = row < seen.size() ? seen[row] : "(none)";
+    const std::string wanted = row < expected.size() ? expected[row] : "(none)";
+    if (shown != wanted) {
+      failure << "row " << row + 1 << " reads\n\"" << shown << "\"\nnot\n\"" << wanted << "\"\n";
+    }
+  }
+  return failure;
+}
+
 std::string PadRow(std::string_view utf8, int width) {
   int characters = 0;
   for (char c : utf8) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;

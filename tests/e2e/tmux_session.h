@@ -4,6 +4,8 @@
 // kills it at the end.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <functional>
 #include <string>
@@ -11,6 +13,10 @@
 #include <vector>
 
 namespace e2e {
+
+// How long a wait of the terminal tests lasts before it fails: ample for a
+// machine that runs many test jobs at once, the sanitizer build among them.
+inline constexpr std::chrono::seconds kWaitLimit{30};
 
 class TmuxSession {
  public:
@@ -61,14 +67,13 @@ class TmuxSession {
   std::string Row(int row);         // 1-based
   std::string ScreenWithColors();   // with SGR codes
   // Polls the screen until it contains the text; false after the time-out.
-  bool WaitFor(std::string_view utf8, std::chrono::milliseconds timeout = std::chrono::seconds(5));
+  bool WaitFor(std::string_view utf8, std::chrono::milliseconds timeout = kWaitLimit);
   // The same on the screen with its SGR codes.
   bool WaitForWithColors(std::string_view utf8WithCodes,
-                         std::chrono::milliseconds timeout = std::chrono::seconds(5));
-  bool WaitForRow(int row, std::string_view utf8,
-                  std::chrono::milliseconds timeout = std::chrono::seconds(5));
+                         std::chrono::milliseconds timeout = kWaitLimit);
+  bool WaitForRow(int row, std::string_view utf8, std::chrono::milliseconds timeout = kWaitLimit);
   // Waits for the program to end; returns its exit code, or -1 after the time-out.
-  int WaitExit(std::chrono::milliseconds timeout = std::chrono::seconds(5));
+  int WaitExit(std::chrono::milliseconds timeout = kWaitLimit);
   // `stty -a` as the shell saw the terminal after the program ended.
   std::string TerminalModesAfterExit();
   // The pane's modes as the program set them: keypad transmit (cursor keys and
@@ -92,8 +97,17 @@ class TmuxSession {
 
 // Asks `done` every 20 ms until it holds; false when it still does not after
 // the time-out. Every wait of the terminal tests is one of these.
-bool PollUntil(const std::function<bool()>& done,
-               std::chrono::milliseconds timeout = std::chrono::seconds(5));
+bool PollUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = kWaitLimit);
+
+// A row as a test expects to read it, waited for: the rows of a screen reach
+// the terminal one after another, so a row of the screen whose text was
+// waited for may still be on its way. It reads `expected` whole, holds
+// `part`, or begins with `start`; a failure shows the row as it reads at the
+// time-out. ScreenReads is the same for every row.
+testing::AssertionResult RowReads(TmuxSession& tmux, int row, std::string_view expected);
+testing::AssertionResult RowHolds(TmuxSession& tmux, int row, std::string_view part);
+testing::AssertionResult RowBegins(TmuxSession& tmux, int row, std::string_view start);
+testing::AssertionResult ScreenReads(TmuxSession& tmux, const std::vector<std::string>& expected);
 
 // Quoted for the shell as one word.
 std::string Quote(std::string_view text);

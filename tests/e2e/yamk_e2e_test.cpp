@@ -30,14 +30,14 @@ void OpenEditor(TmuxSession& tmux) {
 TEST(YamkEndToEnd, AddTwoNumbersTypedAtTheIndicator) {
   TmuxSession tmux;
   ASSERT_NO_FATAL_FAILURE(OpenEditor(tmux));
-  EXPECT_EQ(tmux.Row(2), PadRow("                      П А М Я Т Ь"));
+  EXPECT_TRUE(RowReads(tmux, 2, PadRow("                      П А М Я Т Ь")));
 
   StoreWord(tmux, "00FC0020", "│       0 4       │");  // FC -> 20
   StoreWord(tmux, "00FC0024", "│       0 8       │");  // FC -> 24
   StoreWord(tmux, "01202428", "│       0 C       │");  // 20 + 24 -> 28
   StoreWord(tmux, "002800FC", "│       1 0       │");  // 28 -> FC
   StoreWord(tmux, "77000000", "│       1 4       │");  // stop
-  EXPECT_EQ(tmux.Row(8).rfind("  │    0 8    │    01       20       24       28    │", 0), 0u);
+  EXPECT_TRUE(RowBegins(tmux, 8, "  │    0 8    │    01       20       24       28    │"));
 
   tmux.Keys({"F9"});
   ASSERT_TRUE(tmux.WaitFor("Авт.Исп."));
@@ -51,12 +51,12 @@ TEST(YamkEndToEnd, AddTwoNumbersTypedAtTheIndicator) {
   tmux.Text("0000000a");
   tmux.Keys({"Enter"});
   ASSERT_TRUE(tmux.WaitForRow(25, "Прочтите индикатор, для продолжения нажмите <Enter>"));
-  EXPECT_EQ(tmux.Row(22).rfind("  │    F C    │    00       00       00       0F    │", 0), 0u);
+  EXPECT_TRUE(RowBegins(tmux, 22, "  │    F C    │    00       00       00       0F    │"));
   tmux.Keys({"Enter"});
   ASSERT_TRUE(tmux.WaitForRow(25, "Программный останов, для продолжения нажмите <Enter>"));
   tmux.Keys({"Enter"});
   ASSERT_TRUE(tmux.WaitFor("Пошаг.Исп."));
-  EXPECT_NE(tmux.Row(16).find("00       00       00       0F"), std::string::npos);  // cell 11
+  EXPECT_TRUE(RowHolds(tmux, 16, "00       00       00       0F"));  // cell 11
 
   tmux.Keys({"Escape"});
   ASSERT_TRUE(tmux.WaitFor("<F3>-Просмотр"));
@@ -79,7 +79,7 @@ TEST(YamkEndToEnd, EscAbandonsAnEndlessAutomaticRun) {
   ASSERT_TRUE(tmux.WaitForRow(8, "0B 00 00 00"));  // the jump has run
   tmux.Keys({"Escape"});
   ASSERT_TRUE(tmux.WaitFor("Пошаг.Исп."));
-  EXPECT_NE(tmux.Row(22).find("│       0 0       │"), std::string::npos);
+  EXPECT_TRUE(RowHolds(tmux, 22, "│       0 0       │"));
   tmux.Keys({"Escape"});
   ASSERT_TRUE(tmux.WaitFor("<F3>-Просмотр"));
   tmux.Keys({"Escape"});
@@ -102,7 +102,7 @@ TEST(YamkEndToEnd, EscAtTheNumberEntryLeavesAnEndlessInput) {
   ASSERT_TRUE(tmux.WaitFor("Пошаг.Исп."));
   tmux.Keys({"Escape"});
   ASSERT_TRUE(tmux.WaitFor("<F3>-Просмотр"));
-  EXPECT_NE(tmux.Row(8).find("00       00       00       05"), std::string::npos);  // cell 3
+  EXPECT_TRUE(RowHolds(tmux, 8, "00       00       00       05"));  // cell 3
 }
 
 }  // namespace

@@ -60,12 +60,16 @@ export async function openPage(browser, viewport = { width: 1280, height: 900 },
   return page;
 }
 
+// How long a wait of the page tests lasts before it fails: ample for a
+// machine that runs many test jobs at once, never a pause of its own.
+export const WAIT_MS = 30000;
+
 export async function screenText(page) {
   return page.evaluate(() => window.rudoro.screenText());
 }
 
 // Waits until some row of the screen holds the text.
-export async function waitForText(page, text, timeout = 10000) {
+export async function waitForText(page, text, timeout = WAIT_MS) {
   try {
     await page.waitForFunction(
         (wanted) => window.rudoro && window.rudoro.screenText().some((row) => row.includes(wanted)),
@@ -74,6 +78,36 @@ export async function waitForText(page, text, timeout = 10000) {
     const rows = await screenText(page).catch(() => []);
     throw new Error(`"${text}" did not appear; the screen:\n${rows.join('\n')}`);
   }
+}
+
+// Waits until `done()` (run here, in node) gives a value, and gives it;
+// fails naming `what` after the time-out.
+export async function waitUntil(done, what, timeout = WAIT_MS) {
+  let value;
+  for (const end = Date.now() + timeout; !(value = await done());) {
+    if (Date.now() >= end) throw new Error(`${what}: not after ${timeout} ms`);
+    await new Promise((resolve) => setTimeout(resolve, 25));
+  }
+  return value;
+}
+
+// Lets the browser download into `folder`, told through the CDP session
+// `client` (a page's, or the browser's for the context `browserContextId`).
+// Gives a function that waits for the next download the browser has written
+// whole (a file may be there, empty, before) and gives its name.
+export async function allowDownloads(client, folder, browserContextId = undefined) {
+  const names = new Map();
+  const finished = [];
+  client.on('Browser.downloadWillBegin', ({ guid, suggestedFilename }) => {
+    names.set(guid, suggestedFilename);
+  });
+  client.on('Browser.downloadProgress', ({ guid, state }) => {
+    if (state === 'completed') finished.push(names.get(guid));
+  });
+  await client.send('Browser.setDownloadBehavior', {
+    behavior: 'allow', downloadPath: folder, eventsEnabled: true,
+    ...(browserContextId && { browserContextId }) });
+  return () => waitUntil(() => finished.shift(), 'no download written whole');
 }
 
 // Keys as puppeteer names them; a plain string is typed character by character.

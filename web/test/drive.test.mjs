@@ -12,7 +12,8 @@ import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { after, afterEach, before, test } from 'node:test';
 
-import { openBrowser, openPage, pageDir, pageUrl, waitForText } from './browser.mjs';
+import { allowDownloads, openBrowser, openPage, pageDir, pageUrl, waitForText,
+         waitUntil } from './browser.mjs';
 import { listed, load, pascalOptions, save, saveUnder, upload } from './pupil.mjs';
 
 let folder;
@@ -46,19 +47,16 @@ function pageCopy(name) {
 // (null: none) and whether every name is flagged UTF-8.
 async function downloadAll(page) {
   const downloads = mkdtempSync(path.join(folder, 'downloads-'));
-  const client = await page.createCDPSession();
-  await client.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+  const downloaded = await allowDownloads(await page.createCDPSession(), downloads);
   await page.bringToFront();  // a click waits for a frame, which a tab behind others never draws
   await page.click('#download-all');
-  const done = () => readdirSync(downloads).find((name) => name.endsWith('.zip'));
-  for (let i = 0; i < 200 && !done(); i++) await new Promise((r) => setTimeout(r, 25));
-  assert.ok(done(), 'no zip file downloaded');
+  const name = await downloaded();
   const read = `import json, sys, zipfile
 with zipfile.ZipFile(sys.argv[1]) as z:
     print(json.dumps({"bad": z.testzip(), "utf8": all(i.flag_bits & 0x800 for i in z.infolist()),
                       "files": {i.filename: z.read(i).decode("latin-1") for i in z.infolist()}}))`;
-  const zip = path.join(downloads, done());
-  return { name: done(), ...JSON.parse(execFileSync('python3', ['-c', read, zip])) };
+  const zip = path.join(downloads, name);
+  return { name, ...JSON.parse(execFileSync('python3', ['-c', read, zip])) };
 }
 
 // The page open in a window of its own or from another copy, as `where` says.
@@ -161,9 +159,8 @@ test('the files of the earlier page are carried over once, and its database left
     const [page, other] = await Promise.all([openPage(browser), openPage(browser)]);
     const carried = 'На диск A: перенесены файлы прежней страницы: 2';
     const told = (tab) => tab.evaluate(() => document.getElementById('status').textContent);
-    for (let i = 0; i < 400 && ![await told(page), await told(other)].includes(carried); i++) {
-      await new Promise((resolve) => setTimeout(resolve, 25));
-    }
+    await waitUntil(async () => [await told(page), await told(other)].includes(carried),
+                    'no tab told of the files carried over');
     assert.deepEqual([await told(page), await told(other)].sort(), ['', carried]);
     await pascalOptions(page);
     assert.deepEqual(await listed(page), ['WORK', 'OLD.PAS']);

@@ -8,7 +8,8 @@ import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, afterEach, before, test } from 'node:test';
 
-import { openBrowser, openPage, pageUrl, press, row, saveAs, waitForText } from './browser.mjs';
+import { allowDownloads, openBrowser, openPage, pageUrl, press, row, saveAs,
+         waitForText } from './browser.mjs';
 import { listed, pascalOptions } from './pupil.mjs';
 
 let session, folder;
@@ -42,13 +43,11 @@ test('a file uploaded onto A: loads, and comes back whole by download', async ()
   assert.equal((await row(page, 4)).trimEnd(), '  { привет }');
 
   const downloads = path.join(folder, 'downloads');
-  const client = await page.createCDPSession();
-  await client.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+  const downloaded = await allowDownloads(await page.createCDPSession(), downloads);
   await page.click('#download');
   await (await page.waitForSelector('#download-list a', { visible: true })).click();
-  const saved = path.join(downloads, 'HELLO.PAS');
-  for (let i = 0; i < 100 && !existsSync(saved); i++) await new Promise((r) => setTimeout(r, 50));
-  assert.equal(readFileSync(saved, 'utf8'), program);
+  assert.equal(await downloaded(), 'HELLO.PAS');
+  assert.equal(readFileSync(path.join(downloads, 'HELLO.PAS'), 'utf8'), program);
   await page.close();
 });
 

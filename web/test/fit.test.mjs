@@ -140,13 +140,14 @@ test('a new device pixel ratio (the browser zoomed, the window on another screen
 
 test('the full-screen button enters full screen and leaves it', async () => {
   const page = await openPage(session.browser);
-  const pressed = () => page.$eval('#fullscreen', (button) => button.getAttribute('aria-pressed'));
+  // The button follows each change when the browser tells of it, a frame later.
+  const pressed = (state) => page.waitForFunction((state) => document.getElementById('fullscreen')
+      .getAttribute('aria-pressed') === state, {}, state);
   await page.click('#fullscreen');
   await page.waitForFunction(() => document.fullscreenElement === document.documentElement);
-  await page.waitForFunction(() => document.getElementById('fullscreen')
-      .getAttribute('aria-pressed') === 'true');
+  await pressed('true');
   await page.click('#fullscreen');
   await page.waitForFunction(() => document.fullscreenElement === null);
-  assert.equal(await pressed(), 'false');
+  await pressed('false');
   await page.close();
 });

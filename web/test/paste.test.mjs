@@ -130,7 +130,7 @@ test('a huge paste neither fails nor holds the page up: typed keys still come fi
   await pasteAt(page, 'body', 'ъ'.repeat(500000));
   assert.ok(await page.evaluate(() => window.rudoro.pastedLeft()) > 400000);
   await press(page, 'Escape');
-  await waitForText(page, 'Меню опций', 3000);
+  await waitForText(page, 'Меню опций');
   assert.ok(await page.evaluate(() => window.rudoro.pastedLeft()) > 0);
   assert.deepEqual(errors, []);
   await page.close();

@@ -6,7 +6,7 @@
 import { writeFileSync } from 'node:fs';
 import path from 'node:path';
 
-import { press, screenText, waitForText } from './browser.mjs';
+import { press, screenText, WAIT_MS, waitForText } from './browser.mjs';
 
 const OPTIONS = 'Меню опций';
 
@@ -28,7 +28,7 @@ export async function choose(page, item) {
 }
 
 // Waits until one of the texts is on the screen; the first found.
-async function waitForOneOf(page, texts, timeout = 10000) {
+async function waitForOneOf(page, texts, timeout = WAIT_MS) {
   const found = await page.waitForFunction(
       (wanted) => wanted.find((text) =>
           window.rudoro.screenText().some((row) => row.includes(text))),

@@ -55,17 +55,22 @@ async function pressIn(page, keys) {
 // Back to the main menu from wherever the keys left the program: each key
 // followed by the screen the program hands over after it (the keys of the
 // burst may still be waiting), so that the screen looked at is never stale.
+// Enter where the screen asks for it, Esc elsewhere.
 async function mainMenu(page) {
+  let enterChangedNothing = false;
   for (let i = 0; i < 200; i++) {
     const screen = (await screenText(page)).join('\n');
     if (screen.includes('Главное Меню')) return true;
-    // A help page may quote a prompt in its text; it is left by Esc.
+    // A help page may quote a prompt in its text; it is left by Esc. A help
+    // of one page has no "или <ESC>" in its legend: an Enter that changed
+    // nothing tells it.
     const help = screen.includes('или <ESC> ');
-    const enter = !help && /Нажмите Enter|нажмите <Enter>/.test(screen);
+    const enter = !help && !enterChangedNothing && /Нажмите Enter|нажмите <Enter>/.test(screen);
     const shows = await page.evaluate(() => window.rudoro.shows());
     await pressIn(page, [[enter ? 'Enter' : 'Escape', '', false]]);
     await page.waitForFunction((before) => window.rudoro.shows() > before, { timeout: 5000 }, shows)
       .catch(() => {});  // a key that changes nothing hands over no screen
+    enterChangedNothing = enter && (await screenText(page)).join('\n') === screen;
   }
   return false;
 }

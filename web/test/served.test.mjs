@@ -127,6 +127,8 @@ test('on a slow network the loading line counts up until the main menu is drawn'
     offline: false, latency: 40, downloadThroughput: 4e6 / 8, uploadThroughput: 1e6 / 8 });
   await page.goto(`${siteUrl()}?test`, { waitUntil: 'domcontentloaded' });
   await waitForText(page, 'Главное Меню', 30000);
+  // The line goes at the next animation frame after the screen came.
+  await page.waitForFunction(() => document.getElementById('loading').hidden);
   const texts = await page.evaluate(() => window.loadingTexts);
   assert.equal(texts[0], 'Загрузка…');
   assert.equal(texts.at(-1), '(hidden)');
@@ -183,5 +185,26 @@ test('with the server gone a reload shows the main menu and the files on A:; ' +
   assert.equal(await page.title(), 'rudoro next');
   assert.equal(await status(page), '');
   assert.deepEqual(await page.evaluate(() => window.rudoro.filesOn('/A')), ['/A/KEPT.PAS']);
+
+  // A third version, taking over while the program is still loading (as on a
+  // slow computer): the program is held until the new worker is in charge,
+  // and the bar says so all the same.
+  writeFileSync(sw, readFileSync(sw, 'utf8').replace(`${version[0]}-next`, `${version[0]}-third`));
+  page = await context.newPage();
+  await page.evaluateOnNewDocument(() => {
+    const workers = navigator.serviceWorker;
+    const servedBy = workers.controller;
+    const fetchNow = window.fetch;
+    window.fetch = async (resource, ...rest) => {
+      if (String(resource).endsWith('rudoro.js') && workers.controller === servedBy) {
+        await new Promise((resolve) => workers.addEventListener('controllerchange', resolve));
+      }
+      return fetchNow(resource, ...rest);
+    };
+  });
+  await page.goto(`${siteUrl()}?test`);
+  await waitForText(page, 'Главное Меню');
+  await page.waitForFunction(
+      () => document.getElementById('status').textContent === 'Доступна новая версия — перезагрузите страницу');
   await context.close();
 });

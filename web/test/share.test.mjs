@@ -2,11 +2,11 @@
 // Programs shared by link: "Ссылка" makes a link of the current program, and
 // the link opens the page with that program on drive A: and in its store.
 import assert from 'node:assert/strict';
-import { existsSync, mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 
-import { openBrowser, pageUrl, press, screenText, waitForText } from './browser.mjs';
+import { allowDownloads, openBrowser, pageUrl, press, screenText, waitForText } from './browser.mjs';
 
 let session, folder;
 before(async () => {
@@ -223,25 +223,23 @@ test('"Скачать (UTF-8)" gives the text as the program reads it, in UTF-8'
                             ...Buffer.from(' }\r\n')]),
   };
   const expected = { 'CP866.PAS': 'begin\r\n\t{ привет }\r\nend.\r\n', 'WIN.PAS': '{ привет }\r\n' };
-  const client = await session.browser.target().createCDPSession();
+  const downloads = mkdtempSync(path.join(folder, 'utf8-'));
+  const downloaded = await allowDownloads(await session.browser.target().createCDPSession(),
+                                          downloads, context.id);
   for (const [name, bytes] of Object.entries(files)) {
     const upload = path.join(folder, name);
     writeFileSync(upload, bytes);
     await (await page.$('#upload-input')).uploadFile(upload);
     await page.waitForFunction((file) => document.getElementById('status').textContent.includes(file),
                                {}, name);
-    const downloads = mkdtempSync(path.join(folder, 'utf8-'));
-    await client.send('Browser.setDownloadBehavior',
-                      { behavior: 'allow', downloadPath: downloads, browserContextId: context.id });
     await page.click('#download-utf8');
     await listed(page, name);
     const links = await page.$$('#download-list a');
     for (const link of links) {
       if ((await link.evaluate((a) => a.textContent)) === name) await link.click();
     }
-    const saved = path.join(downloads, name);
-    for (let i = 0; i < 100 && !existsSync(saved); i++) await new Promise((r) => setTimeout(r, 50));
-    assert.equal(readFileSync(saved, 'utf8'), expected[name], name);
+    assert.equal(await downloaded(), name);
+    assert.equal(readFileSync(path.join(downloads, name), 'utf8'), expected[name], name);
   }
   // A file far larger than any program (a picture, say) is not converted.
   const large = path.join(folder, 'PHOTO.JPG');
