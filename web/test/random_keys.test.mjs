@@ -61,11 +61,9 @@ async function mainMenu(page) {
   for (let i = 0; i < 200; i++) {
     const screen = (await screenText(page)).join('\n');
     if (screen.includes('Главное Меню')) return true;
-    // A help page may quote a prompt in its text; it is left by Esc. A help
-    // of one page has no "или <ESC>" in its legend: an Enter that changed
-    // nothing tells it.
-    const help = screen.includes('или <ESC> ');
-    const enter = !help && !enterChangedNothing && /Нажмите Enter|нажмите <Enter>/.test(screen);
+    // A help page may quote a prompt in its text: an Enter that changed
+    // nothing tells it, and Esc leaves it.
+    const enter = !enterChangedNothing && /Нажмите Enter|нажмите <Enter>/.test(screen);
     const shows = await page.evaluate(() => window.rudoro.shows());
     await pressIn(page, [[enter ? 'Enter' : 'Escape', '', false]]);
     await page.waitForFunction((before) => window.rudoro.shows() > before, { timeout: 5000 }, shows)
