@@ -81,10 +81,10 @@ using Handler = const void*;
 using Handler = uint8_t;
 #endif
 
-// One cell's form in 16 bytes: indices 0..63 of the operands and the
-// result, and for fused jumps where they go.
-struct Slot {
-  Handler handler;     // what runs when the counter reaches the cell
+// One cell's form, beside the code that runs it: indices 0..63 of the
+// operands and the result, and for fused jumps where they go. Eight bytes,
+// so that the counter indexes the forms and the cells at one scale.
+struct alignas(8) Slot {
   uint8_t a3, a2, a1;  // in the order of the word's fields from the lowest
   uint8_t target;      // a fused jump's cell index
   uint8_t plain;       // the form without a fused jump
@@ -94,19 +94,21 @@ struct Slot {
 // Forms before cell 1: a store into any cell can undo the fusing of the
 // cells before it (two, where a test and branch fuses three cells).
 constexpr int kSlotsBefore = RUDORO_THREADED ? 1 : 2;
+constexpr int kSlotCount = kSlotsBefore + core::kCells + 1;
 
 // The forms of the cells, from kSlotsBefore before cell 1 to one past cell
-// 64, and the instruction words they were decoded from.
+// 64: what runs when the counter reaches each, its fields, and the
+// instruction words they were decoded from.
 struct Forms {
-  std::array<Slot, kSlotsBefore + core::kCells + 1> table;
+  std::array<Handler, kSlotCount> handlers;
+  std::array<Slot, kSlotCount> table;
   std::array<uint32_t, core::kCells + 1> words;
 
-  Slot& operator[](int index) { return table[index + kSlotsBefore]; }
+  Slot& operator[](std::ptrdiff_t index) { return table[index + kSlotsBefore]; }
+  Handler& Code(std::ptrdiff_t index) { return handlers[index + kSlotsBefore]; }
   void Clear(Handler decode) {
-    for (Slot& slot : table) {
-      slot.handler = decode;
-      slot.plain = kDecode;
-    }
+    handlers.fill(decode);
+    for (Slot& slot : table) slot.plain = kDecode;
   }
 };
 
@@ -165,67 +167,82 @@ bool Stores(Form form) {
 
 // The cells a stretch may run in, as indices.
 struct Window {
-  int first, last;
-  bool Holds(int index) const { return index >= first && index <= last; }
+  std::ptrdiff_t first, last;
+  bool Holds(std::ptrdiff_t index) const { return index >= first && index <= last; }
 };
 
-[[gnu::always_inline]] inline void SetSlot(Forms& slots, int index, uint32_t word, Form form,
-                                           const Handler* handlers) {
+// A cell's form with the word it was decoded from; `target` is a fused
+// jump's, or else the cell of the result again.
+[[gnu::always_inline]] inline void SetSlot(Forms& slots, std::ptrdiff_t index, uint32_t word,
+                                           Form form, Handler handler, int target) {
   Slot& slot = slots[index];
   slots.words[index] = word;
-  // The three addresses' indices in one move, the third again as the target.
-  const uint32_t fields = word >> 2 & 0x3F3F3F;
-  const uint32_t withTarget = fields | (fields & 0x3F) << 24;
-  std::memcpy(&slot.a3, &withTarget, sizeof withTarget);
-  slot.handler = handlers[form];
+  // The three addresses' indices and the target in one move.
+  const uint32_t fields = (word >> 2 & 0x3F3F3F) | static_cast<uint32_t>(target) << 24;
+  std::memcpy(&slot.a3, &fields, sizeof fields);
+  slots.Code(index) = handler;
   slot.plain = form;
+}
+[[gnu::always_inline]] inline void SetPlain(Forms& slots, std::ptrdiff_t index, uint32_t word,
+                                            Form form, const Handler* handlers) {
+  SetSlot(slots, index, word, form, handlers[form], IndexOf(word, 0));
 }
 
 // The form of the cell at `index` (which lies in the window), fused with a
 // jump in the next cell when that cell lies in the window too and this
 // instruction does not write it; the jump's own form is set as well.
-[[gnu::always_inline]] inline void DecodeCell(const core::Memory& memory, int index, Window window,
-                                              const Handler* handlers, Forms& slots) {
+[[gnu::always_inline]] inline void DecodeCell(const core::Memory& memory, std::ptrdiff_t index,
+                                              Window window, const Handler* handlers,
+                                              Forms& slots) {
   const uint64_t bits = Bits(memory[index]);
+  const uint32_t word = static_cast<uint32_t>(bits);
   const Form form = PlainForm(bits);
-  SetSlot(slots, index, static_cast<uint32_t>(bits), form, handlers);
-  const int next = index + 1;
-  if (!Stores(form) || next > window.last || slots[index].a3 == next) return;
-  const uint64_t nextBits = Bits(memory[next]);
-  const Form after = PlainForm(nextBits);
-  if (form == kTransfer && after == kTransfer) {
-    SetSlot(slots, next, static_cast<uint32_t>(nextBits), after, handlers);
-    slots[index].handler = handlers[kTransferThenTransfer];
+  const std::ptrdiff_t next = index + 1;
+  const int result = IndexOf(word, 0);
+  if (!Stores(form) || next > window.last || result == next) {
+    SetSlot(slots, index, word, form, handlers[form], result);
     return;
   }
-  if (after != kJumpIfPositive && after != kJump) return;
-  SetSlot(slots, next, static_cast<uint32_t>(nextBits), after, handlers);
-  slots[index].target = slots[next].a3;
-  int fused = after == kJump ? kFusedGo : slots[next].a3 == index ? kFusedLoop : kFusedIf;
-  const int third = next + 1;
-  if (!RUDORO_THREADED && fused == kFusedIf && third <= window.last && slots[index].a3 != third) {
+  const uint64_t nextBits = Bits(memory[next]);
+  const uint32_t nextWord = static_cast<uint32_t>(nextBits);
+  const Form after = PlainForm(nextBits);
+  if (form == kTransfer && after == kTransfer) {
+    SetPlain(slots, next, nextWord, after, handlers);
+    SetSlot(slots, index, word, form, handlers[kTransferThenTransfer], result);
+    return;
+  }
+  if (after != kJumpIfPositive && after != kJump) {
+    SetSlot(slots, index, word, form, handlers[form], result);
+    return;
+  }
+  SetPlain(slots, next, nextWord, after, handlers);
+  const int target = IndexOf(nextWord, 0);
+  int fused = after == kJump ? kFusedGo : target == index ? kFusedLoop : kFusedIf;
+  const std::ptrdiff_t third = next + 1;
+  if (!RUDORO_THREADED && fused == kFusedIf && third <= window.last && result != third) {
     const uint64_t thirdBits = Bits(memory[third]);
     if (PlainForm(thirdBits) == kJump) {
-      SetSlot(slots, third, static_cast<uint32_t>(thirdBits), kJump, handlers);
-      slots[index].otherwise = slots[third].a3;
+      SetPlain(slots, third, static_cast<uint32_t>(thirdBits), kJump, handlers);
+      slots[index].otherwise = static_cast<uint8_t>(IndexOf(static_cast<uint32_t>(thirdBits), 0));
       fused = kFusedIfElse;
     }
   }
-  slots[index].handler = handlers[form + fused];
+  SetSlot(slots, index, word, form, handlers[form + fused], target);
 }
 
 // A store into a decoded cell: it is decoded again before it next runs,
 // and the cells before it are no longer fused with it. A cell never decoded
 // needs nothing: a cell before it is fused with it only while it is decoded.
-[[gnu::always_inline]] inline void Undecode(Forms& slots, int index, const Handler* handlers) {
-  slots[index].handler = handlers[kDecode];
+[[gnu::always_inline]] inline void Undecode(Forms& slots, std::ptrdiff_t index,
+                                            const Handler* handlers) {
+  slots.Code(index) = handlers[kDecode];
   slots[index].plain = kDecode;
-  slots[index - 1].handler = handlers[slots[index - 1].plain];
+  slots.Code(index - 1) = handlers[slots[index - 1].plain];
 #if !RUDORO_THREADED
   Slot& twoBefore = slots[index - 2];
   if (Stores(static_cast<Form>(twoBefore.plain)) &&
-      twoBefore.handler == handlers[twoBefore.plain + kFusedIfElse]) {
-    twoBefore.handler = handlers[twoBefore.plain];
+      slots.Code(index - 2) == handlers[twoBefore.plain + kFusedIfElse]) {
+    slots.Code(index - 2) = handlers[twoBefore.plain];
   }
 #endif
 }
@@ -287,7 +304,7 @@ bool CallsService(const core::Cell& cell) {
 // back. The counter and w live in locals meanwhile.
 Stretch ExecutePredecoded(core::MachineState& m, ExecutionIo& io, const StretchLimits& limits) {
   Stretch result;
-  int pc = m.registers.pc;
+  std::ptrdiff_t pc = m.registers.pc;
   if (pc < 0 || pc > core::kCells) {
     result.outcome = Outcome{OutcomeKind::Error, Fault::UndefinedCommand};
     result.executed = 1;
@@ -331,7 +348,7 @@ Stretch ExecutePredecoded(core::MachineState& m, ExecutionIo& io, const StretchL
                                            FORM(kTransferThenTransfer)};
 #undef FORM
 #define CASE(name) form_##name:
-#define DISPATCH() goto* slots[pc].handler
+#define DISPATCH() goto* slots.Code(pc)
 #else
   static constexpr std::array<Handler, kForms> kSwitchForms = [] {
     std::array<Handler, kForms> forms{};
@@ -349,7 +366,8 @@ Stretch ExecutePredecoded(core::MachineState& m, ExecutionIo& io, const StretchL
   const uint64_t count = std::max<uint64_t>(limits.count, 1);
   uint64_t remaining = count;
   int w = m.registers.w;
-  int last = -1;  // index of the last instruction run here; -1: the registers are up to date
+  // The index of the last instruction run here; -1: the registers are up to date.
+  std::ptrdiff_t last = -1;
   Outcome outcome;
 
 // The instruction at pc is done; pc and w hold what follows it.
@@ -362,11 +380,11 @@ Stretch ExecutePredecoded(core::MachineState& m, ExecutionIo& io, const StretchL
     goto faulted;                \
   } while (0)
 // The result into cell a3, which is decoded again before it runs.
-#define STORE(slot, value)                                                               \
-  do {                                                                                   \
-    w = (value) > 0 ? 1 : 0;                                                             \
-    SetBits(memory[slot.a3], static_cast<uint32_t>(value));                              \
-    if (slots[slot.a3].handler != handlers[kDecode]) Undecode(slots, slot.a3, handlers); \
+#define STORE(slot, value)                                                            \
+  do {                                                                                \
+    w = (value) > 0 ? 1 : 0;                                                          \
+    SetBits(memory[slot.a3], static_cast<uint32_t>(value));                           \
+    if (slots.Code(slot.a3) != handlers[kDecode]) Undecode(slots, slot.a3, handlers); \
   } while (0)
 #define OPERAND(name, index)                                                    \
   const uint64_t name##Bits = Bits(memory[index]);                              \
@@ -391,38 +409,38 @@ Stretch ExecutePredecoded(core::MachineState& m, ExecutionIo& io, const StretchL
 // Each form that stores: alone, then fused with 0A, then with 0B, then with
 // a 0A back to it, repeated here while it jumps back, the count lasts and a
 // store leaves it as it is.
-#define SINGLE_STORING(name, ...)                           \
-  CASE(k##name) {                                           \
-    const Slot& s = slots[pc];                              \
-    __VA_ARGS__;                                            \
-    THEN_NEXT();                                            \
-  }                                                         \
-  CASE(k##name##ThenIf) {                                   \
-    const Slot& s = slots[pc];                              \
-    __VA_ARGS__;                                            \
-    THEN_JUMP(w == 1 ? s.target : pc + 2);                  \
-  }                                                         \
-  CASE(k##name##ThenGo) {                                   \
-    const Slot& s = slots[pc];                              \
-    __VA_ARGS__;                                            \
-    THEN_JUMP(s.target);                                    \
-  }                                                         \
-  CASE(k##name##Loop) {                                     \
-    const Slot& s = slots[pc];                              \
-    for (;;) {                                              \
-      __VA_ARGS__;                                          \
-      if (--remaining == 0) {                               \
-        last = pc++;                                        \
-        goto countDone;                                     \
-      }                                                     \
-      last = pc + 1;                                        \
-      if (w != 1) {                                         \
-        pc += 2;                                            \
-        COUNTED();                                          \
-      }                                                     \
-      if (--remaining == 0) goto countDone;                 \
-      if (s.handler != handlers[k##name##Loop]) DISPATCH(); \
-    }                                                       \
+#define SINGLE_STORING(name, ...)                                \
+  CASE(k##name) {                                                \
+    const Slot& s = slots[pc];                                   \
+    __VA_ARGS__;                                                 \
+    THEN_NEXT();                                                 \
+  }                                                              \
+  CASE(k##name##ThenIf) {                                        \
+    const Slot& s = slots[pc];                                   \
+    __VA_ARGS__;                                                 \
+    THEN_JUMP(w == 1 ? s.target : pc + 2);                       \
+  }                                                              \
+  CASE(k##name##ThenGo) {                                        \
+    const Slot& s = slots[pc];                                   \
+    __VA_ARGS__;                                                 \
+    THEN_JUMP(s.target);                                         \
+  }                                                              \
+  CASE(k##name##Loop) {                                          \
+    const Slot& s = slots[pc];                                   \
+    for (;;) {                                                   \
+      __VA_ARGS__;                                               \
+      if (--remaining == 0) {                                    \
+        last = pc++;                                             \
+        goto countDone;                                          \
+      }                                                          \
+      last = pc + 1;                                             \
+      if (w != 1) {                                              \
+        pc += 2;                                                 \
+        COUNTED();                                               \
+      }                                                          \
+      if (--remaining == 0) goto countDone;                      \
+      if (slots.Code(pc) != handlers[k##name##Loop]) DISPATCH(); \
+    }                                                            \
   }
 // Then fused with a 0A and a 0B, where a switch dispatches.
 #if RUDORO_THREADED
@@ -458,7 +476,7 @@ Stretch ExecutePredecoded(core::MachineState& m, ExecutionIo& io, const StretchL
   DISPATCH();
 #else
 dispatch:
-  switch (slots[pc].handler)
+  switch (slots.Code(pc))
 #endif
   {
     CASE(kDecode) {
