@@ -200,7 +200,7 @@ struct Window {
   const std::ptrdiff_t next = index + 1;
   const int result = IndexOf(word, 0);
   if (!Stores(form) || next > window.last || result == next) {
-    SetSlot(slots, index, word, form, handlers[form], result);
+    SetPlain(slots, index, word, form, handlers);
     return;
   }
   const uint64_t nextBits = Bits(memory[next]);
@@ -212,7 +212,7 @@ struct Window {
     return;
   }
   if (after != kJumpIfPositive && after != kJump) {
-    SetSlot(slots, index, word, form, handlers[form], result);
+    SetPlain(slots, index, word, form, handlers);
     return;
   }
   SetPlain(slots, next, nextWord, after, handlers);
