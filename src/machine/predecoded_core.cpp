@@ -6,6 +6,10 @@
 #include <cstddef>
 #include <cstring>
 
+#if defined(__EMSCRIPTEN__)
+#include "machine/translated_code.h"
+#endif
+
 // Direct threading by the address of each form's code where the compiler has
 // it; the page build dispatches through a switch on the same forms, as does
 // a build of the tests with RUDORO_SWITCH_DISPATCH.
@@ -369,6 +373,22 @@ Stretch ExecutePredecoded(core::MachineState& m, ExecutionIo& io, const StretchL
   // The index of the last instruction run here; -1: the registers are up to date.
   std::ptrdiff_t last = -1;
   Outcome outcome;
+#if defined(__EMSCRIPTEN__)
+  // The page runs what it can translated, and the rest here, from where that
+  // stopped, as if it had run here.
+  if (remaining > 1 && window.Holds(pc) && pc < core::kCells) {
+    const TranslatedRun run =
+        RunTranslated(m.memory, static_cast<int>(pc), w, static_cast<int>(window.first),
+                      static_cast<int>(window.last), remaining - 1);
+    if (run.executed > 0) {
+      remaining -= run.executed;
+      pc = run.exit.pc;
+      w = run.exit.w;
+      last = run.exit.last;
+      slots.words[last] = memory[last].word;  // translated cells are never written
+    }
+  }
+#endif
 
 // The instruction at pc is done; pc and w hold what follows it.
 #define COUNTED()                       \
