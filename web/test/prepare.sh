@@ -15,6 +15,10 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
   emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null || exit 1
 fi
 cmake --build "$build" -j "${RUDORO_WEB_JOBS:-4}" || exit 1
+# The page's build of the execution core under test, where GoogleTest's sources are.
+if cmake --build "$build" --target help | grep -q test_machine_page; then
+  cmake --build "$build" -j "${RUDORO_WEB_JOBS:-4}" --target test_machine_page || exit 1
+fi
 cd "$root/web/test" || exit 1
 if [ ! -d node_modules/puppeteer-core ]; then
   npm ci --no-audit --no-fund >/dev/null || exit 1
