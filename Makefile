@@ -77,6 +77,8 @@ bench-web: build web
 	@cmake --build $(BUILD) --target headless_screen -j $(JOBS) >/dev/null
 	@cd web/test && RUDORO_PAGE_DIR=$(abspath $(WEB_BUILD))/site \
 	  RUDORO_HEADLESS_SCREEN=$(abspath $(BUILD))/tests/headless_screen node page_bench.mjs
+	@NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD) --target page_core_bench -j $(JOBS) >/dev/null
+	@node $(WEB_BUILD)/tests/machine_page/page_core_bench.js
 
 clean:
 	@rm -rf $(BUILD) $(SANITIZE_BUILD) $(WEB_BUILD)
