@@ -8,7 +8,9 @@
 namespace machine {
 
 inline core::Cell Instruction(int code, int a1, int a2, int a3) {
-  return core::Cell{static_cast<uint32_t>(code << 24 | a1 * 4 << 16 | a2 * 4 << 8 | a3 * 4), true};
+  return core::Cell{static_cast<uint32_t>(code) << 24 |
+                        static_cast<uint32_t>(a1 * 4 << 16 | a2 * 4 << 8 | a3 * 4),
+                    true};
 }
 inline constexpr int kFc = core::kIndicatorCell - 1;
 
