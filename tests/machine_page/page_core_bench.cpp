@@ -2,8 +2,9 @@
 // Instructions per second of the execution core as the page builds it, with
 // its translations into WebAssembly, under node: the Pascal loop of
 // `make bench-web` in the stretches of an automatic run (16384 instructions,
-// the thirteen cells of the memory view, up to the service). Built from
-// tests/machine_page/, run by `make bench-web`.
+// the thirteen cells of the memory view, up to the service). A benchmark,
+// kept beside the tests of the page's build of the core as it is built with
+// them; `make bench-web` runs it.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
