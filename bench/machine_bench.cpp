@@ -13,15 +13,14 @@
 #include <string>
 #include <vector>
 
-#include "core/source_text.h"
 #include "headless_device.h"
 #include "machine/execute.h"
 #include "machine/run_control.h"
+#include "pascal_machine.h"
 #include "platform/console.h"
 #include "platform/keyboard.h"
 #include "screen/colors.h"
 #include "screen/ui.h"
-#include "translate/translate_program.h"
 
 namespace {
 
@@ -105,14 +104,8 @@ core::MachineState PascalLoop(uint32_t n) {
                                           "  END;",
                                           "  WRITE(S)",
                                           "END."};
-  core::SourceText text, generated;
-  text.count = static_cast<int>(lines.size());
-  for (size_t k = 0; k < lines.size(); ++k) text.lines[k] = lines[k];
   core::MachineState m;
-  autocode::Tables tables;
-  if (translate::TranslateProgram(core::ProgramKind::Pascal, text, generated, m, tables)) {
-    std::printf("the Pascal loop does not translate\n");
-  }
+  if (!testing_rig::TranslatePascal(lines, m)) std::printf("the Pascal loop does not translate\n");
   SetWord(m, core::kIndicatorCell, n);  // the number READ takes
   return m;
 }

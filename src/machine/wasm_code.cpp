@@ -39,24 +39,9 @@ void Code::I64(int64_t value) {
   Signed(value);
 }
 
-void Code::Get(int local) {
-  Put(LocalGet);
-  Unsigned(local);
-}
-
-void Code::Set(int local) {
-  Put(LocalSet);
-  Unsigned(local);
-}
-
-void Code::Tee(int local) {
-  Put(LocalTee);
-  Unsigned(local);
-}
-
-void Code::Branch(int depth) {
-  Put(Br);
-  Unsigned(depth);
+void Code::WithIndex(Op op, uint32_t index) {
+  Put(op);
+  Unsigned(index);
 }
 
 void Code::Access(Op op, uint32_t offset) {

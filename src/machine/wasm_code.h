@@ -50,16 +50,19 @@ class Code {
   void Open(Op op);
   void I32(int32_t value);
   void I64(int64_t value);
-  void Get(int local);
-  void Set(int local);
-  void Tee(int local);
-  void Branch(int depth);
+  void Get(int local) { WithIndex(LocalGet, local); }
+  void Set(int local) { WithIndex(LocalSet, local); }
+  void Tee(int local) { WithIndex(LocalTee, local); }
+  void Branch(int depth) { WithIndex(Br, depth); }
   // A load or store of `op` at the address on the stack plus `offset`.
   void Access(Op op, uint32_t offset);
   void Table(const std::vector<uint32_t>& depths, uint32_t otherwise);
   const std::vector<uint8_t>& Bytes() const { return bytes_; }
 
  private:
+  // An instruction whose operand is a local's or a label's index.
+  void WithIndex(Op op, uint32_t index);
+
   std::vector<uint8_t> bytes_;
 };
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "machine/execute.h"
-#include "translate/translate_program.h"
+#include "pascal_machine.h"
 
 namespace {
 
@@ -25,14 +25,8 @@ core::MachineState PascalLoop() {
   const std::vector<std::string> lines = {
       "var i, s: integer;", "begin", "  s := 0;", "  for i := 1 to 20000000 do s := s + 1;",
       "  write(s)",         "end."};
-  core::SourceText text, generated;
-  text.count = static_cast<int>(lines.size());
-  for (size_t k = 0; k < lines.size(); ++k) text.lines[k] = lines[k];
   core::MachineState m;
-  autocode::Tables tables;
-  if (translate::TranslateProgram(core::ProgramKind::Pascal, text, generated, m, tables)) {
-    std::printf("the Pascal loop does not translate\n");
-  }
+  if (!testing_rig::TranslatePascal(lines, m)) std::printf("the Pascal loop does not translate\n");
   return m;
 }
 
